@@ -1,0 +1,178 @@
+#include "profile/SaveManager.h"
+
+#include <utility>
+
+#include "BuildSettings.h"
+#include "platform/Log.h"
+#include "platform/ObjectStream.h"
+#include "platform/Storage.h"
+
+namespace rps {
+namespace {
+
+using objectstream::Member;
+using objectstream::MemberKind;
+
+constexpr const char* kClassName = "PlayerData";
+
+const char* kindName(MemberKind kind) {
+  switch (kind) {
+    case MemberKind::Int32: return "a 32-bit integer";
+    case MemberKind::Boolean: return "a boolean";
+    case MemberKind::Text: return "a text";
+  }
+  return "?";
+}
+
+// The member of that name and kind, or nullptr with the reason in error.
+const Member* member(const objectstream::Object& object, const char* name, MemberKind kind,
+                     std::string& error) {
+  const Member* found = object.find(name);
+  if (found == nullptr) {
+    error = std::string("member '") + name + "' is missing";
+  } else if (found->kind != kind) {
+    error = std::string("member '") + name + "' is not " + kindName(kind);
+    found = nullptr;
+  }
+  return found;
+}
+
+bool takeBoolean(const objectstream::Object& object, const char* name, bool& target,
+                 std::string& error) {
+  const Member* found = member(object, name, MemberKind::Boolean, error);
+  if (found != nullptr) target = found->boolean;
+  return found != nullptr;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePlayerData(const PlayerData& data) {
+  objectstream::Object object;
+  object.className = kClassName;
+  object.libraryName = build::kSaveLibraryName;
+  object.members = {
+      Member::ofInt32("playerCoin", data.playerCoin),
+      Member::ofBoolean("likedFacebook", data.likedFacebook),
+      Member::ofBoolean("likedInstagram", data.likedInstagram),
+      Member::ofBoolean("likedYoutube", data.likedYoutube),
+      Member::ofBoolean("isGuestPlayer", data.isGuestPlayer),
+      Member::ofText("guestPlayerName", data.guestPlayerName),
+  };
+  return objectstream::write(object);
+}
+
+DecodedPlayerData decodePlayerData(const std::vector<std::uint8_t>& bytes) {
+  DecodedPlayerData decoded;
+  objectstream::ReadResult stream = objectstream::read(bytes.data(), bytes.size());
+  if (!stream.object) {
+    decoded.error = stream.error;
+    return decoded;
+  }
+  const objectstream::Object& object = *stream.object;
+  if (object.className != kClassName) {
+    decoded.error = "the stream holds a '" + object.className + "', not a " + kClassName;
+    return decoded;
+  }
+  PlayerData data;
+  std::string& error = decoded.error;
+  const Member* coins = member(object, "playerCoin", MemberKind::Int32, error);
+  if (coins == nullptr) return decoded;
+  data.playerCoin = coins->int32;
+  if (!takeBoolean(object, "likedFacebook", data.likedFacebook, error) ||
+      !takeBoolean(object, "likedInstagram", data.likedInstagram, error) ||
+      !takeBoolean(object, "likedYoutube", data.likedYoutube, error) ||
+      !takeBoolean(object, "isGuestPlayer", data.isGuestPlayer, error)) {
+    return decoded;
+  }
+  const Member* name = member(object, "guestPlayerName", MemberKind::Text, error);
+  if (name == nullptr) return decoded;
+  data.guestPlayerName = name->text;
+  decoded.data = std::move(data);
+  return decoded;
+}
+
+SaveManager::SaveManager(std::string persistentDataFolder)
+    : folder_(std::move(persistentDataFolder)) {}
+
+SaveManager::~SaveManager() { unregisterInstance(this); }
+
+bool SaveManager::registerInstance(SaveManager* candidate) {
+  if (instance != nullptr && instance != candidate) return false;
+  instance = candidate;
+  return true;
+}
+
+void SaveManager::unregisterInstance(SaveManager* leaving) {
+  if (instance == leaving) instance = nullptr;
+}
+
+std::string SaveManager::savePath() const { return folder_ + Settings::saveFilePath; }
+
+PlayerData& SaveManager::Load() {
+  const std::string path = savePath();
+  storage::ReadResult file = storage::readFile(path, kMaxSaveFileBytes);
+  switch (file.status) {
+    case storage::ReadStatus::Missing:
+      if (Save()) log::warning("Save dosyası yaratıldı!");
+      break;
+    case storage::ReadStatus::Failed:
+      log::error("Save file could not be read (" + file.error + "); playing on with the record in memory");
+      break;
+    case storage::ReadStatus::TooLarge:
+      replaceUnreadable(path, file.error);
+      break;
+    case storage::ReadStatus::Ok: {
+      DecodedPlayerData decoded = decodePlayerData(file.bytes);
+      if (decoded.data) {
+        playerData = std::move(*decoded.data);
+      } else {
+        replaceUnreadable(path, decoded.error);
+      }
+      break;
+    }
+  }
+  return playerData;
+}
+
+// A file that is there but holds no record is never overwritten: it moves aside first, and
+// when even that fails it stays where it is and the game plays on from memory.
+void SaveManager::replaceUnreadable(const std::string& path, const std::string& why) {
+  storage::KeepAsideResult kept = storage::keepAside(path);
+  if (!kept.ok) {
+    log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
+               ") and could not be kept aside (" + kept.error +
+               "); it is left as it is and the game plays on with the record in memory");
+    return;
+  }
+  log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
+             "); kept aside as " + kept.keptPath + ", a new one is written");
+  if (Save()) log::warning("Save dosyası yaratıldı!");
+}
+
+bool SaveManager::Save() {
+  storage::Outcome written = storage::replaceFile(savePath(), encodePlayerData(playerData));
+  if (!written.ok) {
+    log::error("Save file could not be written (" + written.error +
+               "); playing on with the record in memory");
+    return false;
+  }
+  log::info("Data saved");
+  return true;
+}
+
+void SaveManager::RemoveData() {
+  storage::RemoveResult removed = storage::removeFile(savePath());
+  switch (removed.status) {
+    case storage::RemoveStatus::Missing:
+      log::warning("Silinecek bir dosya yok!");
+      break;
+    case storage::RemoveStatus::Removed:
+      log::warning("Save dosyası silindi!");
+      break;
+    case storage::RemoveStatus::Failed:
+      log::error("Save file could not be deleted (" + removed.error + ")");
+      break;
+  }
+}
+
+}  // namespace rps

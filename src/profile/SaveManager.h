@@ -1,0 +1,62 @@
+#pragma once
+// The one process-wide keeper of the player record and of its file, persistent data folder +
+// Settings::saveFilePath. Callers Load, change the returned record, then Save.
+//
+// No call fails towards the caller: a broken file is kept aside and replaced by the record in
+// memory, a failing file system gets an error line, and the game goes on with the record in
+// memory.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile/PlayerData.h"
+
+namespace rps {
+
+class SaveManager {
+ public:
+  explicit SaveManager(std::string persistentDataFolder);
+  ~SaveManager();
+  SaveManager(const SaveManager&) = delete;
+  SaveManager& operator=(const SaveManager&) = delete;
+
+  // Re-reads the record when the file exists, creates the file when it does not.
+  PlayerData& Load();
+  // Writes playerData to the file; true when it is on disk.
+  bool Save();
+  // Deletes the file; the record in memory stays.
+  void RemoveData();
+
+  std::string savePath() const;
+
+  PlayerData playerData;
+
+  // The live save manager. The first one registered wins; a later one is refused while it is
+  // there, and a save manager leaves the post when it is destroyed.
+  static inline SaveManager* instance = nullptr;
+  static bool registerInstance(SaveManager* candidate);
+  static void unregisterInstance(SaveManager* leaving);
+
+ private:
+  void replaceUnreadable(const std::string& path, const std::string& why);
+
+  std::string folder_;
+};
+
+// Largest save file that is read; real ones are a few hundred bytes.
+inline constexpr std::size_t kMaxSaveFileBytes = 1024 * 1024;
+
+// The save stream of a record, with the build's library name.
+std::vector<std::uint8_t> encodePlayerData(const PlayerData& data);
+
+struct DecodedPlayerData {
+  std::optional<PlayerData> data;  // set when the bytes hold a PlayerData stream
+  std::string error;               // why not, otherwise
+};
+
+// Reads a PlayerData stream: members by name, any library name, nothing after the end record.
+DecodedPlayerData decodePlayerData(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace rps
