@@ -1,0 +1,101 @@
+#include "platform/Assets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/Runtime.h"
+#include "platform/Log.h"
+
+namespace rps::assets {
+namespace {
+std::string& rootFolder() {
+  static std::string folder = "assets";
+  return folder;
+}
+
+struct SvgSize {
+  float width = 0, height = 0;
+};
+
+// The width and height attributes of the root <svg> element, in SVG units.
+SvgSize readSvgSize(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return {};
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  auto start = head.find("<svg");
+  if (start == std::string::npos) return {};
+  auto end = head.find('>', start);
+  std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  auto attribute = [&](const char* name) -> float {
+    std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
+    std::smatch m;
+    return std::regex_search(tag, m, re) ? std::stof(m[1]) : 0.0f;
+  };
+  return {attribute("width"), attribute("height")};
+}
+
+struct Key {
+  std::string path;
+  int width, height;
+  float pivotX, pivotY;
+  auto operator<=>(const Key&) const = default;
+};
+std::map<Key, SpriteRef>& cache() {
+  static std::map<Key, SpriteRef> c;
+  return c;
+}
+}  // namespace
+
+const std::string& root() { return rootFolder(); }
+void setRoot(std::string folder) {
+  rootFolder() = std::move(folder);
+  cache().clear();
+}
+std::string path(const std::string& relative) { return rootFolder() + "/" + relative; }
+
+bool exists(const std::string& relative) { return std::filesystem::exists(path(relative + ".svg")); }
+
+SpriteRef sprite(const std::string& relative, float displayScale, float pivotX, float pivotY) {
+  std::string file = path(relative + ".svg");
+  SvgSize size = readSvgSize(file);
+  if (size.width <= 0 || size.height <= 0) {
+    log::error("Picture " + relative + " cannot be read");
+    auto missing = std::make_shared<Sprite>();
+    missing->name = relative;
+    missing->rect = {0, 0, 100, 100};
+    return missing;
+  }
+  Runtime& rt = Runtime::get();
+  // Pixels of the screen per SVG unit (one world unit is 100 SVG units).
+  float density = static_cast<float>(rt.renderDevice().pixelHeight()) / (2.0f * rt.orthographicSize) / 100.0f;
+  float k = std::clamp(density * std::fabs(displayScale), 0.01f, 8.0f);
+  int w = std::clamp(static_cast<int>(std::lround(size.width * k)), 1, 4096);
+  int h = std::clamp(static_cast<int>(std::lround(size.height * k)), 1, 4096);
+  Key key{relative, w, h, pivotX, pivotY};
+  if (auto it = cache().find(key); it != cache().end()) return it->second;
+
+  TextureRef texture = rt.renderDevice().loadSvg(file, w, h);
+  if (!texture) log::error("Picture " + relative + " cannot be decoded");
+  auto s = std::make_shared<Sprite>();
+  s->name = relative.substr(relative.rfind('/') + 1);
+  s->texture = texture;
+  s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  s->pivotX = pivotX;
+  s->pivotY = pivotY;
+  s->pixelsPerUnit = static_cast<float>(w) / (size.width / 100.0f);
+  cache()[key] = s;
+  return s;
+}
+
+TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {
+  return Runtime::get().renderDevice().createTexture(width, height, rgbaBottomUp, smooth);
+}
+
+}  // namespace rps::assets

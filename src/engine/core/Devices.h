@@ -1,0 +1,91 @@
+#pragma once
+// What each backend provides: a render device and an audio device. The window backend draws
+// with SDL2 on a window, the headless backend with SDL2's software renderer on a surface;
+// unit tests use the null devices, which keep sizes and draw nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+
+namespace rps {
+
+struct TextRequest {
+  std::string text;
+  FontFace font = FontFace::Body;
+  int pixelSize = 16;
+  Color color;
+  int outlinePixels = 0;
+  Color outlineColor;
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  virtual int pixelWidth() const = 0;
+  virtual int pixelHeight() const = 0;
+  // Null when the file cannot be decoded.
+  virtual TextureRef loadSvg(const std::string& path, int width, int height) = 0;
+  // Null when the bytes are not a picture the device can decode.
+  virtual TextureRef decodeImage(const std::vector<unsigned char>& bytes) = 0;
+  virtual TextureRef createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) = 0;
+  virtual TextureRef renderText(const TextRequest& request) = 0;
+  virtual void clear(Color color) = 0;
+  // corners in screen pixels: lower-left, lower-right, upper-right, upper-left;
+  // src in texture pixels with the origin at the texture's lower-left corner.
+  virtual void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) = 0;
+  virtual void present() = 0;
+  virtual bool savePng(const std::string& path) = 0;
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual AudioClipRef loadClip(const std::string& path) = 0;
+  virtual std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) = 0;
+};
+
+class NullRenderDevice : public RenderDevice {
+ public:
+  NullRenderDevice(int width = 540, int height = 960) : width_(width), height_(height) {}
+  int pixelWidth() const override { return width_; }
+  int pixelHeight() const override { return height_; }
+  TextureRef loadSvg(const std::string& path, int width, int height) override;
+  TextureRef decodeImage(const std::vector<unsigned char>& bytes) override;
+  TextureRef createTexture(int width, int height, const unsigned*, bool) override;
+  TextureRef renderText(const TextRequest& request) override;
+  void clear(Color) override {}
+  void drawQuad(const Texture&, const Rect&, const Vec2[4], Color) override { ++quadsDrawn; }
+  void present() override {}
+  bool savePng(const std::string&) override { return false; }
+  int quadsDrawn = 0;
+
+ private:
+  int width_, height_;
+};
+
+// Keeps a record of what was played; sounds never end by themselves.
+class RecordingAudioDevice : public AudioDevice {
+ public:
+  AudioClipRef loadClip(const std::string& path) override;
+  std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) override;
+  struct Event {
+    std::string name;
+    std::string action;  // play, stop, pause, unpause
+  };
+  std::vector<Event> events;
+};
+
+struct AudioClip {
+  std::string path;
+  std::shared_ptr<void> data;  // device-owned samples
+};
+
+struct TextureData {
+  virtual ~TextureData() = default;
+};
+
+}  // namespace rps

@@ -1,0 +1,153 @@
+// Drawing and hit testing share one idea of where each object's picture lies: its quad.
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Affine.h"
+#include "engine/core/Runtime.h"
+
+namespace rps {
+namespace {
+
+struct Quad {
+  Vec2 corners[4];  // world: lower-left, lower-right, upper-right, upper-left
+};
+
+Quad transformed(const ScreenObject& o, Vec2 min, Vec2 max) {
+  return {{o.localToWorld(min), o.localToWorld({max.x, min.y}), o.localToWorld(max), o.localToWorld({min.x, max.y})}};
+}
+
+std::optional<Quad> rectQuad(const ScreenObject& o) {
+  if (!o.rect()) return std::nullopt;
+  Vec2 size = o.rectSize();
+  Vec2 pivot = o.rect()->pivot;
+  if (o.rect()->stretch) pivot = {0.5f, 0.5f};
+  Vec2 min{-pivot.x * size.x, -pivot.y * size.y};
+  return transformed(o, min, {min.x + size.x, min.y + size.y});
+}
+
+// The image's picture inside its rectangle, fitted when the aspect is kept.
+std::optional<Quad> imageQuad(const ScreenObject& o) {
+  if (!o.rect()) return std::nullopt;
+  Vec2 size = o.rectSize();
+  Vec2 pivot = o.rect()->stretch ? Vec2{0.5f, 0.5f} : o.rect()->pivot;
+  Vec2 min{-pivot.x * size.x, -pivot.y * size.y};
+  Vec2 max{min.x + size.x, min.y + size.y};
+  const ImagePart* image = o.image();
+  if (image && image->preserveAspect && image->sprite && image->sprite->rect.h > 0 && size.y > 0) {
+    float spriteAspect = image->sprite->rect.w / image->sprite->rect.h;
+    float rectAspect = size.x / size.y;
+    Vec2 centre{(min.x + max.x) / 2, (min.y + max.y) / 2};
+    Vec2 fitted = spriteAspect > rectAspect ? Vec2{size.x, size.x / spriteAspect} : Vec2{size.y * spriteAspect, size.y};
+    min = {centre.x - fitted.x / 2, centre.y - fitted.y / 2};
+    max = {centre.x + fitted.x / 2, centre.y + fitted.y / 2};
+  }
+  return transformed(o, min, max);
+}
+
+std::optional<Quad> spriteQuad(const ScreenObject& o) {
+  const SpritePart* part = o.sprite();
+  if (!part || !part->sprite) return std::nullopt;
+  const Sprite& s = *part->sprite;
+  float w = s.worldWidth(), h = s.worldHeight();
+  float px = part->flipX ? 1.0f - s.pivotX : s.pivotX;
+  return transformed(o, {-px * w, -s.pivotY * h}, {(1 - px) * w, (1 - s.pivotY) * h});
+}
+
+bool inside(const Quad& q, Vec2 p) {
+  bool sign = false;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 a = q.corners[i], b = q.corners[(i + 1) % 4];
+    float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (i == 0) sign = cross >= 0;
+    else if ((cross >= 0) != sign && std::fabs(cross) > 1e-9f) return false;
+  }
+  return true;
+}
+
+bool catchesPointer(const ScreenObject& o) {
+  return (o.image() && o.image()->catchesPointer) || o.button();
+}
+
+void collectShown(ScreenObject* o, std::vector<ScreenObject*>& out) {
+  if (o->destroyed() || !o->shownSelf()) return;
+  out.push_back(o);
+  for (const auto& c : o->children()) collectShown(c.get(), out);
+}
+
+Color multiplied(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+std::vector<ScreenObject*> Runtime::drawOrder() const {
+  std::vector<ScreenObject*> out;
+  for (const auto& r : roots_) collectShown(r.get(), out);
+  std::stable_sort(out.begin(), out.end(), [](ScreenObject* a, ScreenObject* b) {
+    return a->effectiveSortingLayer() < b->effectiveSortingLayer();
+  });
+  return out;
+}
+
+ScreenObject* Runtime::hitTest(Vec2 world) const {
+  auto order = drawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    ScreenObject* o = *it;
+    if (!catchesPointer(*o)) continue;
+    auto quad = rectQuad(*o);
+    if (!quad) quad = spriteQuad(*o);
+    if (quad && inside(*quad, world)) return o;
+  }
+  return nullptr;
+}
+
+void Runtime::draw() {
+  RenderDevice& device = renderDevice();
+  device.clear(Color::rgb(0x0A9DAE));
+  float pixelsPerUnit = static_cast<float>(device.pixelHeight()) / (2.0f * orthographicSize);
+  auto toPixels = [&](const Quad& q, Vec2 out[4]) {
+    for (int i = 0; i < 4; ++i) out[i] = worldToPixel(q.corners[i]);
+  };
+  for (ScreenObject* o : drawOrder()) {
+    Vec2 px[4];
+    if (const SpritePart* part = o->sprite(); part && part->sprite && part->sprite->texture) {
+      const Sprite& s = *part->sprite;
+      toPixels(*spriteQuad(*o), px);
+      Rect src = s.rect;
+      if (part->flipX) {
+        std::swap(px[0], px[1]);
+        std::swap(px[2], px[3]);
+      }
+      device.drawQuad(*s.texture, src, px, part->color);
+    }
+    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture) {
+      toPixels(*imageQuad(*o), px);
+      device.drawQuad(*image->sprite->texture, image->sprite->rect, px, image->color);
+    }
+    if (const TextPart* text = o->text(); text && !text->text.empty()) {
+      Vec2 scale = o->worldScale();
+      float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
+      TextRequest request{text->text, text->font, std::max(1, static_cast<int>(text->size * layoutToPixels + 0.5f)),
+                          text->color, static_cast<int>(text->outline * layoutToPixels + 0.5f), text->outlineColor};
+      TextureRef texture = device.renderText(request);
+      if (!texture || layoutToPixels <= 0) continue;
+      Vec2 size = o->rectSize();
+      Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
+      float w = texture->width() / layoutToPixels, h = texture->height() / layoutToPixels;
+      if (size.x > 0 && w > size.x) {  // long names shrink to fit their label
+        h *= size.x / w;
+        w = size.x;
+      }
+      float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+      float cy = bottom + size.y / 2;
+      float x0 = text->align == TextAlign::Left ? left
+               : text->align == TextAlign::Right ? left + size.x - w
+                                                 : left + (size.x - w) / 2;
+      Quad q = transformed(*o, {x0, cy - h / 2}, {x0 + w, cy + h / 2});
+      toPixels(q, px);
+      device.drawQuad(*texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, px,
+                      multiplied(Color{1, 1, 1, 1}, Color{1, 1, 1, text->color.a}));
+    }
+  }
+  device.present();
+}
+
+}  // namespace rps

@@ -1,0 +1,64 @@
+// The game's static views of the runtime's clocks, randomness, display, screens and keys.
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Screens.h"
+#include "platform/Time.h"
+
+namespace rps {
+
+namespace Time {
+float deltaTime() { return Runtime::get().deltaTime(); }
+float unscaledDeltaTime() { return Runtime::get().unscaledDeltaTime(); }
+double time() { return Runtime::get().gameTime(); }
+double unscaledTime() { return Runtime::get().unscaledTime(); }
+float rate() { return Runtime::get().rate(); }
+void setRate(float rate) { Runtime::get().setRate(std::max(0.0f, rate)); }
+int64_t frameCount() { return Runtime::get().frameCount(); }
+}  // namespace Time
+
+namespace Random {
+void seed(uint64_t seed) { Runtime::get().random().seed(seed); }
+int range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+  return d(Runtime::get().random());
+}
+float range(float minInclusive, float maxInclusive) {
+  if (maxInclusive <= minInclusive) return minInclusive;
+  // Drawn on a fine integer grid so that both ends can come up.
+  constexpr uint64_t kSteps = 1u << 24;
+  std::uniform_int_distribution<uint64_t> d(0, kSteps);
+  double f = static_cast<double>(d(Runtime::get().random())) / static_cast<double>(kSteps);
+  return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * f);
+}
+float value() { return range(0.0f, 1.0f); }
+}  // namespace Random
+
+namespace Display {
+int pixelWidth() { return Runtime::get().renderDevice().pixelWidth(); }
+int pixelHeight() { return Runtime::get().renderDevice().pixelHeight(); }
+float orthographicSize() { return Runtime::get().orthographicSize; }
+float cameraAspect() { return Runtime::get().cameraAspect; }
+void setCameraAspect(float aspect) { Runtime::get().cameraAspect = aspect; }
+Vec3 cameraPosition() { return Runtime::get().cameraPosition; }
+std::string regionCode() { return Runtime::get().regionCode; }
+}  // namespace Display
+
+namespace Screens {
+void add(Entry entry) { Runtime::get().addScreen(std::move(entry)); }
+void load(std::string_view name) { Runtime::get().requestLoad(name); }
+void load(int buildIndex) { Runtime::get().requestLoad(buildIndex); }
+const std::string& current() { return Runtime::get().currentScreen(); }
+bool exists(std::string_view name) { return Runtime::get().screenExists(name); }
+}  // namespace Screens
+
+namespace Input {
+bool pressed(Key key) { return Runtime::get().keyPressed(key); }
+bool held(Key key) { return Runtime::get().keyHeld(key); }
+}  // namespace Input
+
+}  // namespace rps

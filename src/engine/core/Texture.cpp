@@ -1,0 +1,19 @@
+#include "platform/Texture.h"
+
+namespace rps {
+
+Texture::Texture(int width, int height, std::shared_ptr<TextureData> data, std::string name)
+    : width_(width), height_(height), data_(std::move(data)), name_(std::move(name)) {}
+
+SpriteRef makeSprite(const TextureRef& texture, Rect rect, float pivotX, float pivotY, float pixelsPerUnit) {
+  auto s = std::make_shared<Sprite>();
+  s->name = texture ? texture->name() : std::string{};
+  s->texture = texture;
+  s->rect = rect;
+  s->pivotX = pivotX;
+  s->pivotY = pivotY;
+  s->pixelsPerUnit = pixelsPerUnit;
+  return s;
+}
+
+}  // namespace rps

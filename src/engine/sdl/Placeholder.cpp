@@ -1,0 +1,1 @@
+// placeholder until the SDL backend lands

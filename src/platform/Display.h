@@ -1,0 +1,19 @@
+#pragma once
+// The screen, the main camera and the device's region.
+#include <string>
+
+#include "platform/Math.h"
+
+namespace rps::Display {
+
+int pixelWidth();
+int pixelHeight();
+// Half the camera's view height in world units.
+float orthographicSize();
+float cameraAspect();
+void setCameraAspect(float aspect);
+Vec3 cameraPosition();
+// The device's two-letter region code in upper case ("TR"), or empty when there is none.
+std::string regionCode();
+
+}  // namespace rps::Display

@@ -1,0 +1,68 @@
+#pragma once
+// Timed routines: C++20 coroutines owned by their component.
+//
+//   Routine GameControls::goIdle() { co_await wait(1.5f); ... }
+//   startRoutine(goIdle());
+//
+// A routine runs at once up to its first co_await. `wait` follows the game clock,
+// `waitUnscaled` the unscaled clock, and awaiting a web request resumes when it has finished.
+// A routine ends silently when its component or object goes away. Coroutine rules for g++ 12:
+// never a capturing lambda as a coroutine, no reference parameters, and no co_await inside an
+// expression that also builds a capturing lambda.
+#include <coroutine>
+#include <memory>
+
+namespace rps {
+
+class WebRequest;
+
+struct Routine {
+  struct promise_type {
+    enum class Waiting { Nothing, GameClock, UnscaledClock, Request };
+    Waiting waiting = Waiting::Nothing;
+    double due = 0;
+    std::shared_ptr<WebRequest> request;
+
+    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle(h) {}
+  Routine(Routine&& o) noexcept : handle(o.handle) { o.handle = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  bool done() const { return !handle || handle.done(); }
+  // Resumes the routine when what it waits for has come; returns false once it has ended.
+  bool step();
+
+  Handle handle;
+};
+
+struct WaitAwaiter {
+  float seconds;
+  bool unscaled;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+struct RequestAwaiter {
+  std::shared_ptr<WebRequest> request;
+  bool await_ready() const noexcept;
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter wait(float seconds) { return {seconds, false}; }
+inline WaitAwaiter waitUnscaled(float seconds) { return {seconds, true}; }
+inline RequestAwaiter waitFor(std::shared_ptr<WebRequest> request) { return {std::move(request)}; }
+
+}  // namespace rps

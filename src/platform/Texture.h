@@ -1,0 +1,49 @@
+#pragma once
+// Pictures as the game sees them: a texture is decoded pixels owned by the renderer; a sprite
+// is a rectangle of a texture with a pivot, a name and a size in world units.
+#include <memory>
+#include <string>
+
+namespace rps {
+
+struct TextureData;  // renderer-owned pixels and device texture; opaque to the game
+
+class Texture {
+ public:
+  Texture(int width, int height, std::shared_ptr<TextureData> data, std::string name = {});
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  const std::shared_ptr<TextureData>& data() const { return data_; }
+
+ private:
+  int width_;
+  int height_;
+  std::shared_ptr<TextureData> data_;
+  std::string name_;
+};
+using TextureRef = std::shared_ptr<Texture>;
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// A picture cut from a texture. `pixelsPerUnit` maps texture pixels onto world units; the pivot
+// is a fraction of the rectangle (0,0 lower-left, 0.5,0.5 centre).
+struct Sprite {
+  std::string name;
+  TextureRef texture;
+  Rect rect;  // in texture pixels, origin at the lower-left corner
+  float pivotX = 0.5f, pivotY = 0.5f;
+  float pixelsPerUnit = 100.0f;
+
+  float worldWidth() const { return rect.w / pixelsPerUnit; }
+  float worldHeight() const { return rect.h / pixelsPerUnit; }
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// The sprite of the square from (x, y) to (x + w, y + h) of a texture, pivot at its lower-left.
+SpriteRef makeSprite(const TextureRef& texture, Rect rect, float pivotX, float pivotY,
+                     float pixelsPerUnit = 100.0f);
+
+}  // namespace rps
