@@ -1,0 +1,179 @@
+#include "platform/Storage.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+
+namespace rps::storage {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using rps::testing::fileBytes;
+using rps::testing::fileExists;
+using rps::testing::runInChild;
+using rps::testing::TempFolder;
+using rps::testing::writeBytes;
+
+Bytes filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
+
+class FileStorageTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::string path = folder.file("save.online");
+};
+
+TEST_F(FileStorageTest, ReadsAWholeFile) {
+  writeBytes(path, {1, 2, 3, 0, 255});
+  ReadResult result = readFile(path, 1024);
+  EXPECT_EQ(result.status, ReadStatus::Ok);
+  EXPECT_EQ(result.bytes, Bytes({1, 2, 3, 0, 255}));
+}
+
+TEST_F(FileStorageTest, ReadsAnEmptyFileAsNoBytes) {
+  writeBytes(path, {});
+  ReadResult result = readFile(path, 1024);
+  EXPECT_EQ(result.status, ReadStatus::Ok);
+  EXPECT_TRUE(result.bytes.empty());
+}
+
+TEST_F(FileStorageTest, TellsAMissingFileFromAFailure) {
+  EXPECT_EQ(readFile(path, 1024).status, ReadStatus::Missing);
+  EXPECT_EQ(readFile(folder.file("no-folder/save.online"), 1024).status, ReadStatus::Missing);
+  std::filesystem::create_directory(path);
+  ReadResult directory = readFile(path, 1024);
+  EXPECT_EQ(directory.status, ReadStatus::Failed);
+  EXPECT_NE(directory.error.find(path), std::string::npos) << directory.error;
+}
+
+TEST_F(FileStorageTest, RefusesFilesAboveTheCap) {
+  writeBytes(path, filled(100, 7));
+  EXPECT_EQ(readFile(path, 100).status, ReadStatus::Ok);
+  ReadResult tooLarge = readFile(path, 99);
+  EXPECT_EQ(tooLarge.status, ReadStatus::TooLarge);
+  EXPECT_TRUE(tooLarge.bytes.empty());
+}
+
+TEST_F(FileStorageTest, ReplaceCreatesTheFileAndLeavesNoTemporary) {
+  ASSERT_TRUE(replaceFile(path, {9, 8, 7}).ok);
+  EXPECT_EQ(fileBytes(path), Bytes({9, 8, 7}));
+  EXPECT_FALSE(fileExists(path + ".tmp"));
+}
+
+TEST_F(FileStorageTest, ReplaceLeavesNothingOfALongerOldFile) {
+  writeBytes(path, filled(300, 1));
+  ASSERT_TRUE(replaceFile(path, filled(10, 2)).ok);
+  EXPECT_EQ(fileBytes(path), filled(10, 2));
+}
+
+TEST_F(FileStorageTest, ReplaceOverwritesATemporaryLeftByACrash) {
+  writeBytes(path + ".tmp", filled(500, 3));
+  ASSERT_TRUE(replaceFile(path, filled(4, 4)).ok);
+  EXPECT_EQ(fileBytes(path), filled(4, 4));
+  EXPECT_FALSE(fileExists(path + ".tmp"));
+}
+
+TEST_F(FileStorageTest, ReplaceIntoAMissingFolderFails) {
+  Outcome outcome = replaceFile(folder.file("gone/save.online"), {1});
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.error.find("gone/save.online.tmp"), std::string::npos) << outcome.error;
+}
+
+TEST_F(FileStorageTest, AWriteCutShortLeavesTheOldFile) {
+  writeBytes(path, filled(20, 5));
+  std::string answer = runInChild([&]() -> std::string {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{50, 50};  // the disk is "full" after 50 bytes of any one file
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Outcome outcome = replaceFile(path, filled(200, 6));
+    if (outcome.ok) return "a cut-short write was reported as done";
+    if (outcome.error.find("cannot write") == std::string::npos) return "error: " + outcome.error;
+    return {};
+  });
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(fileBytes(path), filled(20, 5));
+  EXPECT_FALSE(fileExists(path + ".tmp"));
+}
+
+TEST_F(FileStorageTest, AReadOnlyFolderRefusesChangesAndKeepsTheFile) {
+  writeBytes(path, filled(20, 5));
+  ::chmod(folder.path().c_str(), 0555);
+  std::string answer = runInChild(
+      [&]() -> std::string {
+        if (replaceFile(path, filled(3, 1)).ok) return "replaced in a read-only folder";
+        if (keepAside(path).ok) return "kept aside in a read-only folder";
+        if (removeFile(path).status != RemoveStatus::Failed) return "removed in a read-only folder";
+        if (readFile(path, 100).status != ReadStatus::Ok) return "could not read";
+        return {};
+      },
+      rps::testing::ChildRights::NotRoot);
+  ::chmod(folder.path().c_str(), 0755);
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(fileBytes(path), filled(20, 5));
+}
+
+TEST_F(FileStorageTest, KeepAsideMovesTheFileToAFreeName) {
+  writeBytes(path, {1});
+  KeepAsideResult first = keepAside(path);
+  ASSERT_TRUE(first.ok) << first.error;
+  EXPECT_EQ(first.keptPath, path + ".unreadable-1");
+  EXPECT_FALSE(fileExists(path));
+
+  writeBytes(path, {2});
+  KeepAsideResult second = keepAside(path);
+  ASSERT_TRUE(second.ok) << second.error;
+  EXPECT_EQ(second.keptPath, path + ".unreadable-2");
+  EXPECT_EQ(fileBytes(first.keptPath), Bytes({1}));
+  EXPECT_EQ(fileBytes(second.keptPath), Bytes({2}));
+}
+
+TEST_F(FileStorageTest, KeepAsideOfAMissingFileFails) {
+  KeepAsideResult result = keepAside(path);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+}
+
+TEST_F(FileStorageTest, RemoveTellsAMissingFile) {
+  writeBytes(path, {1});
+  EXPECT_EQ(removeFile(path).status, RemoveStatus::Removed);
+  EXPECT_FALSE(fileExists(path));
+  EXPECT_EQ(removeFile(path).status, RemoveStatus::Missing);
+}
+
+// A kill at any moment of a replace leaves the old content or the new one, whole.
+TEST_F(FileStorageTest, AKillDuringReplaceLeavesAWholeFile) {
+  const Bytes longContent = filled(4000, 0xAA);
+  const Bytes shortContent = filled(10, 0x55);
+  ASSERT_TRUE(replaceFile(path, longContent).ok);
+  for (int round = 0; round < 20; ++round) {
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(progress[0]);
+      for (int i = 0;; ++i) {
+        replaceFile(path, i % 2 == 0 ? shortContent : longContent);
+        char done = 1;
+        if (::write(progress[1], &done, 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(progress[1]);
+    char done = 0;
+    for (int seen = 0; seen <= round % 5; ++seen) ASSERT_EQ(::read(progress[0], &done, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(progress[0]);
+    Bytes left = fileBytes(path);
+    EXPECT_TRUE(left == longContent || left == shortContent) << "round " << round << ": "
+                                                             << left.size() << " bytes";
+  }
+}
+
+}  // namespace
+}  // namespace rps::storage
