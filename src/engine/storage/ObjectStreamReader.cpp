@@ -28,10 +28,10 @@ class StreamReader {
   std::size_t position() const { return position_; }
   const std::string& error() const { return error_; }
 
-  bool fail(std::string why) {
-    if (error_.empty()) error_ = std::move(why) + " (at byte " + std::to_string(position_) + ")";
-    return false;
-  }
+  bool fail(std::string why) { return failAt(position_, std::move(why)); }
+
+  // For a byte just read that is not one the reader takes.
+  bool failOnLastByte(std::string why) { return failAt(position_ - 1, std::move(why)); }
 
   bool byte(std::uint8_t& value) {
     if (!need(1)) return false;
@@ -80,6 +80,11 @@ class StreamReader {
     return fail("a text length prefix is longer than 5 bytes");
   }
 
+  bool failAt(std::size_t offset, std::string why) {
+    if (error_.empty()) error_ = std::move(why) + " (at byte " + std::to_string(offset) + ")";
+    return false;
+  }
+
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t position_ = 0;
@@ -114,7 +119,7 @@ class ObjectParser {
     std::uint8_t type = 0;
     if (!in_.byte(type)) return false;
     if (type != nrbf::kSerializedStreamHeader) {
-      return in_.fail("not an object stream: it starts with " + recordName(type));
+      return in_.failOnLastByte("not an object stream: it starts with " + recordName(type));
     }
     std::int32_t headerId = 0, major = 0, minor = 0;
     if (!in_.int32(rootId_) || !in_.int32(headerId) || !in_.int32(major) || !in_.int32(minor)) {
@@ -133,7 +138,7 @@ class ObjectParser {
       if (!in_.byte(type)) return false;
       if (type == nrbf::kClassWithMembersAndTypes) return classRecord(object);
       if (type != nrbf::kBinaryLibrary) {
-        return in_.fail(recordName(type) + " where the object's class was expected");
+        return in_.failOnLastByte(recordName(type) + " where the object's class was expected");
       }
       if (!library()) return false;
     }
@@ -180,7 +185,7 @@ class ObjectParser {
       if (!in_.byte(types_[i].binaryType)) return false;
       std::uint8_t binaryType = types_[i].binaryType;
       if (binaryType != nrbf::kBinaryTypePrimitive && binaryType != nrbf::kBinaryTypeString) {
-        return in_.fail("member '" + object.members[i].name + "' has binary type " +
+        return in_.failOnLastByte("member '" + object.members[i].name + "' has binary type " +
                         std::to_string(binaryType) + ", which the reader does not take");
       }
     }
@@ -196,7 +201,7 @@ class ObjectParser {
       } else if (primitive == nrbf::kPrimitiveBoolean) {
         object.members[i].kind = MemberKind::Boolean;
       } else {
-        return in_.fail("member '" + object.members[i].name + "' has primitive type " +
+        return in_.failOnLastByte("member '" + object.members[i].name + "' has primitive type " +
                         std::to_string(primitive) + ", which the reader does not take");
       }
     }
@@ -227,7 +232,7 @@ class ObjectParser {
     if (type == nrbf::kObjectNull) return true;
     if (type == nrbf::kBinaryObjectString) return newText(member);
     if (type == nrbf::kMemberReference) return referencedText(member);
-    return in_.fail(recordName(type) + " as the value of text member '" + member.name + "'");
+    return in_.failOnLastByte(recordName(type) + " as the value of text member '" + member.name + "'");
   }
 
   bool newText(Member& member) {
@@ -274,7 +279,7 @@ class ObjectParser {
     std::uint8_t type = 0;
     if (!in_.byte(type)) return false;
     if (type != nrbf::kMessageEnd) {
-      return in_.fail(recordName(type) + " after the object where the end record was expected");
+      return in_.failOnLastByte(recordName(type) + " after the object where the end record was expected");
     }
     return true;
   }
