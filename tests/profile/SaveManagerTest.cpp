@@ -373,6 +373,35 @@ TEST_F(SaveManagerTest, AKillDuringASaveNeverLeavesAnUnloadableFile) {
   }
 }
 
+// Save files kept in tests/data/save; new-record.online is byte for byte what Mono's
+// BinaryFormatter writes for a new PlayerData in a library named Assembly-CSharp.
+TEST(SaveFixtures, TheNewRecordIsWhatDotNetWrites) {
+  EXPECT_EQ(fileBytes(RPS_TEST_DATA_DIR "/save/new-record.online"), encodePlayerData(PlayerData{}));
+}
+
+TEST(SaveFixtures, EveryKeptSaveFileLoads) {
+  const std::vector<std::pair<const char*, PlayerData>> cases = {
+      {"new-record.online", PlayerData{}},
+      {"guest-absent-name.online", [] {
+         PlayerData data;
+         data.playerCoin = -3;
+         data.isGuestPlayer = true;
+         data.guestPlayerName = std::nullopt;
+         return data;
+       }()},
+      {"stale-tail.online", [] {
+         PlayerData data;
+         data.guestPlayerName = "GUEST1234";
+         return data;
+       }()},
+  };
+  for (const auto& [name, expected] : cases) {
+    DecodedPlayerData decoded = decodePlayerData(fileBytes(std::string(RPS_TEST_DATA_DIR "/save/") + name));
+    ASSERT_TRUE(decoded.data) << name << ": " << decoded.error;
+    EXPECT_EQ(*decoded.data, expected) << name;
+  }
+}
+
 class SaveManagerInstanceTest : public ::testing::Test {
  protected:
   void TearDown() override { SaveManager::instance = nullptr; }
