@@ -360,11 +360,16 @@ TEST_F(SaveManagerTest, AKillDuringASaveNeverLeavesAnUnloadableFile) {
       }
     }
     ::close(progress[1]);
+    // Waits for a few whole saves, then kills the child wherever it is in the next one.
     char done = 0;
-    for (int seen = 0; seen <= round % 4; ++seen) ASSERT_EQ(::read(progress[0], &done, 1), 1);
+    bool childSaved = true;
+    for (int seen = 0; seen <= round % 4 && childSaved; ++seen) {
+      childSaved = ::read(progress[0], &done, 1) == 1;
+    }
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     ::close(progress[0]);
+    ASSERT_TRUE(childSaved) << "round " << round;
 
     lines.clear();
     PlayerData loaded = SaveManager(folder.path()).Load();
