@@ -22,13 +22,13 @@ Uint32 mapColour(SDL_Surface* surface, SDL_Color c) { return SDL_MapRGBA(surface
 
 }  // namespace
 
-SheetPainter::SheetPainter(int cellCount, int columns, int pictureSide, TTF_Font* font)
-    : columns_(std::max(1, columns)), pictureSide_(pictureSide), font_(font) {
+SheetPainter::SheetPainter(int cellCount, int columns, int pictureWidth, int pictureHeight, TTF_Font* font)
+    : columns_(std::max(1, columns)), pictureWidth_(pictureWidth), pictureHeight_(pictureHeight), font_(font) {
     labelHeight_ = kLabelLines * TTF_FontLineSkip(font_) + kGap / 2;
     const int rows = std::max(1, (cellCount + columns_ - 1) / columns_);
     const int usedColumns = std::clamp(cellCount, 1, columns_);
-    const int width = kGap + usedColumns * (pictureSide_ + kGap);
-    const int height = kGap + rows * (pictureSide_ + labelHeight_ + kGap);
+    const int width = kGap + usedColumns * (pictureWidth_ + kGap);
+    const int height = kGap + rows * (pictureHeight_ + labelHeight_ + kGap);
     sheet_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (sheet_) SDL_FillRect(sheet_, nullptr, mapColour(sheet_, kInk));
 }
@@ -38,8 +38,8 @@ SheetPainter::~SheetPainter() { SDL_FreeSurface(sheet_); }
 SDL_Rect SheetPainter::windowRect(int index) const {
     const int column = index % columns_;
     const int row = index / columns_;
-    return {kGap + column * (pictureSide_ + kGap), kGap + row * (pictureSide_ + labelHeight_ + kGap), pictureSide_,
-            pictureSide_};
+    return {kGap + column * (pictureWidth_ + kGap), kGap + row * (pictureHeight_ + labelHeight_ + kGap), pictureWidth_,
+            pictureHeight_};
 }
 
 void SheetPainter::drawChecker(const SDL_Rect& window) {
@@ -84,7 +84,7 @@ std::vector<std::string> SheetPainter::wrapPath(const std::string& path) const {
         std::string piece = path.substr(start, end - start);
         int w = 0;
         TTF_SizeUTF8(font_, (current + piece).c_str(), &w, nullptr);
-        if (!current.empty() && w > pictureSide_) {
+        if (!current.empty() && w > pictureWidth_) {
             lines.push_back(current);
             current.clear();
         }

@@ -10,15 +10,16 @@
 // fitted into it, and the label lines underneath.
 class SheetPainter {
 public:
-    SheetPainter(int cellCount, int columns, int pictureSide, TTF_Font* font);
+    SheetPainter(int cellCount, int columns, int pictureWidth, int pictureHeight, TTF_Font* font);
     ~SheetPainter();
     SheetPainter(const SheetPainter&) = delete;
     SheetPainter& operator=(const SheetPainter&) = delete;
 
     bool ready() const { return sheet_ != nullptr; }
-    int pictureSide() const { return pictureSide_; }
+    int pictureWidth() const { return pictureWidth_; }
+    int pictureHeight() const { return pictureHeight_; }
 
-    // `picture` is already fitted into pictureSide() x pictureSide().
+    // `picture` is already fitted into pictureWidth() x pictureHeight().
     void drawPicture(int index, SDL_Surface* picture, const std::vector<std::string>& lines, bool flagged);
     void drawFailure(int index, const std::vector<std::string>& lines);
     bool save(const std::string& file) const;
@@ -31,7 +32,8 @@ private:
     std::vector<std::string> wrapPath(const std::string& path) const;
 
     int columns_;
-    int pictureSide_;
+    int pictureWidth_;
+    int pictureHeight_;
     int labelHeight_;
     TTF_Font* font_;
     SDL_Surface* sheet_ = nullptr;

@@ -1,4 +1,4 @@
-// contact-sheet ASSETS_DIR OUT.png [--only PREFIX] [--cell PIXELS] [--columns N]
+// contact-sheet ASSETS_DIR OUT.png [--only PREFIX] [--cell PIXELS] [--cell-height PIXELS] [--columns N]
 //
 // Draws every .svg under ASSETS_DIR with the game's own SVG renderer (SDL2_image) onto one
 // PNG: one cell per picture, fitted into the cell and kept in aspect, over a checker so white
@@ -28,11 +28,13 @@ struct Options {
     std::string output;
     std::string onlyPrefix;
     int cell = 240;
+    int cellHeight = 0;  // 0: square cells
     int columns = 8;
 };
 
 void printUsage() {
-    std::cerr << "usage: contact-sheet ASSETS_DIR OUT.png [--only PREFIX] [--cell PIXELS] [--columns N]\n";
+    std::cerr << "usage: contact-sheet ASSETS_DIR OUT.png [--only PREFIX] [--cell PIXELS] [--cell-height PIXELS] "
+                 "[--columns N]\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -44,6 +46,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.onlyPrefix = argv[++i];
         } else if (arg == "--cell" && hasValue) {
             options.cell = std::clamp(std::atoi(argv[++i]), 32, 2048);
+        } else if (arg == "--cell-height" && hasValue) {
+            options.cellHeight = std::clamp(std::atoi(argv[++i]), 32, 2048);
         } else if (arg == "--columns" && hasValue) {
             options.columns = std::clamp(std::atoi(argv[++i]), 1, 64);
         } else if (arg.rfind("--", 0) == 0) {
@@ -82,7 +86,8 @@ bool drawEntry(SheetPainter& painter, int index, const SvgEntry& entry) {
     const int naturalH = natural->h;
     SDL_FreeSurface(natural);
 
-    const double scale = std::min(double(painter.pictureSide()) / naturalW, double(painter.pictureSide()) / naturalH);
+    const double scale =
+        std::min(double(painter.pictureWidth()) / naturalW, double(painter.pictureHeight()) / naturalH);
     const int fitW = std::max(1, int(std::floor(naturalW * scale)));
     const int fitH = std::max(1, int(std::floor(naturalH * scale)));
     SDL_Surface* fitted = decode(entry.text, fitW, fitH);
@@ -112,7 +117,8 @@ int run(const Options& options) {
     }
     int failures = 0;
     {
-        SheetPainter painter(int(entries.size()), options.columns, options.cell, font);
+        const int cellHeight = options.cellHeight > 0 ? options.cellHeight : options.cell;
+        SheetPainter painter(int(entries.size()), options.columns, options.cell, cellHeight, font);
         if (!painter.ready()) {
             std::cerr << "contact-sheet: cannot make the sheet surface: " << SDL_GetError() << "\n";
             TTF_CloseFont(font);
