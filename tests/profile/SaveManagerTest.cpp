@@ -20,11 +20,11 @@ namespace rps {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using rps::testing::fileBytes;
-using rps::testing::fileExists;
-using rps::testing::runInChild;
-using rps::testing::TempFolder;
-using rps::testing::writeBytes;
+using rps::savetest::fileBytes;
+using rps::savetest::fileExists;
+using rps::savetest::runInChild;
+using rps::savetest::TempFolder;
+using rps::savetest::writeBytes;
 
 struct LogLine {
   log::Level level;
@@ -311,7 +311,7 @@ TEST_F(SaveManagerTest, AReadOnlyFolderKeepsItsFilesAndTheGameGoesOn) {
         if (errorLines().size() != 1) return "expected one error line for the failed save";
         return {};
       },
-      rps::testing::ChildRights::NotRoot);
+      rps::savetest::ChildRights::NotRoot);
   ::chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(answer, "");
   EXPECT_EQ(fileBytes(savePath), good);
@@ -334,7 +334,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileInAReadOnlyFolderIsNeverOverwritten) {
         }
         return {};
       },
-      rps::testing::ChildRights::NotRoot);
+      rps::savetest::ChildRights::NotRoot);
   ::chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(answer, "");
   EXPECT_EQ(fileBytes(savePath), broken);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace rps::testing {
+namespace rps::savetest {
 
 inline constexpr uid_t kNobody = 65534;
 
@@ -50,4 +50,4 @@ inline std::string runInChild(const ChildBody& body, ChildRights rights = ChildR
   return answer;
 }
 
-}  // namespace rps::testing
+}  // namespace rps::savetest

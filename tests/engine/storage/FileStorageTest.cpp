@@ -14,11 +14,11 @@ namespace rps::storage {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using rps::testing::fileBytes;
-using rps::testing::fileExists;
-using rps::testing::runInChild;
-using rps::testing::TempFolder;
-using rps::testing::writeBytes;
+using rps::savetest::fileBytes;
+using rps::savetest::fileExists;
+using rps::savetest::runInChild;
+using rps::savetest::TempFolder;
+using rps::savetest::writeBytes;
 
 Bytes filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
 
@@ -111,7 +111,7 @@ TEST_F(FileStorageTest, AReadOnlyFolderRefusesChangesAndKeepsTheFile) {
         if (readFile(path, 100).status != ReadStatus::Ok) return "could not read";
         return {};
       },
-      rps::testing::ChildRights::NotRoot);
+      rps::savetest::ChildRights::NotRoot);
   ::chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(answer, "");
   EXPECT_EQ(fileBytes(path), filled(20, 5));

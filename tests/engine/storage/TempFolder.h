@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace rps::testing {
+namespace rps::savetest {
 
 class TempFolder {
  public:
@@ -47,4 +47,4 @@ inline void writeBytes(const std::string& path, const std::vector<std::uint8_t>&
 
 inline bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-}  // namespace rps::testing
+}  // namespace rps::savetest
