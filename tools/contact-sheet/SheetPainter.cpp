@@ -92,7 +92,26 @@ std::vector<std::string> SheetPainter::wrapPath(const std::string& path) const {
         start = end;
     }
     if (!current.empty()) lines.push_back(current);
-    return lines;
+    return breakWideLines(lines);
+}
+
+// A file name wider than the cell on its own is cut into pieces that fit.
+std::vector<std::string> SheetPainter::breakWideLines(const std::vector<std::string>& lines) const {
+    std::vector<std::string> result;
+    for (const std::string& line : lines) {
+        std::string current;
+        for (char c : line) {
+            int w = 0;
+            TTF_SizeUTF8(font_, (current + c).c_str(), &w, nullptr);
+            if (!current.empty() && w > pictureWidth_) {
+                result.push_back(current);
+                current.clear();
+            }
+            current += c;
+        }
+        if (!current.empty()) result.push_back(current);
+    }
+    return result;
 }
 
 void SheetPainter::drawLabel(int index, const std::vector<std::string>& lines, SDL_Color firstColour, bool flagged) {

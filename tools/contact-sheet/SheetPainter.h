@@ -30,6 +30,7 @@ private:
     void drawLabel(int index, const std::vector<std::string>& lines, SDL_Color firstColour, bool flagged);
     void drawText(const std::string& text, int x, int y, SDL_Color colour);
     std::vector<std::string> wrapPath(const std::string& path) const;
+    std::vector<std::string> breakWideLines(const std::vector<std::string>& lines) const;
 
     int columns_;
     int pictureWidth_;

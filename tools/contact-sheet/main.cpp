@@ -5,6 +5,8 @@
 // and transparent parts show, labelled with its path below ASSETS_DIR and its intrinsic size.
 // A picture the renderer cannot decode gets a red cell; one that breaks the art rules
 // (size attributes, unsupported elements) gets an orange note and a log line.
+// Exit status: 0 all clean, 2 some picture cannot be decoded, 3 some picture breaks the art
+// rules (the sheet is written in both cases), 1 the sheet could not be made, 64 bad usage.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -70,8 +72,9 @@ SDL_Surface* decode(const std::string& text, int width, int height) {
     return surface;
 }
 
-// Renders one picture into its cell; returns false when it could not be decoded.
-bool drawEntry(SheetPainter& painter, int index, const SvgEntry& entry) {
+enum class Outcome { clean, breaksRules, cannotDecode };
+
+Outcome drawEntry(SheetPainter& painter, int index, const SvgEntry& entry) {
     const std::vector<std::string> problems = checkSvg(entry.text);
     for (const std::string& problem : problems) std::cerr << entry.label << ": " << problem << "\n";
 
@@ -80,7 +83,7 @@ bool drawEntry(SheetPainter& painter, int index, const SvgEntry& entry) {
         SDL_FreeSurface(natural);
         std::cerr << entry.label << ": cannot decode\n";
         painter.drawFailure(index, {entry.label});
-        return false;
+        return Outcome::cannotDecode;
     }
     const int naturalW = natural->w;
     const int naturalH = natural->h;
@@ -94,13 +97,13 @@ bool drawEntry(SheetPainter& painter, int index, const SvgEntry& entry) {
     if (!fitted) {
         std::cerr << entry.label << ": cannot decode at " << fitW << " x " << fitH << "\n";
         painter.drawFailure(index, {entry.label});
-        return false;
+        return Outcome::cannotDecode;
     }
     std::vector<std::string> lines = {entry.label, std::to_string(naturalW) + " x " + std::to_string(naturalH)};
     if (!problems.empty()) lines.push_back("breaks the art rules (see log)");
     painter.drawPicture(index, fitted, lines, !problems.empty());
     SDL_FreeSurface(fitted);
-    return true;
+    return problems.empty() ? Outcome::clean : Outcome::breaksRules;
 }
 
 int run(const Options& options) {
@@ -116,6 +119,7 @@ int run(const Options& options) {
         return 1;
     }
     int failures = 0;
+    int ruleBreakers = 0;
     {
         const int cellHeight = options.cellHeight > 0 ? options.cellHeight : options.cell;
         SheetPainter painter(int(entries.size()), options.columns, options.cell, cellHeight, font);
@@ -125,7 +129,9 @@ int run(const Options& options) {
             return 1;
         }
         for (size_t i = 0; i < entries.size(); ++i) {
-            if (!drawEntry(painter, int(i), entries[i])) ++failures;
+            const Outcome outcome = drawEntry(painter, int(i), entries[i]);
+            if (outcome == Outcome::cannotDecode) ++failures;
+            if (outcome == Outcome::breaksRules) ++ruleBreakers;
         }
         if (!painter.save(options.output)) {
             std::cerr << "contact-sheet: cannot write " << options.output << ": " << IMG_GetError() << "\n";
@@ -134,8 +140,10 @@ int run(const Options& options) {
         }
     }
     TTF_CloseFont(font);
-    std::cout << options.output << ": " << entries.size() << " pictures, " << failures << " cannot decode\n";
-    return failures == 0 ? 0 : 2;
+    std::cout << options.output << ": " << entries.size() << " pictures, " << failures << " cannot decode, "
+              << ruleBreakers << " break the art rules\n";
+    if (failures > 0) return 2;
+    return ruleBreakers > 0 ? 3 : 0;
 }
 
 }  // namespace

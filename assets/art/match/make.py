@@ -277,7 +277,7 @@ def healthbar_frame_p1():
     """Frame around the track hole, heart badge on the left. The p2 frame is this mirrored."""
     hole = rrect_ccw(TRACK_X, TRACK_Y, TRACK_W, TRACK_H, 10)
     plate = rrect(40, 14, 392, 68, 26)
-    items = [shadow(plate, 5)]
+    items = [shadow(plate + hole, 5)]
     items.append(path(plate + hole, fill=PANEL_EDGE, fill_rule="evenodd"))
     items.append(path(rrect(40, 14, 392, 60, 26) + hole, fill=CREAM, fill_rule="evenodd"))
     items.append(fill(capsule(110, 22, 380, 22, 3), WHITE, 0.7))

@@ -191,7 +191,7 @@ def balloon(tail_right):
 def picture_frame():
     outer = rrect(6, 6, 168, 166, 34)
     hole = rrect_ccw(15, 15, 150, 150, 18)
-    items = [shadow(outer, 6)]
+    items = [shadow(outer + hole, 6)]
     items.append(path(outer + hole, fill=mix(WHITE, GREY, 0.45), fill_rule="evenodd"))
     items.append(path(rrect(6, 6, 168, 160, 34) + hole, fill=WHITE, fill_rule="evenodd"))
     items.append(stroke(outer, INK, 6))
