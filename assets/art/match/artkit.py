@@ -124,10 +124,6 @@ def star(cx, cy, outer, inner, points, rotation=0.0, jitter=None):
     return polygon(result)
 
 
-def translate(d_points, dx, dy):
-    return [(x + dx, y + dy) for x, y in d_points]
-
-
 # ---- elements --------------------------------------------------------------------------
 
 def attrs(**kw):

@@ -4,6 +4,7 @@
     /usr/bin/python3 assets/art/match/make.py
 """
 
+import math
 import os
 import sys
 
@@ -80,7 +81,6 @@ def palm_path():
 
 
 def nail_at(x1, y1, x2, y2, r):
-    import math
     dx, dy = x2 - x1, y2 - y1
     length = math.hypot(dx, dy) or 1.0
     ux, uy = dx / length, dy / length
@@ -227,7 +227,6 @@ def write_crashes():
     write(OUT, "crash_2.svg", 180, 180, items)
 
     # 3: a cloud-like pow burst: puffs around a warm core, with sparks flying off
-    import math
     puffs = ""
     for i in range(9):
         a = math.radians(i * 40 + 10)
@@ -291,7 +290,6 @@ def healthbar_frame_p1():
 
 
 def write_bars():
-    g = Gradients()
     write(OUT, "healthbar_frame_p1.svg", 440, 96, healthbar_frame_p1())
     write(OUT, "healthbar_frame_p2.svg", 440, 96,
           [group(healthbar_frame_p1(), transform="translate(440 0) scale(-1 1)")])
@@ -408,7 +406,6 @@ def hand_icon(parts, cx, cy, scale):
         items.append(fill(d, WHITE))
     for d in front:
         items += [fill(d, WHITE), stroke(d, INK, 3 / scale)]
-    items.append(fill(capsule(-22, -2, 0, -2, 4), SEA_TOP, 0.0))
     return group(items, transform="translate(%s %s) scale(%s)" % (n(cx), n(cy), n(scale)))
 
 

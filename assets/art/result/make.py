@@ -114,15 +114,15 @@ def winner(text, face, dark, light, robot=False):
     # sleeve and cuff first, the fist over them, the trophy on top, the plate in front
     sleeve = rrect(cx - 62, 300, 124, 160, 30)
     cuff = rrect(cx - 72, 286, 144, 40, 16)
-    items += [shadow(sleeve + cuff, 8), outlined(sleeve, face), fill(rrect(cx - 59, 330, 30, 90, 12), light, 0.6),
-              outlined(cuff, WHITE), fill(rrect(cx - 69, 310, 138, 13, 6), mix(WHITE, GREY, 0.35))]
     if robot:
         skin, shade, line = mix(WHITE, GREY, 0.45), GREY, mix(GREY, INK, 0.35)
     else:
         skin, shade, line = SKIN, SKIN_SHADE, SKIN_LINE
     cup, cup_outline = trophy(cx, 38)
     fist, fist_outline = fist_upright(cx, 252, 1.95, skin, shade, line, metal=robot)
-    items.insert(len(items) - 5, shadow(cup_outline + fist_outline, 8))
+    items.append(shadow(sleeve + cuff + cup_outline + fist_outline, 8))
+    items += [outlined(sleeve, face), fill(rrect(cx - 59, 330, 30, 90, 12), light, 0.6),
+              outlined(cuff, WHITE), fill(rrect(cx - 69, 310, 138, 13, 6), mix(WHITE, GREY, 0.35))]
     items += cup
     items += fist
     items += plate(cx, 364, text, face, dark, light)
@@ -235,7 +235,6 @@ def guest_avatar():
     peak = "M58 108C80 96 176 96 198 108C202 120 186 124 128 122C70 124 54 120 58 108Z"
     items += [silhouette(dome + peak + circle(128, 40, 9)), fill(dome, BLUE_DARK),
               fill("M70 102C70 60 98 46 128 46C158 46 186 60 186 102Z", BLUE),
-              fill("M92 66C100 56 112 52 122 52", "none"),
               fill(capsule(92, 70, 108, 58, 6), WHITE, HIGHLIGHT_OPACITY),
               stroke("M128 46V102", BLUE_DARK, 3), fill(circle(128, 40, 9), SUN),
               fill(peak, BLUE_DARK), fill("M62 108C84 98 172 98 194 108C192 114 176 116 128 114C80 116 64 114 62 108Z",
