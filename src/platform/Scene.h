@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Routine.h"
 #include "platform/Texture.h"
 
 namespace rps {
 
 class ScreenObject;
 class Component;
-struct Routine;
 
 using ObjectRef = std::weak_ptr<ScreenObject>;
 template <class T>

@@ -94,6 +94,25 @@ SpriteRef sprite(const std::string& relative, float displayScale, float pivotX, 
   return s;
 }
 
+Vec2 svgSize(const std::string& relative) {
+  SvgSize size = readSvgSize(path(relative + ".svg"));
+  return {size.width, size.height};
+}
+
+SpriteRef spriteOfPixels(const std::string& relative, int width, int height) {
+  std::string file = path(relative + ".svg");
+  SvgSize size = readSvgSize(file);
+  TextureRef texture = size.width > 0 ? Runtime::get().renderDevice().loadSvg(file, width, height) : nullptr;
+  if (!texture) log::error("Picture " + relative + " cannot be decoded");
+  auto s = std::make_shared<Sprite>();
+  s->name = relative.substr(relative.rfind('/') + 1);
+  s->texture = texture;
+  s->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  s->pivotX = 0;
+  s->pivotY = 0;
+  return s;
+}
+
 TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {
   return Runtime::get().renderDevice().createTexture(width, height, rgbaBottomUp, smooth);
 }

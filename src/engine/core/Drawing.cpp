@@ -99,6 +99,15 @@ ScreenObject* Runtime::hitTest(Vec2 world) const {
   return nullptr;
 }
 
+Vec2 Runtime::visualCentre(const ScreenObject& o) const {
+  auto quad = rectQuad(o);
+  if (!quad) quad = spriteQuad(o);
+  if (!quad) return o.position().xy();
+  Vec2 sum;
+  for (Vec2 c : quad->corners) sum = sum + c;
+  return sum * 0.25f;
+}
+
 void Runtime::draw() {
   RenderDevice& device = renderDevice();
   device.clear(Color::rgb(0x0A9DAE));

@@ -70,6 +70,8 @@ class Runtime {
   Vec2 worldToPixel(Vec2 world) const;
   // The topmost shown object that catches the pointer at a world position.
   ScreenObject* hitTest(Vec2 world) const;
+  // The world centre of what the object shows (its rectangle, else its sprite, else its place).
+  Vec2 visualCentre(const ScreenObject& object) const;
 
   // Clocks.
   float deltaTime() const { return dt_; }

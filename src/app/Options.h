@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+
+namespace rps {
+
+struct Options {
+  bool headless = false;
+  std::string script;          // headless: the driver script
+  std::optional<unsigned long long> seed;
+  std::string dataDir;         // empty: the platform's persistent data folder
+  std::optional<std::string> region;
+  int width = 540, height = 960;
+  std::string feed;            // random-user service base address; empty: the build's setting
+  float frameSeconds = 1.0f / 60.0f;
+  std::string start;           // a screen to open first
+  std::optional<int> mode;
+  bool trace = false;
+  bool help = false;
+};
+
+// Parses argv; on a bad flag returns nullopt and writes the reason to `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace rps

@@ -1,0 +1,253 @@
+#include "engine/headless/ScriptDriver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Runtime.h"
+#include "platform/Scene.h"
+
+namespace rps {
+namespace {
+
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && out >= 0 && std::isfinite(out);
+}
+
+std::string fixed(double v) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(v) < 0.0005 ? 0.0 : v);
+  return buffer;
+}
+
+float alphaOf(const ScreenObject& o) {
+  if (o.image()) return o.image()->color.a;
+  if (o.sprite()) return o.sprite()->color.a;
+  if (o.text()) return o.text()->color.a;
+  return 1;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Options options) : options_(std::move(options)) {}
+
+int ScriptDriver::run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (!quit_ && std::getline(script, line)) {
+    ++number;
+    auto hash = line.find('#');
+    std::string command = trim(hash == std::string::npos ? line : line.substr(0, hash));
+    if (command.empty()) continue;
+    std::string error;
+    if (!execute(command, error)) {
+      std::fprintf(stderr, "%s:%d: %s: %s\n", options_.scriptName.c_str(), number, command.c_str(), error.c_str());
+      std::fflush(stdout);
+      return 2;
+    }
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+void ScriptDriver::frame() { Runtime::get().step(options_.frameSeconds); }
+
+void ScriptDriver::frames(double seconds) {
+  auto count = static_cast<long>(std::ceil(seconds / options_.frameSeconds - 1e-9));
+  for (long i = 0; i < count; ++i) frame();
+}
+
+bool ScriptDriver::execute(const std::string& line, std::string& error) {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  std::string rest = trim(line.substr(verb.size()));
+  if (verb == "wait") {
+    double s = 0;
+    if (!parseSeconds(rest, s)) {
+      error = "wait needs a number of seconds";
+      return false;
+    }
+    frames(s);
+    return true;
+  }
+  if (verb == "until") {
+    double timeout = 30;
+    std::string text = rest;
+    if (!text.empty() && text.front() == '"') {
+      auto close = text.find('"', 1);
+      if (close == std::string::npos) {
+        error = "the quoted text has no closing quote";
+        return false;
+      }
+      std::string after = trim(text.substr(close + 1));
+      text = text.substr(1, close - 1);
+      if (!after.empty() && !parseSeconds(after, timeout)) {
+        error = "the time-out is not a number of seconds";
+        return false;
+      }
+    } else if (auto space = text.find_last_of(' '); space != std::string::npos) {
+      double s = 0;
+      if (parseSeconds(text.substr(space + 1), s)) {
+        timeout = s;
+        text = trim(text.substr(0, space));
+      }
+    }
+    if (text.empty()) {
+      error = "until needs a text to wait for";
+      return false;
+    }
+    return until(text, timeout, error);
+  }
+  if (verb == "tap" || verb == "press" || verb == "release") {
+    if (rest.empty()) {
+      error = verb + " needs an object name";
+      return false;
+    }
+    return tap(rest, verb != "release", verb != "press", error);
+  }
+  if (verb == "release-nothing" && rest.empty()) {
+    Runtime::get().queuePointerUpOverNothing();
+    frame();
+    return true;
+  }
+  if (verb == "key") return key(rest, error);
+  if (verb == "print") {
+    if (rest.empty()) {
+      error = "print needs an object name";
+      return false;
+    }
+    return print(rest, error);
+  }
+  if (verb == "screenshot") {
+    if (rest.empty()) {
+      error = "screenshot needs a file name";
+      return false;
+    }
+    return screenshot(rest, error);
+  }
+  if (verb == "ad" || verb == "login") {
+    auto it = standIns_.find(verb + " " + rest);
+    if (it == standIns_.end()) {
+      error = "unknown command";
+      return false;
+    }
+    if (!it->second(error)) return false;
+    frame();
+    return true;
+  }
+  if (verb == "quit" && rest.empty()) {
+    quit_ = true;
+    return true;
+  }
+  error = "unknown command";
+  return false;
+}
+
+bool ScriptDriver::until(const std::string& text, double timeout, std::string& error) {
+  std::size_t seen = lines_.size();
+  double start = Runtime::get().unscaledTime();
+  for (;;) {
+    for (std::size_t i = seen; i < lines_.size(); ++i)
+      if (lines_[i].find(text) != std::string::npos) return true;
+    seen = lines_.size();
+    if (Runtime::get().unscaledTime() - start >= timeout - 1e-9) {
+      error = "time-out: no log line with \"" + text + "\" within " + fixed(timeout) + " s";
+      return false;
+    }
+    frame();
+  }
+}
+
+bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::string& error) {
+  ScreenObject* object = scene::find(name, true);
+  if (!object) {
+    error = scene::find(name, false) ? "the object " + name + " is hidden" : "no object named " + name;
+    return false;
+  }
+  if (!object->shown()) {
+    error = "the object " + name + " is hidden";
+    return false;
+  }
+  Runtime& rt = Runtime::get();
+  Vec2 pixel = rt.worldToPixel(rt.visualCentre(*object));
+  if (press) {
+    rt.queuePointerDown(pixel);
+    frame();
+  }
+  if (release) {
+    rt.queuePointerUp(pixel);
+    frame();
+  }
+  return true;
+}
+
+bool ScriptDriver::key(const std::string& name, std::string& error) {
+  static const std::map<std::string, Key> kKeys = {{"back", Key::Back}, {"a", Key::A}, {"s", Key::S}, {"d", Key::D},
+                                                   {"j", Key::J},       {"k", Key::K}, {"l", Key::L}};
+  auto it = kKeys.find(name);
+  if (it == kKeys.end()) {
+    error = "unknown key \"" + name + "\"";
+    return false;
+  }
+  Runtime::get().queueKey(it->second, true);
+  frame();
+  Runtime::get().queueKey(it->second, false);
+  frame();
+  return true;
+}
+
+bool ScriptDriver::print(const std::string& name, std::string& error) {
+  ScreenObject* o = scene::find(name, false);
+  if (!o) {
+    error = "no object named " + name;
+    return false;
+  }
+  Vec3 p = o->position();
+  Vec2 s = o->worldScale();
+  std::string out = "print " + name + " shown=" + (o->shown() ? "1" : "0") + " pos=(" + fixed(p.x) + "," + fixed(p.y) +
+                    ") scale=(" + fixed(s.x) + "," + fixed(s.y) + ") rot=" + fixed(o->rotation()) +
+                    " alpha=" + fixed(alphaOf(*o));
+  if (o->text()) out += " text=\"" + o->text()->text + "\"";
+  const SpriteRef* sprite = o->image() ? &o->image()->sprite : o->sprite() ? &o->sprite()->sprite : nullptr;
+  if (sprite && *sprite) out += " sprite=" + (*sprite)->name;
+  if (o->sprite() || o->image()) {
+    Color c = o->image() ? o->image()->color : o->sprite()->color;
+    out += " color=(" + fixed(c.r) + "," + fixed(c.g) + "," + fixed(c.b) + "," + fixed(c.a) + ")";
+  }
+  bool hasHandler = false, enabled = true;
+  for (const auto& c : o->components())
+    if (dynamic_cast<PointerHandler*>(c.get())) {
+      hasHandler = true;
+      enabled = enabled && c->enabled();
+    }
+  if (o->button()) {
+    hasHandler = true;
+    enabled = enabled && o->button()->interactable;
+  }
+  if (hasHandler) out += std::string(" enabled=") + (enabled ? "1" : "0");
+  std::printf("%s\n", out.c_str());
+  return true;
+}
+
+bool ScriptDriver::screenshot(const std::string& file, std::string& error) {
+  Runtime& rt = Runtime::get();
+  rt.draw();
+  if (!rt.renderDevice().savePng(file)) {
+    error = "the screenshot cannot be written to " + file;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rps

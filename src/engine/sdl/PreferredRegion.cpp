@@ -1,0 +1,24 @@
+#include "engine/sdl/PreferredRegion.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+namespace rps {
+
+PreferredLocale preferredLocale() {
+  PreferredLocale out;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return out;
+  for (SDL_Locale* l = locales; l->language; ++l) {
+    out.language = l->language;
+    out.country = l->country ? l->country : "";
+    break;
+  }
+  SDL_free(locales);
+  for (char& c : out.language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out.country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace rps

@@ -1,0 +1,415 @@
+#include "match/GameControls.h"
+
+#include <cmath>
+
+#include "match/HealthBar.h"
+#include "match/Settings.h"
+#include "match/WinnerScreen.h"
+#include "match/Winner.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Screens.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/Web.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GameResolution.h"
+#include "profile/SaveManager.h"
+#include "profile/Utils.h"
+
+namespace rps {
+namespace {
+
+void play(std::string_view sound) {
+  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
+}
+
+float width(const ScreenObject* o) { return o->spriteBounds().w; }
+float height(const ScreenObject* o) { return o->spriteBounds().h; }
+
+// Height of a health bar's first child, which the bar and its badge are placed by.
+float firstChildHeight(const ScreenObject* bar) {
+  const ScreenObject* first = bar->child(0);
+  return first ? height(first) : 0.0f;
+}
+
+void setText(ScreenObject* label, const std::string& text) {
+  if (label && label->text()) label->text()->text = text;
+}
+
+const OpponentUser* drawnOpponent() {
+  const auto& users = Settings::opponentUsers;
+  if (!users || Settings::selectedOpponentId < 0 ||
+      static_cast<std::size_t>(Settings::selectedOpponentId) >= users->size())
+    return nullptr;
+  return &(*users)[static_cast<std::size_t>(Settings::selectedOpponentId)];
+}
+
+PlayerData* loadRecord() {
+  SaveManager* saves = SaveManager::instance;
+  return saves ? &saves->Load() : nullptr;
+}
+
+}  // namespace
+
+// ---- set-up ------------------------------------------------------------------------------------
+
+void GameControls::created() {
+  if (!instance.lock()) instance = ref<GameControls>();
+  setUp();
+}
+
+void GameControls::setUp() {
+  GameResolution* res = GameResolution::live();
+  const float camWidth = res ? res->camWidth : 5.625f;
+  const float camHeight = res ? res->camHeight : 10.0f;
+  const float a = res ? res->deviceScreenAspect : 0.5625f;
+  const bool twoPlayers = Settings::gameMode == 1;
+
+  if (twoPlayers) {
+    setText(opponentNameText, Utils::StringReplace("P2"));
+    setText(meNameText, Utils::StringReplace("P1"));
+  } else {
+    setText(opponentNameText, Utils::StringReplace(Settings::opponentName.value_or("")));
+    setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
+  }
+
+  ScreenObject& root = object();
+  tween::scale(root, 2.0f, 1.5f).from();
+
+  defaultSprite = leftHand->sprite()->sprite;
+
+  p1Healthbar = &p1HealthBarPrefab(root);
+  p1Healthbar->setPosition({-camWidth / 2, camHeight - firstChildHeight(p1Healthbar) - 0.65f, 0});
+  opponentHealthBar = &opponentHealthBarPrefab(root);
+  opponentHealthBar->setPosition({camWidth / 2, camHeight - firstChildHeight(opponentHealthBar) - 0.65f, 0});
+
+  opponentTimeBarHolder = opponentHealthBar->findChild("timeBarHolder");
+  meTimeBarHolder = p1Healthbar->findChild("timeBarHolder");
+
+  if (twoPlayers) {
+    selectedModeSprite = p2Sprite;
+    meTimeBarHolder->setShown(false);
+    opponentTimeBarHolder->setShown(false);
+  } else {
+    selectedModeSprite = cpuSprite;
+    opponentKeyButtons->setShown(false);
+    meTimeBarHolder->setShown(true);
+    opponentTimeBarHolder->setShown(true);
+  }
+  if (p2Sprite && p2Sprite != selectedModeSprite) p2Sprite->setShown(false);
+  if (cpuSprite && cpuSprite != selectedModeSprite) cpuSprite->setShown(false);
+
+  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar) {
+    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
+    Vec3 p = badge->position();
+    badge->setPosition({p.x, bar->position().y - firstChildHeight(bar) - 0.5f, p.z});
+  };
+  placeBadge(p1Sprite, p1Healthbar);
+  placeBadge(selectedModeSprite, opponentHealthBar);
+
+  rightHand->setLocalScale({a, a, 0});
+  leftHand->setLocalScale({a, a, 0});
+  rightHand->setPosition({camWidth + width(rightHand) / 2, 0, 0});
+  leftHand->setPosition({-width(leftHand) / 2 - camWidth, 0, 0});
+  rhPos = rightHand->position();
+  lhPos = leftHand->position();
+
+  for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
+
+  if (!twoPlayers && !Settings::gameOver) schedule("selectOpMove", Random::range(2.0f, 3.0f), [this] { selectOpMove(); });
+
+  if (twoPlayers) {
+    pauseButton->setShown(true);
+    if (ScreenObject* frame = meImage->parent() ? meImage->parent()->parent() : nullptr) frame->setShown(false);
+    if (ScreenObject* frame = opponentImage->parent() ? opponentImage->parent()->parent() : nullptr) frame->setShown(false);
+  } else {
+    pauseButton->setShown(false);
+    DisplayPhoto();
+    startRoutine(loadOpponentImage());
+  }
+  Settings::gameOver = false;
+}
+
+void GameControls::DisplayPhoto() {
+  log::info("DisplayPHOTO");
+  PlayerData* record = loadRecord();
+  TextureRef texture = record && record->isGuestPlayer && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture
+                                                                                   : Settings::userImage;
+  if (texture) {
+    meImage->image()->sprite = makeSprite(texture, {0, 0, 128, 128}, 0, 0);
+  } else if (noPhotoSprite) {
+    // A signed-in player whose picture never arrived: the neutral stand-in.
+    meImage->image()->sprite = noPhotoSprite;
+  }
+  setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
+}
+
+Routine GameControls::loadOpponentImage() {
+  const OpponentUser* opponent = drawnOpponent();
+  if (!opponent || !opponent->imageURL) {
+    log::error("Imaj yüklemede hata oluştu!");
+    co_return;
+  }
+  WebRequestRef request = web::getImage(*opponent->imageURL);
+  co_await waitFor(request);
+  if (!request->succeeded() || !request->texture()) {
+    log::error("Imaj yüklemede hata oluştu!");
+    co_return;
+  }
+  const TextureRef& texture = request->texture();
+  opponentImage->image()->sprite =
+      makeSprite(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, 0, 0);
+}
+
+void GameControls::showP1Opponent() {
+  if (Settings::gameMode != 1) return;
+  GameResolution* res = GameResolution::live();
+  if (!res) return;
+  tween::moveX(*p1Sprite, width(p1Sprite) / 2 - res->camWidth / 2, 0.5f);
+  tween::moveX(*selectedModeSprite, res->camWidth / 2 - width(selectedModeSprite) / 2, 0.5f);
+}
+
+// ---- choosing --------------------------------------------------------------------------------------
+
+void GameControls::P1SelectMove(const std::string& move) {
+  p1Move = move;
+  isMeSelected = true;
+  greyOut(p1KeyButtons);
+  if (Settings::gameMode == 1) {
+    if (opponentMove) ShakeHands();
+  } else if (isOpponentSelected) {
+    ShakeHands();
+  }
+}
+
+void GameControls::OpponentSelectMove(const std::string& move) {
+  opponentMove = move;
+  if (p1Move) ShakeHands();
+  greyOut(opponentKeyButtons);
+}
+
+void GameControls::selectOpMove() {
+  log::info("Opponent Selected Move");
+  SelectMove();
+  isOpponentSelected = true;
+  if (isMeSelected) ShakeHands();
+}
+
+void GameControls::SelectMove() { opponentMove = Settings::selectableProps[static_cast<std::size_t>(Random::range(0, 3))]; }
+
+void GameControls::greyOut(ScreenObject* keyButtons) {
+  ScreenObject* row = keyButtons ? keyButtons->child(0) : nullptr;
+  if (!row) return;
+  for (const auto& button : row->children()) {
+    if (button->image()) button->image()->color = {0.5f, 0.5f, 0.5f, 0.5f};
+    for (const auto& c : button->components())
+      if (dynamic_cast<PointerHandler*>(c.get())) c->setEnabled(false);
+  }
+}
+
+void GameControls::enable(ScreenObject* keyButtons) {
+  ScreenObject* row = keyButtons ? keyButtons->child(0) : nullptr;
+  if (!row) return;
+  for (const auto& button : row->children()) {
+    if (button->image()) button->image()->color = {1, 1, 1, 1};
+    for (const auto& c : button->components())
+      if (dynamic_cast<PointerHandler*>(c.get())) c->setEnabled(true);
+  }
+}
+
+// ---- the shake, the reveal and the strike ---------------------------------------------------------
+
+void GameControls::ShakeHands() {
+  idle = false;
+  GameResolution* res = GameResolution::live();
+  const float camWidth = res ? res->camWidth : 5.625f;
+  rightHand->setPosition({camWidth / 2 + width(rightHand) / 2 - 1, 0, 0});
+  leftHand->setPosition({-camWidth / 2 - width(leftHand) / 2 + 1, 0, 0});
+
+  constexpr float kSwing = 0.25f;
+  constexpr int kSwings = 6;
+  tween::rotateZ(*leftHand, 30, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
+  tween::moveY(*leftHand, 3, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
+  tween::rotateZ(*rightHand, -30, kSwing)
+      .loops(kSwings, LoopType::Yoyo)
+      .setEase(Ease::OutCirc)
+      .onStepComplete([this] { ShakeStarted(); })
+      .onComplete([this] { ShakeFinished(); });
+  tween::moveY(*rightHand, 3, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
+}
+
+void GameControls::ShakeStarted() {
+  int before = shakeCount++;
+  if (before % 2 == 1) play("shakeSound");
+}
+
+SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const {
+  if (move == "kagit") return kagit;
+  if (move == "makas") return makas;
+  return defaultSprite;
+}
+
+void GameControls::ShakeFinished() {
+  play("moveSound");
+  leftHand->sprite()->sprite = spriteFor(p1Move);
+  rightHand->sprite()->sprite = spriteFor(opponentMove);
+  ScreenObject* winner = Winner::Compare(p1Move, opponentMove, leftHand, rightHand);
+  if (winner) {
+    log::info(p1Move.value_or("") + " " + opponentMove.value_or("") + " - Winner is " + winner->name());
+    Hit(winner);
+  } else {
+    log::info("TIE");
+  }
+  startRoutine(goIdle());
+}
+
+void GameControls::Hit(ScreenObject* winner) {
+  GameResolution* res = GameResolution::live();
+  const float camWidth = res ? res->camWidth : 5.625f;
+  ScreenObject* hand = nullptr;
+  float targetX = 0;
+  if (winner->name() == "leftHand") {
+    hand = leftHand;
+    targetX = -0.5f * camWidth;
+  } else if (winner->name() == "righthand") {
+    hand = rightHand;
+    targetX = 0.5f * camWidth;
+  } else {
+    log::info("Tie");
+    return;
+  }
+  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete([this, hand] { Vurdu(hand); });
+}
+
+std::string GameControls::painSound(const ScreenObject* hand) const {
+  auto male = [] { return "pain" + std::to_string(Random::range(1, 11)); };
+  auto female = [] { return "womanpain" + std::to_string(Random::range(1, 8)); };
+  if (Settings::gameMode == 1) return male();
+  if (hand == leftHand) {
+    const OpponentUser* opponent = drawnOpponent();
+    return opponent && opponent->sex == "male" ? male() : female();
+  }
+  return Settings::userGender && *Settings::userGender != "male" ? female() : male();
+}
+
+void GameControls::Vurdu(ScreenObject* hand) {
+  play(painSound(hand));
+
+  GameResolution* res = GameResolution::live();
+  const float a = res ? res->deviceScreenAspect : 0.5625f;
+  if (!crashSprites.empty())
+    crashImage->sprite()->sprite = crashSprites[static_cast<std::size_t>(Random::range(0, static_cast<int>(crashSprites.size())))];
+  crashImage->setLocalScale({2 * a, 2 * a, 0});
+  const float crashWidth = width(crashImage);
+  const bool playerStruck = hand->name() != "leftHand";
+  const float x = playerStruck ? rightHand->position().x - width(rightHand) + crashWidth / 2
+                               : leftHand->position().x + width(leftHand) - crashWidth / 2;
+  crashImage->setPosition({x, 0, 0});
+  tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
+
+  if (!playerStruck) {
+    play(p1Move.value_or("") + "Sound");
+    opponentHealthBar->getComponent<HealthBar>()->getDemage();
+    ++opDemageCount;
+  } else {
+    play(opponentMove.value_or("") + "Sound");
+    p1Healthbar->getComponent<HealthBar>()->getDemage();
+    ++p1DemageCount;
+  }
+  if (p1DemageCount == Settings::healthScaleStep) ShowWinner("opponent");
+  else if (opDemageCount == Settings::healthScaleStep) ShowWinner("p1");
+
+  tween::shakeCamera(0.5f, 1.0f, 10, 90.0f, true);
+}
+
+Routine GameControls::goIdle() {
+  co_await wait(1.5f);
+  leftHand->sprite()->sprite = defaultSprite;
+  rightHand->sprite()->sprite = defaultSprite;
+  EnableButtons();
+  idle = true;
+  isOpponentSelected = false;
+  isMeSelected = false;
+  meTimeBarHolder->setLocalScale({1, 1, 0});
+  opponentTimeBarHolder->setLocalScale({1, 1, 0});
+  if (Settings::gameMode == 0 && !Settings::gameOver)
+    schedule("selectOpMove", Random::range(0.1f, 1.5f), [this] { selectOpMove(); });
+}
+
+void GameControls::EnableButtons() {
+  enable(p1KeyButtons);
+  if (Settings::gameMode == 0) return;
+  enable(opponentKeyButtons);
+  p1Move.reset();
+  opponentMove.reset();
+}
+
+// ---- the end of the match -------------------------------------------------------------------------
+
+void GameControls::ShowWinner(const std::string& v) {
+  p1KeyButtons->setShown(false);
+  opponentKeyButtons->setShown(false);
+  const bool twoPlayers = Settings::gameMode == 1;
+  std::string key = v == "p1" ? "p1" : twoPlayers ? "p2" : "cpu";
+  if (winnerScreen)
+    if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
+  if (!twoPlayers && v == "p1") {
+    play("victorySound");
+    if (PlayerData* record = loadRecord()) {
+      record->playerCoin += 2 * Settings::rewardCoin;
+      SaveManager::instance->Save();
+    }
+  }
+  if (twoPlayers) play("victorySound");
+}
+
+// ---- each frame ----------------------------------------------------------------------------------
+
+void GameControls::update() {
+  if (idle) {
+    aci += 0.05f;
+    rightHand->setPosition({0.5f * std::cos(aci) + 0.5f * rhPos.x - 1, 0.5f * std::sin(aci) + rhPos.y, 0});
+    leftHand->setPosition({0.5f * std::sin(aci) + 0.5f * lhPos.x + 1, 0.5f * std::cos(aci) + lhPos.y, 0});
+  }
+  const bool timed = Settings::gameMode == 0 && !Settings::gameOver;
+  auto drain = [](ScreenObject* bar) {
+    Vec3 s = bar->localScale();
+    bar->setLocalScale({s.x - 0.1f * Time::deltaTime(), 1, 0});
+  };
+  if (!isMeSelected && timed) drain(meTimeBarHolder);
+  if (!isOpponentSelected && timed) drain(opponentTimeBarHolder);
+  if (meTimeBarHolder->localScale().x <= 0 && !Settings::gameOver) {
+    meTimeBarHolder->setLocalScale({0.0035f, 1, 0});
+    Settings::gameOver = true;
+    ShowWinner("opponent");
+    isMeSelected = true;
+  }
+}
+
+// ---- the pause screen and leaving the match -------------------------------------------------------
+
+void GameControls::showWarning(const std::string& warningText) {
+  (void)warningText;
+  if (warningCanvas) warningCanvas->setShown(true);
+}
+
+void GameControls::showPauseScreen() {
+  if (pauseScreen) pauseScreen->setShown(true);
+}
+
+void GameControls::ResumeGame() {
+  if (pauseScreen) pauseScreen->setShown(false);
+}
+
+void GameControls::GoHome() {
+  Settings::gameOver = false;
+  Screens::load("WelcomeScene");
+}
+
+void GameControls::ReplayGame() {
+  Settings::gameOver = false;
+  Screens::load("GameScreen");
+}
+
+}  // namespace rps

@@ -1,0 +1,18 @@
+#pragma once
+// Decides a pair of moves: rock ("tas") beats scissors ("makas"), scissors beat paper
+// ("kagit"), paper beats rock.
+#include <optional>
+#include <string>
+
+namespace rps {
+
+class ScreenObject;
+
+class Winner {
+ public:
+  // p1 when p1move wins, op when opponentmove wins, null for a tie or any unknown move.
+  static ScreenObject* Compare(const std::optional<std::string>& p1move, const std::optional<std::string>& opponentmove,
+                               ScreenObject* p1, ScreenObject* op);
+};
+
+}  // namespace rps

@@ -1,0 +1,17 @@
+#pragma once
+// A keyboard key that presses and releases its button, exactly as a tap on it would.
+#include "platform/Input.h"
+#include "platform/Scene.h"
+
+namespace rps {
+
+class KeyShortcut : public Component {
+ public:
+  explicit KeyShortcut(Key key) : key_(key) {}
+  void update() override;
+
+ private:
+  Key key_;
+};
+
+}  // namespace rps

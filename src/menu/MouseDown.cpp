@@ -1,0 +1,42 @@
+#include "menu/MouseDown.h"
+
+#include <map>
+#include <string>
+
+#include "match/GameControls.h"
+#include "menu/ButtonScale.h"
+#include "presentation/AudioManager.h"
+
+namespace rps {
+
+void MouseDown::created() {
+  Vec3 s = object().localScale();
+  sc = {s.x, s.y};
+}
+
+void MouseDown::onPointerDown() {
+  targetScale = {sc.x == -1.0f ? -1.0f : 1.0f, 1.0f};
+  ButtonScale::scaleButton(object(), sc, {sc.x * 0.9f * targetScale.x, sc.y * 0.9f * targetScale.y}, "over");
+  if (AudioManager* audio = AudioManager::find()) audio->Play("clickSound");
+}
+
+void MouseDown::onPointerUp(ScreenObject* underPointer) {
+  ButtonScale::scaleButton(object(), sc, {1, 1}, "out");
+  if (!underPointer) return;
+  dispatch(underPointer->tag(), buttonEvents);
+}
+
+void MouseDown::dispatch(const std::string& tag, ScreenObject* /*buttonEvents*/) {
+  static const std::map<std::string, std::pair<bool, const char*>> kMoves = {
+      {"p1Rock", {true, "tas"}},   {"p1Paper", {true, "kagit"}},   {"p1Scissors", {true, "makas"}},
+      {"opRock", {false, "tas"}}, {"opPaper", {false, "kagit"}}, {"opScissors", {false, "makas"}},
+  };
+  if (auto move = kMoves.find(tag); move != kMoves.end()) {
+    GameControls* controls = GameControls::live();
+    if (!controls) return;
+    if (move->second.first) controls->P1SelectMove(move->second.second);
+    else controls->OpponentSelectMove(move->second.second);
+  }
+}
+
+}  // namespace rps

@@ -1,0 +1,17 @@
+#pragma once
+// Fills an interface element with a two-colour vertical gradient from a 1 x 2 texture.
+#include "platform/Scene.h"
+
+namespace rps {
+
+class DrawBackground : public Component {
+ public:
+  ScreenObject* bg = nullptr;  // a raw-image element
+  TextureRef backgroundTexture;
+
+  // color1 becomes the bottom pixel, color2 the top one.
+  void SetColor(Color color1, Color color2);
+  void start() override;
+};
+
+}  // namespace rps

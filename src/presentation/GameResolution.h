@@ -1,0 +1,32 @@
+#pragma once
+// Takes the screen's measures once when its screen is built and publishes them; also reads
+// the device's region into Settings::meCountryCode.
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace rps {
+
+class GameResolution : public Component {
+ public:
+  float scrWidth = 0;
+  float scrHeight = 0;
+  float deviceScreenAspect = 0;
+  Vec2 deviceScreenResolution;
+  float camHeight = 0;
+  float camWidth = 0;
+
+  // The newest live screen-fitting component; empty between screens.
+  static inline ComponentRef<GameResolution> instance;
+  static GameResolution* live() { return instance.lock().get(); }
+
+  float DeviceScreenAspect() const { return deviceScreenAspect; }
+  float CamWidth() const { return camWidth; }
+  float CamHeight() const { return camHeight; }
+  float ScreenWidth() const { return scrWidth; }
+  float ScreenHeight() const { return scrHeight; }
+
+  void created() override;
+  void start() override;
+};
+
+}  // namespace rps

@@ -1,0 +1,123 @@
+#include "screens/ScreenKit.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+#include "platform/Display.h"
+#include "platform/Log.h"
+#include "presentation/AudioManager.h"
+#include "presentation/BackgroundTileAnimation.h"
+#include "presentation/DrawBackground.h"
+#include "presentation/GameResolution.h"
+
+namespace rps::kit {
+namespace {
+
+// The sound table: assets/sounds/sounds.tsv, one line per sound: name, file, volume, pitch, loop.
+std::vector<Sound> soundTable() {
+  std::vector<Sound> table;
+  std::ifstream in(assets::path("sounds/sounds.tsv"));
+  if (!in) {
+    log::error("The sound table assets/sounds/sounds.tsv cannot be read");
+    return table;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
+    std::istringstream fields(line);
+    Sound s;
+    std::string file;
+    int loop = 0;
+    if (!(fields >> s.name >> file >> s.volume >> s.pitch >> loop)) {
+      log::error("A line of the sound table cannot be read: " + line);
+      continue;
+    }
+    s.loop = loop != 0;
+    s.clip = audio::loadClip(assets::path("sounds/" + file));
+    table.push_back(std::move(s));
+  }
+  return table;
+}
+
+}  // namespace
+
+void addServices() {
+  ScreenObject::create("GameResolution").addComponent<GameResolution>();
+  ScreenObject& music = ScreenObject::create("AudioManager");
+  music.setTag("music");
+  music.addComponent<AudioManager>().sounds = soundTable();
+}
+
+Vec2 viewSize() {
+  float h = 2 * Display::orthographicSize();
+  return {h * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight()), h};
+}
+
+float aspect() { return static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight()); }
+
+ScreenObject& canvas(const std::string& name, int layer) {
+  ScreenObject& c = ScreenObject::create(name);
+  c.sortingLayer = layer;
+  Vec2 view = viewSize();
+  c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {view.x * 100, view.y * 100}, false});
+  c.setLocalScale({0.01f, 0.01f, 1});
+  return c;
+}
+
+void background() {
+  ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
+  ScreenObject& bg = ScreenObject::create("bg", &back);
+  bg.addImage().catchesPointer = false;
+  bg.addComponent<DrawBackground>().bg = &bg;
+
+  if (!assets::exists("art/common/bg_tile")) return;
+  ScreenObject& tiles = ScreenObject::create("BackgroundTiles");
+  tiles.sortingLayer = kBackgroundLayer + 1;
+  ScreenObject& tile = ScreenObject::create("tile", &tiles);
+  tile.addSprite(assets::sprite("art/common/bg_tile", 1.1f * aspect()));
+  tile.setShown(false);
+  auto& animation = tiles.addComponent<BackgroundTileAnimation>();
+  animation.gameHolder = &tiles;
+  animation.backgroundSprite = &tile;
+  animation.backgroundSpeed = 0.4f;
+}
+
+ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
+                          int layer) {
+  ScreenObject& o = ScreenObject::create(name, parent);
+  o.addSprite(assets::sprite(art, displayScale));
+  o.sortingLayer = layer;
+  return o;
+}
+
+ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size) {
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  Vec2 own = art.empty() ? Vec2{} : assets::svgSize(art);
+  o.addImage(art.empty() ? nullptr : assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
+  o.rect()->size = size;
+  o.setAnchoredPosition(anchored);
+  return o;
+}
+
+ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 anchored, Vec2 size,
+                    float fontSize, FontFace font) {
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  TextPart& t = o.addText(text);
+  t.size = fontSize;
+  t.font = font;
+  t.outline = fontSize >= 24 ? 3 : 2;
+  o.rect()->size = size;
+  o.setAnchoredPosition(anchored);
+  return o;
+}
+
+ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size) {
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  o.addRect().size = size;
+  o.setAnchoredPosition(anchored);
+  return o;
+}
+
+}  // namespace rps::kit

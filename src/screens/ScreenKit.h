@@ -1,0 +1,40 @@
+#pragma once
+// Small builders the screen assemblies share: canvases, pictures, labels and the services every
+// screen carries (screen measures, the sound manager).
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace rps::kit {
+
+// Sorting layers, back to front.
+inline constexpr int kBackgroundLayer = -100;
+inline constexpr int kWorldLayer = 0;
+inline constexpr int kHandsLayer = 10;
+inline constexpr int kFlashLayer = 20;
+inline constexpr int kInterfaceLayer = 100;
+inline constexpr int kOverlayLayer = 200;
+inline constexpr int kPopupLayer = 300;
+
+// The screen-fitting component and the sound manager, first on every screen.
+void addServices();
+
+// The camera's view measured now, in world units.
+Vec2 viewSize();
+float aspect();
+
+// A root canvas whose layout units are SVG units: 1000 units are the view's height.
+ScreenObject& canvas(const std::string& name, int layer);
+// A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles.
+void background();
+
+ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
+                          int layer);
+ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size);
+ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 anchored, Vec2 size,
+                    float fontSize, FontFace font = FontFace::Body);
+// An empty layout rectangle (a group).
+ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size);
+
+}  // namespace rps::kit
