@@ -133,10 +133,13 @@ bool Runtime::scheduled(const Component& owner, std::string_view name) const {
 }
 
 void Runtime::runScheduled() {
+  // Calls scheduled by these calls wait for the next frame, so that one that keeps
+  // scheduling itself without delay cannot hold the frame forever.
+  const uint64_t scheduledBefore = scheduleOrder_;
   for (;;) {
     auto due = scheduled_.end();
     for (auto it = scheduled_.begin(); it != scheduled_.end(); ++it) {
-      if (it->due > gameTime_ + kClockEpsilon) continue;
+      if (it->due > gameTime_ + kClockEpsilon || it->order >= scheduledBefore) continue;
       if (due == scheduled_.end() || it->due < due->due || (it->due == due->due && it->order < due->order))
         due = it;
     }
