@@ -251,6 +251,12 @@ void Runtime::loadPendingScreen() {
       c->created();
     }
   }
+  // Components the screen added to objects it did not make (a kept object) hear of it too.
+  for (const auto& c : liveComponents()) {
+    if (c->createdCalled_) continue;
+    c->createdCalled_ = true;
+    c->created();
+  }
 }
 
 // ---- input -----------------------------------------------------------------------------------
