@@ -87,3 +87,14 @@ std::vector<std::string> checkSvg(const std::string& text) {
     checkUnsupported(text, problems);
     return problems;
 }
+
+bool declaresEmptySize(const std::string& text) {
+    const std::string tag = svgTag(text);
+    for (const char* name : {"width", "height"}) {
+        auto value = attribute(tag, name);
+        if (!value) continue;
+        auto number = plainNumber(*value);
+        if (number && *number <= 0) return true;
+    }
+    return false;
+}

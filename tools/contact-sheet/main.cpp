@@ -78,7 +78,7 @@ Outcome drawEntry(SheetPainter& painter, int index, const SvgEntry& entry) {
     const std::vector<std::string> problems = checkSvg(entry.text);
     for (const std::string& problem : problems) std::cerr << entry.label << ": " << problem << "\n";
 
-    SDL_Surface* natural = decode(entry.text, 0, 0);
+    SDL_Surface* natural = declaresEmptySize(entry.text) ? nullptr : decode(entry.text, 0, 0);
     if (!natural || natural->w <= 0 || natural->h <= 0) {
         SDL_FreeSurface(natural);
         std::cerr << entry.label << ": cannot decode\n";
