@@ -288,6 +288,11 @@ ScreenObject* findIn(ScreenObject* o, std::string_view key, bool shownOnly) {
     if (ScreenObject* hit = findIn(c.get(), key, shownOnly)) return hit;
   return nullptr;
 }
+void everyMatch(ScreenObject* o, std::string_view key, bool shownOnly, std::vector<ScreenObject*>& out) {
+  if (o->destroyed() || (shownOnly && !o->shownSelf())) return;
+  if (matches(*o, key)) out.push_back(o);
+  for (const auto& c : o->children()) everyMatch(c.get(), key, shownOnly, out);
+}
 void tagged(ScreenObject* o, std::string_view tag, std::vector<ScreenObject*>& out) {
   if (o->destroyed()) return;
   if (o->tag() == tag) out.push_back(o);
@@ -300,11 +305,16 @@ std::vector<ScreenObject*> roots() { return Runtime::get().roots(); }
 ScreenObject* find(std::string_view nameOrTag, bool shownOnly) {
   auto slash = nameOrTag.find('/');
   std::string_view first = nameOrTag.substr(0, slash);
-  for (ScreenObject* r : roots()) {
-    ScreenObject* hit = findIn(r, first, shownOnly);
-    if (!hit) continue;
-    if (slash == std::string_view::npos) return hit;
-    // The rest of the path is searched below the first match, by name or tag at any depth.
+  if (slash == std::string_view::npos) {
+    for (ScreenObject* r : roots())
+      if (ScreenObject* hit = findIn(r, first, shownOnly)) return hit;
+    return nullptr;
+  }
+  // Every match of the first part is tried in turn, as two panels may share a name.
+  std::vector<ScreenObject*> outers;
+  for (ScreenObject* r : roots()) everyMatch(r, first, shownOnly, outers);
+  for (ScreenObject* hit : outers) {
+    // The rest of the path is searched below the match, by name or tag at any depth.
     std::string_view rest = nameOrTag.substr(slash + 1);
     for (const auto& c : hit->children()) {
       auto inner = rest.find('/');
