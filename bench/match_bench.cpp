@@ -1,0 +1,61 @@
+// How fast the headless game runs: one simulated minute of a two-player match, frames at 60 Hz,
+// both players pressing every round (no drawing, as the headless driver runs between
+// screenshots), and one drawn frame of the match screen on the null renderer.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Runtime.h"
+#include "match/GameControls.h"
+#include "match/Settings.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Screens.h"
+#include "screens/ScreenTable.h"
+
+namespace {
+
+void openMatch() {
+  rps::Runtime::reset();
+  rps::Settings::resetToStart();
+  rps::Settings::gameMode = 1;
+  rps::assets::setRoot(RPS_ASSET_DIR);
+  rps::Random::seed(1);
+  rps::screens::registerAll();
+  rps::Screens::load("GameScreen");
+  rps::Runtime::get().step(1.0f / 60);
+}
+
+void SimulatedMinuteOfTwoPlayerMatch(benchmark::State& state) {
+  rps::log::setSink([](rps::log::Level, std::string_view) {});
+  const char* p1[] = {"tas", "kagit", "makas"};
+  const char* p2[] = {"makas", "kagit", "tas"};
+  for (auto _ : state) {
+    openMatch();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      if (frame % 200 == 10) {
+        if (auto* controls = rps::GameControls::live(); controls && !rps::Settings::gameOver) {
+          controls->P1SelectMove(p1[frame / 200 % 3]);
+          controls->OpponentSelectMove(p2[frame / 200 % 3]);
+        }
+      }
+      if (frame % 1200 == 1199) {  // a new match every 20 seconds
+        rps::Settings::gameOver = false;
+        rps::Screens::load("GameScreen");
+      }
+      rps::Runtime::get().step(1.0f / 60);
+    }
+  }
+  state.SetLabel("3600 frames");
+}
+BENCHMARK(SimulatedMinuteOfTwoPlayerMatch)->Unit(benchmark::kMillisecond);
+
+void DrawMatchScreenFrame(benchmark::State& state) {
+  rps::log::setSink([](rps::log::Level, std::string_view) {});
+  openMatch();
+  for (auto _ : state) rps::Runtime::get().draw();
+}
+BENCHMARK(DrawMatchScreenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
