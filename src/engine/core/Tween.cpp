@@ -146,9 +146,14 @@ void applyAt(TweenState& t, float loopProgress, bool backwards) {
   }
   auto target = t.target.lock();
   if (!target) return;
-  float e = ease(t.ease, backwards ? 1 - loopProgress : loopProgress);
   float v[4];
-  interpolate(t, e, v);
+  if (loopProgress >= 1) {
+    // A loop ends exactly on its value, whatever the easing and the rotation's short way did.
+    const float* exact = backwards ? t.start : t.end;
+    std::copy(exact, exact + 4, v);
+  } else {
+    interpolate(t, ease(t.ease, backwards ? 1 - loopProgress : loopProgress), v);
+  }
   write(t, *target, v);
 }
 
@@ -187,9 +192,9 @@ Tween build(ScreenObject& o, TweenChannel channel, std::initializer_list<float> 
 bool advanceTween(TweenState& t, float seconds) {
   if (t.killed || t.finished) return false;
   t.elapsed += seconds;
-  if (t.elapsed + 1e-7f < t.delay) return true;
+  if (t.elapsed + 1e-7 < t.delay) return true;
   if (!t.started) begin(t);
-  float run = t.elapsed - t.delay;
+  double run = t.elapsed - t.delay;
   bool yoyo = t.loopType == LoopType::Yoyo;
   if (t.duration <= 0) {
     t.loopsDone = t.loops;
@@ -200,8 +205,8 @@ bool advanceTween(TweenState& t, float seconds) {
     return false;
   }
   while (t.loops < 0 || t.loopsDone < t.loops) {
-    float loopEnd = t.duration * static_cast<float>(t.loopsDone + 1);
-    if (run + 1e-6f < loopEnd) break;
+    double loopEnd = static_cast<double>(t.duration) * (t.loopsDone + 1);
+    if (run + 1e-6 < loopEnd) break;
     bool backwards = yoyo && (t.loopsDone % 2 == 1);
     applyAt(t, 1, backwards);
     ++t.loopsDone;
@@ -213,7 +218,7 @@ bool advanceTween(TweenState& t, float seconds) {
     if (t.onDone) t.onDone();
     return false;
   }
-  float local = (run - t.duration * static_cast<float>(t.loopsDone)) / t.duration;
+  auto local = static_cast<float>((run - static_cast<double>(t.duration) * t.loopsDone) / t.duration);
   applyAt(t, local, yoyo && (t.loopsDone % 2 == 1));
   return true;
 }

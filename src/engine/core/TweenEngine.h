@@ -31,7 +31,8 @@ struct TweenState {
 
   // Progress.
   int64_t createdFrame = 0;  // a tween starts moving in the frame after it was made
-  float elapsed = 0;        // seconds since creation, delay included
+  double elapsed = 0;       // seconds since creation, delay included; double like the clocks, so
+                            // that long tweens end in the same frame as a wait of that length
   bool started = false;
   bool finished = false;
   bool killed = false;
