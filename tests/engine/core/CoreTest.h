@@ -18,14 +18,13 @@ namespace rps::testing {
 
 // What a HookedComponent does in each of its calls.
 struct Hooks {
-  std::function<void(Component&)> created, start, update;
+  std::function<void(Component&)> created, update;
 };
 
 class HookedComponent : public Component {
  public:
   explicit HookedComponent(Hooks hooks) : hooks_(std::move(hooks)) {}
   void created() override { run(hooks_.created); }
-  void start() override { run(hooks_.start); }
   void update() override { run(hooks_.update); }
 
  private:

@@ -192,6 +192,19 @@ TEST_F(RoutineWebTest, ResumesAfterAFailedRequest) {
   EXPECT_EQ(marks, (Marks{"f0 asked", "f2 failed busy"}));
 }
 
+TEST_F(RoutineWebTest, ACancelledRequestEndsTheWaitAndTellsTheClient) {
+  owner->startRoutine(fetchText(&marks, "http://127.0.0.1/names"));
+  step();
+  client.started[0]->cancel();
+  EXPECT_EQ(client.cancelled, 1);
+  EXPECT_EQ(client.started[0]->state(), WebRequest::State::Cancelled);
+  step();
+  EXPECT_EQ(marks, (Marks{"f0 asked", "f2 failed "}));
+  // A late answer from the transfer changes nothing.
+  client.started[0]->succeed(200, "Ada");
+  EXPECT_EQ(client.started[0]->state(), WebRequest::State::Cancelled);
+}
+
 TEST_F(RoutineWebTest, DoesNotWaitForARequestThatHasAlreadyFinished) {
   setWebClient(nullptr);
   owner->startRoutine(fetchText(&marks, "http://127.0.0.1/names"));
