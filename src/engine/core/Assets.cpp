@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Runtime.h"
@@ -33,10 +34,18 @@ SvgSize readSvgSize(const std::string& file) {
   if (start == std::string::npos) return {};
   auto end = head.find('>', start);
   std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  auto attribute = [&](const char* name) -> float {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
-    std::smatch m;
-    return std::regex_search(tag, m, re) ? std::stof(m[1]) : 0.0f;
+  auto attribute = [&](const std::string& name) -> float {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      std::size_t i = at + name.size();
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || tag[i] != '=') continue;
+      ++i;
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || tag[i] != '"') continue;
+      return std::strtof(tag.c_str() + i + 1, nullptr);
+    }
+    return 0.0f;
   };
   return {attribute("width"), attribute("height")};
 }

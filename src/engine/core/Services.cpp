@@ -33,7 +33,8 @@ float range(float minInclusive, float maxInclusive) {
   constexpr uint64_t kSteps = 1u << 24;
   std::uniform_int_distribution<uint64_t> d(0, kSteps);
   double f = static_cast<double>(d(Runtime::get().random())) / static_cast<double>(kSteps);
-  return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * f);
+  double v = static_cast<double>(minInclusive) + (static_cast<double>(maxInclusive) - minInclusive) * f;
+  return std::clamp(static_cast<float>(v), minInclusive, maxInclusive);
 }
 float value() { return range(0.0f, 1.0f); }
 }  // namespace Random
