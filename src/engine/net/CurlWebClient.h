@@ -1,0 +1,49 @@
+#pragma once
+// Web requests over libcurl, all on one multi handle that pump() moves on once per frame
+// without waiting. Only http and https are fetched, also after a redirect (at most 5); TLS is
+// verified against the system's certificates. Bodies are capped while they arrive. A server
+// that does not answer is given up on by the transport's guards (connect time-out, lowest
+// speed), not by the game.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Texture.h"
+#include "platform/Web.h"
+
+namespace rps {
+
+class CurlWebClient : public WebClient {
+ public:
+  // Turns a downloaded picture into a texture; null when it cannot.
+  using ImageDecoder = std::function<TextureRef(const std::vector<unsigned char>&)>;
+
+  struct Limits {
+    std::size_t textBytes = 2u << 20;
+    std::size_t imageBytes = 8u << 20;
+    long connectSeconds = 10;
+    // Slower than lowestBytesPerSecond for slowSeconds in a row gives up.
+    long lowestBytesPerSecond = 1;
+    long slowSeconds = 20;
+  };
+
+  explicit CurlWebClient(ImageDecoder decoder);
+  CurlWebClient(ImageDecoder decoder, Limits limits);
+  // Requests still running fail.
+  ~CurlWebClient() override;
+  CurlWebClient(const CurlWebClient&) = delete;
+  CurlWebClient& operator=(const CurlWebClient&) = delete;
+
+  void start(const WebRequestRef& request) override;
+  void cancel(const WebRequest& request) override;
+  void pump() override;
+
+  std::size_t running() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rps

@@ -1,0 +1,49 @@
+#include "engine/sdl/HeadlessDevices.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/Runtime.h"
+
+namespace rps {
+
+std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, SdlFonts fonts, std::string& error) {
+  if (width <= 0 || height <= 0) {
+    error = "the screen size " + std::to_string(width) + " x " + std::to_string(height) + " has no pixels";
+    return nullptr;
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<HeadlessDevices> devices(new HeadlessDevices());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("SDL cannot start: ") + SDL_GetError();
+    return nullptr;
+  }
+  devices->videoStarted_ = true;
+  devices->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (devices->surface_) devices->renderer_ = SDL_CreateSoftwareRenderer(devices->surface_);
+  if (!devices->renderer_) {
+    error = std::string("the software renderer cannot start: ") + SDL_GetError();
+    return nullptr;
+  }
+  devices->render_ = std::make_unique<SdlRenderDevice>(devices->renderer_, width, height, std::move(fonts));
+  return devices;
+}
+
+void HeadlessDevices::install() {
+  Runtime::get().setRenderDevice(render_.get());
+  Runtime::get().setAudioDevice(&audio_);
+}
+
+HeadlessDevices::~HeadlessDevices() {
+  Runtime& runtime = Runtime::get();
+  if (render_ && &runtime.renderDevice() == render_.get()) runtime.setRenderDevice(nullptr);
+  if (&runtime.audioDevice() == &audio_) runtime.setAudioDevice(nullptr);
+  render_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace rps

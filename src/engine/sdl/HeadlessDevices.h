@@ -1,0 +1,42 @@
+#pragma once
+// The devices of a run without a window: SDL's dummy video and audio drivers, the software
+// renderer drawing on an RGBA32 surface (which screenshots read), and a silent audio device
+// that keeps a record of what was played.
+#include <memory>
+#include <string>
+
+#include "engine/core/Devices.h"
+#include "engine/sdl/SdlRenderDevice.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace rps {
+
+class HeadlessDevices {
+ public:
+  // Null when SDL cannot be started; `error` then tells why.
+  static std::unique_ptr<HeadlessDevices> open(int width, int height, SdlFonts fonts, std::string& error);
+  ~HeadlessDevices();
+  HeadlessDevices(const HeadlessDevices&) = delete;
+  HeadlessDevices& operator=(const HeadlessDevices&) = delete;
+
+  SdlRenderDevice& renderDevice() { return *render_; }
+  RecordingAudioDevice& audioDevice() { return audio_; }
+  // What has been drawn so far, in SDL_PIXELFORMAT_RGBA32.
+  SDL_Surface* surface() const { return surface_; }
+
+  // Makes these the runtime's devices; they are taken back out when this goes.
+  void install();
+
+ private:
+  HeadlessDevices() = default;
+
+  bool videoStarted_ = false;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderDevice> render_;
+  RecordingAudioDevice audio_;
+};
+
+}  // namespace rps

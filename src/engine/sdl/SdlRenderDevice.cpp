@@ -1,0 +1,244 @@
+#include "engine/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/sdl/ImageHeader.h"
+#include "platform/Log.h"
+
+namespace rps {
+namespace {
+
+struct SdlTextureData : TextureData {
+  SdlTextureData(SDL_Texture* t, std::weak_ptr<SDL_Renderer*> owner) : texture(t), device(std::move(owner)) {}
+  ~SdlTextureData() override {
+    if (!device.expired()) SDL_DestroyTexture(texture);
+  }
+  SDL_Texture* texture;
+  std::weak_ptr<SDL_Renderer*> device;
+};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color sdlColor(Color c, float alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(alpha)}; }
+
+const char* faceName(FontFace face) { return face == FontFace::Headline ? "headline" : "body"; }
+
+std::string colourKey(Color c) {
+  char out[16];
+  std::snprintf(out, sizeof out, "%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  return out;
+}
+
+// Scales a surface to exactly width x height; takes the surface.
+SDL_Surface* toExactSize(SDL_Surface* surface, int width, int height) {
+  if (surface->w == width && surface->h == height) return surface;
+  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (exact) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(surface, nullptr, exact, nullptr) != 0) {
+      SDL_FreeSurface(exact);
+      exact = nullptr;
+    }
+  }
+  SDL_FreeSurface(surface);
+  return exact;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts)
+    : renderer_(renderer),
+      width_(width),
+      height_(height),
+      fonts_(std::move(fonts)),
+      alive_(std::make_shared<SDL_Renderer*>(renderer)) {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) log::error(std::string("Text cannot be drawn: ") + TTF_GetError());
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  textCache_.clear();
+  fontCache_.clear();
+  alive_.reset();
+  if (ttfReady_) TTF_Quit();
+}
+
+SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+  auto* data = dynamic_cast<const SdlTextureData*>(texture.data().get());
+  if (!data || data->device.lock() != alive_) return nullptr;
+  return data->texture;
+}
+
+TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth, std::string name) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    log::error("Texture " + name + " cannot be made: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return std::make_shared<Texture>(w, h, std::make_shared<SdlTextureData>(texture, alive_), std::move(name));
+}
+
+TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+  SDL_RWclose(file);
+  if (!surface) return nullptr;
+  // The loader keeps the drawing's aspect; the caller asked for exactly this many pixels.
+  return textureFromSurface(toExactSize(surface, width, height), true, path);
+}
+
+TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes) {
+  if (bytes.size() > kLargestImageBytes) {
+    log::warning("Picture of " + std::to_string(bytes.size()) + " bytes is too large to decode");
+    return nullptr;
+  }
+  std::optional<ImageSize> declared = declaredImageSize(bytes);
+  if (!declared) {
+    log::warning("Picture of " + std::to_string(bytes.size()) + " bytes is neither a PNG nor a JPEG");
+    return nullptr;
+  }
+  if (declared->width <= 0 || declared->height <= 0 || declared->width > kLargestImageSide ||
+      declared->height > kLargestImageSide) {
+    log::warning("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                 " pixels is too large to decode");
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!surface) {
+    log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
+    return nullptr;
+  }
+  if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
+    SDL_FreeSurface(surface);
+    log::warning("Picture is larger than its header said");
+    return nullptr;
+  }
+  return textureFromSurface(surface, true, "image");
+}
+
+TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {
+  if (!rgbaBottomUp || width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide)
+    return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+  if (!surface) return nullptr;
+  for (int row = 0; row < height; ++row) {
+    const unsigned* source = rgbaBottomUp + static_cast<std::size_t>(height - 1 - row) * width;
+    auto* target = static_cast<Uint32*>(surface->pixels) + static_cast<std::size_t>(row) * (surface->pitch / 4);
+    std::copy(source, source + width, target);
+  }
+  return textureFromSurface(surface, smooth, "pixels");
+}
+
+SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize) {
+  const std::string& own = face == FontFace::Headline ? fonts_.headlineFontPath : fonts_.bodyFontPath;
+  TTF_Font* opened = own.empty() ? nullptr : TTF_OpenFont(own.c_str(), pixelSize);
+  if (!opened) {
+    bool& noted = fallbackNoted_[face == FontFace::Headline ? 0 : 1];
+    if (!noted) {
+      log::warning(std::string("Font ") + (own.empty() ? "(none)" : own) + " for the " + faceName(face) +
+                   " face cannot be opened; DejaVu Sans Bold is used");
+      noted = true;
+    }
+    opened = TTF_OpenFont(kFallbackFontPath, pixelSize);
+  }
+  if (!opened) {
+    log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + TTF_GetError());
+    return nullptr;
+  }
+  return FontRef(opened, TTF_CloseFont);
+}
+
+SdlRenderDevice::FontRef SdlRenderDevice::font(FontFace face, int pixelSize, int outline) {
+  std::string key = std::to_string(static_cast<int>(face)) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
+  if (auto cached = fontCache_.find(key)) return *cached;
+  FontRef made = openFont(face, pixelSize);
+  if (!made) return nullptr;
+  TTF_SetFontOutline(made.get(), outline);
+  TTF_SetFontWrappedAlign(made.get(), TTF_WRAPPED_ALIGN_CENTER);
+  fontCache_.put(key, made);
+  return made;
+}
+
+SDL_Surface* SdlRenderDevice::renderLine(TTF_Font* font, const std::string& text, Color color) {
+  SDL_Color c = sdlColor(color, color.a);
+  SDL_Surface* s = text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), c)
+                                                         : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0);
+  if (!s) log::error("Text \"" + text + "\" cannot be drawn: " + TTF_GetError());
+  return s;
+}
+
+SDL_Surface* SdlRenderDevice::renderGlyphs(const TextRequest& request) {
+  int size = std::max(1, request.pixelSize);
+  FontRef fill = font(request.font, size, 0);
+  if (!fill) return nullptr;
+  Color opaque = request.color;
+  opaque.a = 1;
+  SDL_Surface* glyphs = renderLine(fill.get(), request.text, opaque);
+  if (!glyphs || request.outlinePixels <= 0) return glyphs;
+
+  FontRef outlined = font(request.font, size, request.outlinePixels);
+  SDL_Surface* outline = outlined ? renderLine(outlined.get(), request.text, request.outlineColor) : nullptr;
+  if (!outline) return glyphs;
+  // The outline font draws each glyph grown by the outline on every side.
+  SDL_Rect at{request.outlinePixels, request.outlinePixels, glyphs->w, glyphs->h};
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(glyphs, nullptr, outline, &at);
+  SDL_FreeSurface(glyphs);
+  return outline;
+}
+
+TextureRef SdlRenderDevice::renderText(const TextRequest& request) {
+  if (request.text.empty() || !ttfReady_) return nullptr;
+  std::string key = request.text + '\x1f' + std::to_string(static_cast<int>(request.font)) + '/' +
+                    std::to_string(request.pixelSize) + '/' + colourKey(request.color) + '/' +
+                    std::to_string(request.outlinePixels) + '/' + colourKey(request.outlineColor);
+  if (auto cached = textCache_.find(key)) return *cached;
+  TextureRef texture = textureFromSurface(renderGlyphs(request), true, request.text);
+  if (texture) textCache_.put(key, texture);
+  return texture;
+}
+
+void SdlRenderDevice::clear(Color color) {
+  SDL_Color c = sdlColor(color, color.a);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
+  SDL_Texture* sdl = sdlTexture(texture);
+  if (!sdl || texture.width() <= 0 || texture.height() <= 0) return;
+  float u0 = src.x / texture.width(), u1 = (src.x + src.w) / texture.width();
+  // The source rectangle counts rows from the bottom; SDL's texture rows run from the top.
+  float vBottom = 1.0f - src.y / texture.height(), vTop = 1.0f - (src.y + src.h) / texture.height();
+  const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+  SDL_Color colour = sdlColor(tint, tint.a);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, colour, uv[i]};
+  static const int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, sdl, vertices, 4, kTriangles, 6);
+}
+
+void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderDevice::savePng(const std::string& path) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  bool saved = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+               IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!saved) log::error("Screenshot " + path + " cannot be saved: " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+}  // namespace rps

@@ -1,0 +1,78 @@
+#pragma once
+// The render device over an SDL_Renderer: a window's renderer, or a software renderer on a
+// surface for headless runs and screenshots. The renderer stays its owner's; the device makes
+// and frees textures and fonts on it and must go before the renderer does.
+#include <memory>
+#include <string>
+
+#include "engine/core/Devices.h"
+#include "engine/sdl/LruCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace rps {
+
+struct SdlFonts {
+  std::string headlineFontPath;  // FontFace::Headline
+  std::string bodyFontPath;      // FontFace::Body
+};
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  // Used for a face whose own file cannot be opened.
+  static constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr int kLargestImageSide = 4096;
+  static constexpr std::size_t kLargestImageBytes = 16u << 20;
+  static constexpr std::size_t kTextCacheEntries = 256;
+  static constexpr std::size_t kFontCacheEntries = 32;
+
+  SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts);
+  ~SdlRenderDevice() override;
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+  int pixelWidth() const override { return width_; }
+  int pixelHeight() const override { return height_; }
+  TextureRef loadSvg(const std::string& path, int width, int height) override;
+  // PNG or JPEG, at most kLargestImageSide on each side and kLargestImageBytes long.
+  TextureRef decodeImage(const std::vector<unsigned char>& bytes) override;
+  // Pixels are 0xRRGGBBAA values, the bottom row first.
+  TextureRef createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) override;
+  // Glyphs in the request's colour at full opacity: the text's alpha is the tint it is drawn
+  // with. A line break starts a new, centred line.
+  TextureRef renderText(const TextRequest& request) override;
+  void clear(Color color) override;
+  void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
+  void present() override;
+  // What has been drawn since the last present.
+  bool savePng(const std::string& path) override;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The SDL texture behind a texture of this device; null for any other.
+  SDL_Texture* sdlTexture(const Texture& texture) const;
+
+ private:
+  using FontRef = std::shared_ptr<TTF_Font>;
+
+  // Takes the surface; the texture's size is the surface's.
+  TextureRef textureFromSurface(SDL_Surface* surface, bool smooth, std::string name);
+  FontRef font(FontFace face, int pixelSize, int outline);
+  FontRef openFont(FontFace face, int pixelSize);
+  SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color color);
+  SDL_Surface* renderGlyphs(const TextRequest& request);
+
+  SDL_Renderer* renderer_;
+  int width_, height_;
+  SdlFonts fonts_;
+  bool ttfReady_ = false;
+  // Textures check it before freeing themselves: once the device is gone the renderer may be too.
+  std::shared_ptr<SDL_Renderer*> alive_;
+  bool fallbackNoted_[2] = {false, false};
+  LruCache<std::string, FontRef> fontCache_{kFontCacheEntries};
+  LruCache<std::string, TextureRef> textCache_{kTextCacheEntries};
+};
+
+}  // namespace rps

@@ -1,0 +1,124 @@
+#include "engine/sdl/WindowBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/WindowInput.h"
+#include "platform/Log.h"
+
+namespace rps {
+namespace {
+// Without vsync the loop sleeps to about this rate rather than spin.
+constexpr double kPacedFramesPerSecond = 60.0;
+}  // namespace
+
+std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& settings, std::string& error) {
+  if (settings.width <= 0 || settings.height <= 0) {
+    error = "the window size " + std::to_string(settings.width) + " x " + std::to_string(settings.height) +
+            " has no pixels";
+    return nullptr;
+  }
+  std::unique_ptr<WindowBackend> backend(new WindowBackend());
+  backend->input_ = std::make_unique<WindowInput>(Vec2{static_cast<float>(settings.width), static_cast<float>(settings.height)});
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("SDL video cannot start: ") + SDL_GetError();
+    return nullptr;
+  }
+  backend->videoStarted_ = true;
+  backend->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                      settings.height, SDL_WINDOW_SHOWN);
+  if (!backend->window_) {
+    error = std::string("the window cannot be opened: ") + SDL_GetError();
+    return nullptr;
+  }
+  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!backend->renderer_) {
+    log::warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!backend->renderer_) {
+    error = std::string("the window has no renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  backend->vsync_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  backend->render_ = std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
+  if (backend->startSound()) {
+    backend->audio_ = std::make_unique<MixerAudioDevice>();
+  } else {
+    backend->audio_ = std::make_unique<RecordingAudioDevice>();
+  }
+  return backend;
+}
+
+bool WindowBackend::startSound() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::warning(std::string("No sound: ") + SDL_GetError());
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log::warning(std::string("No sound: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  soundStarted_ = true;
+  return true;
+}
+
+WindowBackend::~WindowBackend() {
+  Runtime& runtime = Runtime::get();
+  if (render_ && &runtime.renderDevice() == render_.get()) runtime.setRenderDevice(nullptr);
+  if (audio_ && &runtime.audioDevice() == audio_.get()) runtime.setAudioDevice(nullptr);
+  audio_.reset();
+  if (soundStarted_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  render_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowBackend::install() {
+  Runtime::get().setRenderDevice(render_.get());
+  Runtime::get().setAudioDevice(audio_.get());
+}
+
+void WindowBackend::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (!input_->handle(event)) running_ = false;
+}
+
+void WindowBackend::waitForNextFrame(unsigned long long frameStart) {
+  if (vsync_) return;
+  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+  double left = 1.0 / kPacedFramesPerSecond - elapsed;
+  if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+void WindowBackend::run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 previous = SDL_GetPerformanceCounter();
+  running_ = true;
+  while (running_) {
+    pollEvents();
+    if (!running_) break;
+    Uint64 now = SDL_GetPerformanceCounter();
+    // The runtime caps a long frame, so a stall does not jump the game ahead.
+    float seconds = static_cast<float>((now - previous) / frequency);
+    previous = now;
+    Runtime::get().step(seconds);
+    Runtime::get().draw();
+    if (afterFrame) afterFrame();
+    waitForNextFrame(now);
+  }
+}
+
+}  // namespace rps

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop game: an SDL2 window with its renderer and sound, and the frame loop that feeds
+// the window's input to the runtime, steps it by the real time each frame took and draws it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Devices.h"
+#include "engine/sdl/SdlRenderDevice.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace rps {
+
+class WindowInput;
+
+struct WindowSettings {
+  int width = 540;
+  int height = 960;
+  SdlFonts fonts;
+};
+
+class WindowBackend {
+ public:
+  static constexpr const char* kTitle = "Rock Paper Scissors";
+
+  // Null when the window cannot be opened; `error` then tells why. A machine without sound
+  // gets a silent audio device and a warning line instead.
+  static std::unique_ptr<WindowBackend> open(const WindowSettings& settings, std::string& error);
+  ~WindowBackend();
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  SdlRenderDevice& renderDevice() { return *render_; }
+  AudioDevice& audioDevice() { return *audio_; }
+
+  // Makes these the runtime's devices; they are taken back out when this goes.
+  void install();
+  // Runs frames until the window is closed or quit() is called.
+  void run();
+  // Ends the loop after the current frame.
+  void quit() { running_ = false; }
+
+  // Called after each drawn frame.
+  std::function<void()> afterFrame;
+
+ private:
+  WindowBackend() = default;
+  bool startSound();
+  void pollEvents();
+  void waitForNextFrame(unsigned long long frameStart);
+
+  bool videoStarted_ = false;
+  bool soundStarted_ = false;
+  bool vsync_ = false;
+  bool running_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderDevice> render_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<WindowInput> input_;
+};
+
+}  // namespace rps
