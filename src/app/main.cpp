@@ -1,1 +1,148 @@
-int main() { return 0; }
+// The game's entry point: reads the flags, chooses the backend (a window, or headless with the
+// script driver), boots the services the screens rely on and opens the first screen.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "app/Options.h"
+#include "engine/core/Runtime.h"
+#include "engine/headless/ScriptDriver.h"
+#include "engine/net/CurlWebClient.h"
+#include "engine/sdl/HeadlessDevices.h"
+#include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/WindowBackend.h"
+#include "match/Settings.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Screens.h"
+#include "platform/Text.h"
+#include "platform/Web.h"
+#include "profile/SaveManager.h"
+#include "screens/ScreenTable.h"
+
+namespace {
+
+using namespace rps;
+
+const char* kNoDisplay =
+    "rps: no window can be opened here (%s).\n"
+    "Run it without a window on a script:\n"
+    "  build/rps --headless --start GameScreen --mode 1 --script tests/journeys/two_player_match.rps\n"
+    "or in a virtual display:\n"
+    "  xvfb-run -s \"-screen 0 540x960x24\" build/rps --start GameScreen --mode 1\n";
+
+SdlFonts fonts() {
+  return {assets::path("fonts/LeagueSpartan-Bold.otf"), assets::path("fonts/Quicksand-Bold.ttf")};
+}
+
+// The region of the device (or of --region) and the locale its texts are cased by.
+void setRegion(const Options& options) {
+  PreferredLocale locale = preferredLocale();
+  std::string region = options.region.value_or(locale.country);
+  std::string language = options.region ? (region == "TR" ? "tr" : locale.language.empty() ? "en" : locale.language)
+                                        : locale.language;
+  Runtime::get().regionCode = region;
+  text::setDeviceLocale(language.empty() ? std::string() : region.empty() ? language : language + "_" + region);
+}
+
+void installHeadlessLog(ScriptDriver& driver) {
+  log::setSink([&driver](log::Level level, std::string_view text) {
+    const Runtime& rt = Runtime::get();
+    std::printf("%.3f %.3f %c %.*s\n", rt.unscaledTime(), rt.gameTime(), log::levelLetter(level),
+                static_cast<int>(text.size()), text.data());
+    driver.noteLogLine(std::string(text));
+  });
+}
+
+void installConsoleLog() {
+  log::setSink([](log::Level level, std::string_view text) {
+    std::printf("%c %.*s\n", log::levelLetter(level), static_cast<int>(text.size()), text.data());
+    std::fflush(stdout);
+  });
+}
+
+void openFirstScreen(const Options& options) {
+  if (options.mode) Settings::gameMode = *options.mode;
+  if (!options.start.empty()) Screens::load(options.start);
+  else if (Screens::exists("GameScreen")) Screens::load("GameScreen");
+}
+
+int runHeadless(const Options& options, SaveManager& saves) {
+  std::ifstream script(options.script);
+  if (!script) {
+    std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
+    return 2;
+  }
+  std::string error;
+  auto devices = HeadlessDevices::open(options.width, options.height, fonts(), error);
+  if (!devices) {
+    std::fprintf(stderr, "rps: the headless devices cannot be opened: %s\n", error.c_str());
+    return 1;
+  }
+  devices->install();
+  ScriptDriver driver({options.frameSeconds, options.script});
+  installHeadlessLog(driver);
+  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
+  setWebClient(&web);
+  Runtime::get().setRequestPump([&web] { web.pump(); });
+  (void)saves;
+  openFirstScreen(options);
+  int code = driver.run(script);
+  setWebClient(nullptr);
+  Runtime::reset();
+  return code;
+}
+
+int runWindow(const Options& options) {
+  std::string error;
+  auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
+  if (!window) {
+    std::fprintf(stderr, kNoDisplay, error.c_str());
+    return 1;
+  }
+  window->install();
+  CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
+  setWebClient(&web);
+  Runtime::get().setRequestPump([&web] { web.pump(); });
+  openFirstScreen(options);
+  window->run();
+  setWebClient(nullptr);
+  Runtime::reset();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = parseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "rps: %s\n%s", error.c_str(), usage());
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s", usage());
+    return 0;
+  }
+  log::setTracing(options->trace);
+  if (!options->headless) installConsoleLog();
+  assets::setRoot(RPS_ASSET_DIR);
+  Random::seed(options->seed.value_or(std::random_device{}()));
+  setRegion(*options);
+  screens::registerAll();
+
+  std::string dataDir = options->dataDir.empty() ? persistentDataFolder() : options->dataDir;
+  if (dataDir.empty()) {
+    dataDir = std::filesystem::current_path().string();
+    log::warning("The platform has no data folder; the save file goes to the current folder");
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+  }
+  SaveManager saves(dataDir);
+  SaveManager::registerInstance(&saves);
+  return options->headless ? runHeadless(*options, saves) : runWindow(*options);
+}

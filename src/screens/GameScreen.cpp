@@ -16,6 +16,21 @@ namespace {
 
 constexpr int kBarLayer = 5;
 
+// The hands: a forearm with the hand at its tip, turning about a point along the forearm, so a
+// shake swings the hand from the elbow. Sized so that the fists nearly meet in the idle motion
+// and pull back for the shake.
+constexpr float kHandWorldWidth = 3.8f;  // at a 9:16 screen's scale
+constexpr float kHandPivot = 0.38f;      // from the sleeve's end
+
+SpriteRef handSprite(const std::string& art, float aspect) {
+  Vec2 own = assets::svgSize(art);
+  float factor = kHandWorldWidth / (own.x / 100.0f * aspect);
+  auto base = assets::sprite(art, aspect * factor, kHandPivot, 0.5f);
+  auto sized = std::make_shared<Sprite>(*base);
+  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+  return sized;
+}
+
 // The health bar of one side: frame (first child, measured by the set-up), track, green mask
 // and the time bar. The player's bar empties towards its left end, the opponent's towards its
 // right end.
@@ -110,11 +125,15 @@ void assembleGameScreen() {
   controls.p1HealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, true); };
   controls.opponentHealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, false); };
 
-  controls.leftHand = &kit::worldSprite("leftHand", nullptr, "art/match/hand_rock", a, kit::kHandsLayer);
-  controls.rightHand = &kit::worldSprite("righthand", nullptr, "art/match/hand_rock", a, kit::kHandsLayer);
-  controls.rightHand->sprite()->flipX = true;
-  controls.kagit = assets::sprite("art/match/hand_paper", a);
-  controls.makas = assets::sprite("art/match/hand_scissors", a);
+  SpriteRef fist = handSprite("art/match/hand_rock", a);
+  controls.leftHand = &ScreenObject::create("leftHand");
+  controls.leftHand->addSprite(fist);
+  controls.leftHand->sortingLayer = kit::kHandsLayer;
+  controls.rightHand = &ScreenObject::create("righthand");
+  controls.rightHand->addSprite(fist).flipX = true;
+  controls.rightHand->sortingLayer = kit::kHandsLayer;
+  controls.kagit = handSprite("art/match/hand_paper", a);
+  controls.makas = handSprite("art/match/hand_scissors", a);
 
   controls.crashImage = &kit::worldSprite("crashImage", nullptr, "art/match/crash_1", 2 * a, kit::kFlashLayer);
   controls.crashImage->setLocalScale({0, 0, 0});
@@ -132,8 +151,8 @@ void assembleGameScreen() {
                                            {"opScissors", "move_p2_scissors", Key::L, "L"}}});
   controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
   controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
-  controls.meNameText = &kit::label("meNameText", ui, "", {-195, 180}, {170, 34}, 26);
-  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {195, 180}, {170, 34}, 26);
+  controls.meNameText = &kit::label("meNameText", ui, "", {-140, 196}, {200, 34}, 26);
+  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140, 196}, {200, 34}, 26);
   controls.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   controls.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
@@ -145,7 +164,12 @@ void assembleGameScreen() {
   ScreenObject& result = kit::canvas("WinnerScreen", kit::kPopupLayer);
   ScreenObject& backdrop = kit::image("backdrop", result, "art/pause/backdrop", {0, 0}, {600, 1240});
   auto& winner = result.addComponent<WinnerScreen>();
-  winner.resultText = &kit::label("resultText", backdrop, "", {0, 0}, {500, 120}, 64, FontFace::Headline);
+  winner.winnerImage = &kit::image("winnerImage", backdrop, "art/result/winner_p1", {0, 60}, {360, 360});
+  winner.winnerImage->image()->preserveAspect = true;
+  for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
+    winner.winnersImages.push_back(assets::sprite(art, 360.0f / 420.0f));
+  winner.resultText = &kit::label("resultText", backdrop, "", {0, -170}, {400, 90}, 64, FontFace::Headline);
+  winner.resultText->text()->outline = 5;
   result.setShown(false);
   controls.winnerScreen = &result;
 }

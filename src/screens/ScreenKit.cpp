@@ -15,7 +15,8 @@
 namespace rps::kit {
 namespace {
 
-// The sound table: assets/sounds/sounds.tsv, one line per sound: name, file, volume, pitch, loop.
+// The sound table: assets/sounds/sounds.tsv, one line per sound: name, file (below assets/),
+// volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
   std::ifstream in(assets::path("sounds/sounds.tsv"));
@@ -35,7 +36,7 @@ std::vector<Sound> soundTable() {
       continue;
     }
     s.loop = loop != 0;
-    s.clip = audio::loadClip(assets::path("sounds/" + file));
+    s.clip = audio::loadClip(assets::path(file));
     table.push_back(std::move(s));
   }
   return table;

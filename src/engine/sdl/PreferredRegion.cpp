@@ -21,4 +21,13 @@ PreferredLocale preferredLocale() {
   return out;
 }
 
+std::string persistentDataFolder() {
+  char* path = SDL_GetPrefPath("Corvella", "RockPaperScissors");
+  if (!path) return {};
+  std::string folder = path;
+  SDL_free(path);
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder;
+}
+
 }  // namespace rps

@@ -11,4 +11,8 @@ struct PreferredLocale {
 // The first of the platform's preferred locales (SDL reads LANG, then LANGUAGE, on Linux).
 PreferredLocale preferredLocale();
 
+// The platform's per-app writable folder (SDL's pref path), without a trailing separator;
+// empty when the platform has none.
+std::string persistentDataFolder();
+
 }  // namespace rps
