@@ -792,31 +792,30 @@ def fl_br(f):
     r = H * 0.25
     globe = circle(CX, CY, r)
     f.poly(globe, blue)
-    # the thin band: a slice of a large circle centred below-left of the globe
-    centre, big = (CX - r * 0.6, CY + r * 2.6), r * 2.9
-    band = []
-    for i in range(41):
-        a = math.radians(-115 + 50 * i / 40)
-        band.append((centre[0] + big * math.cos(a), centre[1] + big * math.sin(a)))
-    for i in range(41):
-        a = math.radians(-65 - 50 * i / 40)
-        band.append((centre[0] + (big - r * 0.2) * math.cos(a), centre[1] + (big - r * 0.2) * math.sin(a)))
+    # the thin band: a slice of a large circle centred below and left of the globe, so
+    # that it falls from the hoist side toward the fly
+    m = r / 3.5
+    centre, inner, outer = (CX - 2 * m, CY + 7 * m), 8 * m, 8.6 * m
+    band = [(centre[0] + outer * math.cos(math.radians(a)), centre[1] + outer * math.sin(math.radians(a)))
+            for a in range(-135, -29, 2)]
+    band += [(centre[0] + inner * math.cos(math.radians(a)), centre[1] + inner * math.sin(math.radians(a)))
+             for a in range(-30, -136, -2)]
     f.poly(band, WHITE, [globe])
-    for x, y in ((-6, 6), (-2, 9), (3, 7), (7, 4), (1, 12), (-9, 2), (5, 11)):
+    for x, y in ((-7, 5), (-3, 9), (2, 8), (6, 11), (1, 13), (-9, 1), (9, 7), (-5, 12)):
         f.poly(circle(CX + x * r / 17.5, CY + y * r / 17.5, 0.7, 8), WHITE)
 
 
 def maple_leaf(cx, cy, s):
     half = [(0.0, -1.0), (0.14, -0.74), (0.3, -0.82), (0.24, -0.36), (0.52, -0.54), (0.52, -0.4),
-            (0.94, -0.52), (0.8, -0.26), (0.94, -0.18), (0.54, 0.12), (0.6, 0.3), (0.07, 0.3),
-            (0.07, 0.78)]
+            (0.94, -0.52), (0.8, -0.26), (0.94, -0.18), (0.54, 0.12), (0.6, 0.3), (0.08, 0.3),
+            (0.08, 0.74)]
     return scaled(mirrored_half(half), cx, cy, s)
 
 
 def fl_ca(f):
     red = "#D80621"
     f.vstripes((red, 1), (WHITE, 2), (red, 1))
-    f.poly(maple_leaf(CX, CY - 1, H * 0.3), red)
+    f.poly(maple_leaf(CX, CY - 0.5, H * 0.31), red)
 
 
 def fl_es(f):
