@@ -36,7 +36,7 @@ SpriteRef handSprite(const std::string& art, float aspect) {
 // right end.
 ScreenObject& healthBar(ScreenObject& parent, bool playerSide) {
   const float a = kit::aspect();
-  ScreenObject& bar = ScreenObject::create(playerSide ? "p1HealthBar" : "opponentHealthBar", &parent);
+  ScreenObject& bar = ScreenObject::create(playerSide ? "p1Healthbar" : "opponentHealthBar", &parent);
   bar.sortingLayer = kBarLayer;
   const std::string side = playerSide ? "p1" : "p2";
   ScreenObject& frame = kit::worldSprite("frame", &bar, "art/match/healthbar_frame_" + side, a, kBarLayer + 1);
@@ -161,7 +161,7 @@ void assembleGameScreen() {
   pause.addComponent<MouseDown>();
   controls.pauseButton = &pause;
 
-  ScreenObject& result = kit::canvas("WinnerScreen", kit::kPopupLayer);
+  ScreenObject& result = kit::canvas("winnerScreen", kit::kPopupLayer);
   ScreenObject& backdrop = kit::image("backdrop", result, "art/pause/backdrop", {0, 0}, {600, 1240});
   auto& winner = result.addComponent<WinnerScreen>();
   winner.winnerImage = &kit::image("winnerImage", backdrop, "art/result/winner_p1", {0, 60}, {360, 360});

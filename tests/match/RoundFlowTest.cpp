@@ -33,7 +33,7 @@ class TwoPlayerMatch : public MatchFixture {
     tap(p2Tag);
     run(3.2);
   }
-  std::string winnerKey() { return scene::find("WinnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(); }
+  std::string winnerKey() { return scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(); }
 };
 
 TEST_F(TwoPlayerMatch, FiveWinningRoundsEndTheMatchForPlayerOne) {
@@ -178,7 +178,7 @@ TEST_F(DrawnOpponentMatch, ThePlayersBarEmptiesInTenSecondsAndLosesTheMatch) {
   ASSERT_TRUE(runUntil([&] { return Settings::gameOver; }, 6));
   EXPECT_NEAR(Time::time(), 10.0, 0.05);
   EXPECT_FLOAT_EQ(playerBar(), 0.0035f);
-  EXPECT_EQ(scene::find("WinnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "cpu");
+  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "cpu");
   EXPECT_EQ(controls->playerDamage(), 0);
   EXPECT_EQ(playedCount("victorySound"), 0);
   EXPECT_EQ(saves->Load().playerCoin, 100);
@@ -200,7 +200,7 @@ TEST_F(DrawnOpponentMatch, AWinPaysExactlyTwoHundredCoinsIntoTheSaveFile) {
   openMatch(0);
   for (int round = 0; round < 5; ++round) playRound(true);
   EXPECT_EQ(controls->opponentDamage(), 5);
-  EXPECT_EQ(scene::find("WinnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "p1");
+  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "p1");
   EXPECT_EQ(playedCount("victorySound"), 1);
   SaveManager reread(dataDir.string());
   EXPECT_EQ(reread.Load().playerCoin, 300);
@@ -209,7 +209,7 @@ TEST_F(DrawnOpponentMatch, AWinPaysExactlyTwoHundredCoinsIntoTheSaveFile) {
 TEST_F(DrawnOpponentMatch, ALossChangesNoCoins) {
   openMatch(0);
   for (int round = 0; round < 5; ++round) playRound(false);
-  EXPECT_EQ(scene::find("WinnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "cpu");
+  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "cpu");
   EXPECT_EQ(playedCount("victorySound"), 0);
   SaveManager reread(dataDir.string());
   EXPECT_EQ(reread.Load().playerCoin, 100);
