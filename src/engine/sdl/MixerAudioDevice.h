@@ -1,7 +1,7 @@
 #pragma once
-// Sound on SDL2_mixer: each named sound gets a mixer channel of its own for as long as its
-// AudioChannel lives, so that sounds never cut each other off. The mixer must be open
-// (Mix_OpenAudio) while the device and its channels are used.
+// Sound on SDL2_mixer: each named sound gets a mixer channel of its own (MixerChannel), so
+// that sounds never cut each other off. The mixer must be open (Mix_OpenAudio) while the
+// device and its channels are used.
 //
 // The mixer has no pitch control: a sound asked for at another pitch than 1 plays at its
 // own pitch, and the first such sound writes a warning line.
@@ -10,6 +10,8 @@
 #include "engine/core/Devices.h"
 
 namespace rps {
+
+class MixerChannelPool;
 
 class MixerAudioDevice : public AudioDevice {
  public:
@@ -20,15 +22,14 @@ class MixerAudioDevice : public AudioDevice {
 
   // .ogg or .wav; null, with an error line, when the file cannot be read.
   AudioClipRef loadClip(const std::string& path) override;
+  // A MixerChannel.
   std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) override;
 
   // Mixer channels handed out and not yet given back.
   int channelsInUse() const;
 
-  struct ChannelPool;
-
  private:
-  std::shared_ptr<ChannelPool> pool_;
+  std::shared_ptr<MixerChannelPool> pool_;
 };
 
 }  // namespace rps

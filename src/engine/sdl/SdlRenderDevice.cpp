@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/sdl/ImageHeader.h"
@@ -34,11 +35,11 @@ std::string colourKey(Color c) {
   return out;
 }
 
-// Scales a surface to exactly width x height; takes the surface.
+// Scales a surface to exactly width x height, smoothly; takes the surface.
 SDL_Surface* toExactSize(SDL_Surface* surface, int width, int height) {
   if (surface->w == width && surface->h == height) return surface;
-  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (exact) {
+  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+  if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     if (SDL_BlitScaled(surface, nullptr, exact, nullptr) != 0) {
       SDL_FreeSurface(exact);
@@ -95,7 +96,8 @@ TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int heig
   SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
   SDL_RWclose(file);
   if (!surface) return nullptr;
-  // The loader keeps the drawing's aspect; the caller asked for exactly this many pixels.
+  // The loader keeps the drawing's aspect and may round up a pixel; the caller asked for
+  // exactly this many pixels.
   return textureFromSurface(toExactSize(surface, width, height), true, path);
 }
 
@@ -216,14 +218,54 @@ void SdlRenderDevice::clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+
+bool whole(float v) { return v == std::floor(v); }
+float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// A quad that is a rectangle, cut along whole texture pixels, is copied: turned, and mirrored
+// where its corners say so. SDL's software renderer treats rectangles of triangles as copies
+// of its own, which never reach the texture's last row and column (ruining a two-pixel
+// gradient) and swap the axes of a quarter turn.
+bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& texture, const Rect& src,
+                   const Vec2 c[4]) {
+  if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h)) return false;
+  Vec2 along = c[1] - c[0], up = c[3] - c[0];
+  float w = length(along), h = length(up);
+  if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+  Vec2 farCorner = c[0] + along + up;
+  bool square = std::fabs(along.x * up.x + along.y * up.y) < 1e-3f * w * h;
+  if (!square || length(farCorner - c[2]) > 1e-2f) return false;
+
+  // Screen rows run down: an upright picture's upper edge lies on the clockwise side.
+  bool mirrored = along.x * up.y - along.y * up.x > 0;
+  double angle = std::atan2(along.y, along.x) * 180.0 / kPi;
+  double quarters = std::round(angle / 90.0);
+  if (std::fabs(angle - quarters * 90.0) < 1e-2) angle = quarters * 90.0;
+  const SDL_Rect from{static_cast<int>(src.x), static_cast<int>(texture.height() - src.y - src.h),
+                      static_cast<int>(src.w), static_cast<int>(src.h)};
+  Vec2 centre = (c[0] + c[2]) * 0.5f;
+  const SDL_FRect to{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_RenderCopyExF(renderer, sdl, &from, &to, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  return true;
+}
+
+}  // namespace
+
 void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
   SDL_Texture* sdl = sdlTexture(texture);
-  if (!sdl || texture.width() <= 0 || texture.height() <= 0) return;
+  if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
+  SDL_Color colour = sdlColor(tint, tint.a);
+  SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(sdl, colour.a);
+  if (copyRectangle(renderer_, sdl, texture, src, corners)) return;
+
+  SDL_SetTextureColorMod(sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdl, 255);
   float u0 = src.x / texture.width(), u1 = (src.x + src.w) / texture.width();
   // The source rectangle counts rows from the bottom; SDL's texture rows run from the top.
   float vBottom = 1.0f - src.y / texture.height(), vTop = 1.0f - (src.y + src.h) / texture.height();
   const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-  SDL_Color colour = sdlColor(tint, tint.a);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, colour, uv[i]};
   static const int kTriangles[6] = {0, 1, 2, 0, 2, 3};

@@ -1,0 +1,37 @@
+#pragma once
+// One named sound on a mixer channel of its own, held for as long as this lives.
+#include <memory>
+
+#include "platform/Audio.h"
+
+namespace rps {
+
+class MixerChannelPool;
+
+class MixerChannel : public AudioChannel {
+ public:
+  MixerChannel(std::shared_ptr<MixerChannelPool> pool, const ChannelSettings& settings);
+  ~MixerChannel() override;
+  MixerChannel(const MixerChannel&) = delete;
+  MixerChannel& operator=(const MixerChannel&) = delete;
+
+  void play() override;
+  void stop() override;
+  void pause() override;
+  void unpause() override;
+  // A paused sound still counts as playing for the mixer; for the game it does not.
+  bool playing() const override;
+  bool paused() const override;
+
+  int mixerChannel() const { return channel_; }
+
+ private:
+  std::shared_ptr<MixerChannelPool> pool_;
+  int channel_;
+  AudioClipRef clip_;
+  int volume_;  // 0..MIX_MAX_VOLUME
+  bool loop_;
+  bool paused_ = false;
+};
+
+}  // namespace rps

@@ -1,0 +1,24 @@
+#pragma once
+// The mixer's channel numbers: a number given back is handed out again before the mixer
+// is asked for more channels.
+#include <vector>
+
+namespace rps {
+
+class MixerChannelPool {
+ public:
+  int take();
+  // Halts whatever the channel plays.
+  void giveBack(int channel);
+  int inUse() const { return inUse_; }
+  // True the first time only: the unsupported-pitch warning is written once.
+  bool firstPitchNote();
+
+ private:
+  std::vector<int> free_;
+  int next_ = 0;
+  int inUse_ = 0;
+  bool pitchNoted_ = false;
+};
+
+}  // namespace rps

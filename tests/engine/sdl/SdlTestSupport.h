@@ -1,0 +1,137 @@
+#pragma once
+// Shared pieces of the SDL backend tests: a headless screen to draw on and read back, a
+// scratch folder, and a catcher for log lines.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/sdl/HeadlessDevices.h"
+#include "platform/Log.h"
+
+namespace rps::sdltest {
+
+inline SdlFonts gameFonts() {
+  return {std::string(RPS_ASSET_DIR) + "/fonts/LeagueSpartan-Bold.otf",
+          std::string(RPS_ASSET_DIR) + "/fonts/Quicksand-Bold.ttf"};
+}
+
+struct Rgba {
+  int r = 0, g = 0, b = 0, a = 0;
+};
+
+// One pixel of an SDL_PIXELFORMAT_RGBA32 surface.
+inline Rgba pixelAt(const SDL_Surface* surface, int x, int y) {
+  const auto* p = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance = 6) {
+  auto off = [&](int a, int e) { return std::abs(a - e) > tolerance; };
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+      off(actual.a, expected.a))
+    return ::testing::AssertionFailure() << "got (" << actual.r << "," << actual.g << "," << actual.b << ","
+                                         << actual.a << "), expected (" << expected.r << "," << expected.g << ","
+                                         << expected.b << "," << expected.a << ")";
+  return ::testing::AssertionSuccess();
+}
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rps-sdl-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  std::string write(const std::string& name, std::string_view content) const {
+    std::ofstream(file(name), std::ios::binary) << content;
+    return file(name);
+  }
+
+ private:
+  std::string path_;
+};
+
+inline std::vector<unsigned char> readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every log line while it lives; the previous sink comes back afterwards.
+class LogLines {
+ public:
+  struct Line {
+    log::Level level;
+    std::string text;
+  };
+  LogLines() {
+    previous_ = log::setSink([this](log::Level level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+  }
+  ~LogLines() { log::setSink(std::move(previous_)); }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+
+  int count(log::Level level, std::string_view part) const {
+    int n = 0;
+    for (const Line& l : lines) n += l.level == level && l.text.find(part) != std::string::npos;
+    return n;
+  }
+  std::vector<Line> lines;
+
+ private:
+  log::Sink previous_;
+};
+
+// A small headless screen.
+class HeadlessScreen : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 64, kHeight = 64;
+
+  void SetUp() override {
+    std::string error;
+    devices_ = HeadlessDevices::open(kWidth, kHeight, gameFonts(), error);
+    ASSERT_TRUE(devices_) << error;
+  }
+
+  SdlRenderDevice& device() { return devices_->renderDevice(); }
+  // The screen's pixel once everything drawn so far has landed.
+  Rgba pixel(int x, int y) {
+    SDL_RenderFlush(device().renderer());
+    return pixelAt(devices_->surface(), x, y);
+  }
+  // Corners that cover the whole screen: lower-left, lower-right, upper-right, upper-left.
+  static void wholeScreen(Vec2 out[4]) {
+    const float w = kWidth, h = kHeight;
+    out[0] = {0, h};
+    out[1] = {w, h};
+    out[2] = {w, 0};
+    out[3] = {0, 0};
+  }
+  void drawWhole(const Texture& texture, Rect src, Color tint = {1, 1, 1, 1}) {
+    Vec2 corners[4];
+    wholeScreen(corners);
+    device().drawQuad(texture, src, corners, tint);
+  }
+  static Rect whole(const Texture& texture) {
+    return {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+  }
+
+  std::unique_ptr<HeadlessDevices> devices_;
+};
+
+}  // namespace rps::sdltest
