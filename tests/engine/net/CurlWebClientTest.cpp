@@ -1,0 +1,311 @@
+#include "engine/net/CurlWebClient.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Devices.h"
+#include "LoopbackHttpServer.h"
+#include "platform/Web.h"
+
+namespace rps {
+namespace {
+
+using nettest::HttpAnswer;
+using nettest::LoopbackHttpServer;
+
+const std::string kPng = "\x89PNG\r\n\x1a\n pretend picture";
+
+// The game's web server as the tests need it.
+class LocalServer {
+ public:
+  LocalServer() : server_([this](const std::string& path) { return route(path); }) {}
+  ~LocalServer() { release = true; }
+  bool listening() const { return server_.listening(); }
+  std::string url(const std::string& path) const { return server_.url(path); }
+  int port() const { return server_.port(); }
+
+  std::atomic<bool> slowArrived{false};
+  std::atomic<bool> release{false};
+
+ private:
+  static bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+  static std::size_t number(const std::string& path, const std::string& prefix) {
+    return std::stoul(path.substr(prefix.size()));
+  }
+  static HttpAnswer redirect(const std::string& to) {
+    HttpAnswer answer(302, "");
+    answer.headers.emplace_back("Location", to);
+    return answer;
+  }
+
+  HttpAnswer route(const std::string& path) {
+    if (path == "/text") return {200, "Taş Kağıt Makas"};
+    if (startsWith(path, "/status/")) return {static_cast<int>(number(path, "/status/")), "status page"};
+    if (path == "/redirect") return redirect("/text");
+    if (path == "/redirect-to-file") return redirect("file:///etc/hostname");
+    if (path == "/redirect-to-ftp") return redirect("ftp://127.0.0.1:" + std::to_string(port()) + "/text");
+    if (path == "/redirect-loop") return redirect("/redirect-loop");
+    if (startsWith(path, "/chunked/")) return {200, std::string(number(path, "/chunked/"), 'x'), "text/plain", true};
+    if (startsWith(path, "/sized/")) return {200, std::string(number(path, "/sized/"), 'y')};
+    if (path == "/slow") {
+      slowArrived = true;
+      for (int i = 0; i < 1000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return {200, "late"};
+    }
+    if (path == "/image.png") return {200, kPng, "image/png"};
+    if (path == "/not-a-picture.png") return {200, "<html>an error page</html>", "image/png"};
+    if (startsWith(path, "/big-image/")) return {200, kPng + std::string(number(path, "/big-image/"), 'z'), "image/png"};
+    return {404, "no such page"};
+  }
+
+  // Last, so that it stops (and joins its threads) before the flags above go.
+  LoopbackHttpServer server_;
+};
+
+// A port on the loopback address with nothing listening: connections to it are refused.
+class ClosedPort {
+ public:
+  ClosedPort() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port = ntohs(address.sin_port);
+  }
+  ~ClosedPort() { close(fd_); }
+  int port = 0;
+
+ private:
+  int fd_;
+};
+
+class CurlWebClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.listening());
+    setWebClient(&client_);
+  }
+  void TearDown() override { setWebClient(nullptr); }
+
+  // The decoder stands in for the render device: PNG bytes make a texture, others nothing.
+  TextureRef decode(const std::vector<unsigned char>& bytes) {
+    decoded_.push_back(bytes);
+    if (bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != kPng.substr(0, 4)) return nullptr;
+    made_ = std::make_shared<Texture>(8, 8, nullptr, "downloaded");
+    return made_;
+  }
+
+  // Pumps until the request ends; bounded, with a short sleep for the sockets.
+  void pumpUntilFinished(const WebRequestRef& request) {
+    for (int i = 0; i < 2000 && !request->finished(); ++i) {
+      client_.pump();
+      if (!request->finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(request->finished()) << request->url() << " never finished";
+  }
+  WebRequestRef fetchText(const std::string& url) {
+    WebRequestRef request = web::getText(url);
+    pumpUntilFinished(request);
+    return request;
+  }
+
+  LocalServer server_;
+  std::vector<std::vector<unsigned char>> decoded_;
+  TextureRef made_;
+  CurlWebClient client_{[this](const std::vector<unsigned char>& bytes) { return decode(bytes); }};
+};
+
+TEST_F(CurlWebClientTest, TextArrivesWhole) {
+  WebRequestRef request = fetchText(server_.url("/text"));
+  EXPECT_TRUE(request->succeeded()) << request->error();
+  EXPECT_EQ(request->status(), 200);
+  EXPECT_EQ(request->text(), "Taş Kağıt Makas");
+  EXPECT_EQ(client_.running(), 0u);
+}
+
+TEST_F(CurlWebClientTest, NothingHappensUntilPumped) {
+  WebRequestRef request = web::getText(server_.url("/text"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(request->state(), WebRequest::State::Running);
+  pumpUntilFinished(request);
+  EXPECT_TRUE(request->succeeded());
+}
+
+TEST_F(CurlWebClientTest, ErrorStatusesFail) {
+  struct Case {
+    int status;
+    bool succeeds;
+  };
+  const Case cases[] = {{200, true}, {204, true}, {399, true}, {400, false}, {404, false}, {500, false}, {503, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    WebRequestRef request = fetchText(server_.url("/status/" + std::to_string(c.status)));
+    EXPECT_EQ(request->succeeded(), c.succeeds) << request->error();
+    EXPECT_EQ(request->status(), c.status);
+    if (!c.succeeds) {
+      EXPECT_EQ(request->error(), "HTTP " + std::to_string(c.status));
+    }
+  }
+}
+
+TEST_F(CurlWebClientTest, OnlyHttpAndHttpsAreFetched) {
+  const std::string local = "127.0.0.1:" + std::to_string(server_.port());
+  const std::string refused[] = {
+      "file:///etc/hostname", "ftp://" + local + "/text", "gopher://" + local + "/", local + "/text", "", "javascript:alert(1)",
+      "FILE:///etc/hostname",
+  };
+  for (const std::string& url : refused) {
+    SCOPED_TRACE(url);
+    WebRequestRef request = web::getText(url);
+    ASSERT_TRUE(request->finished()) << "refused before it starts";
+    EXPECT_EQ(request->state(), WebRequest::State::Failed);
+    EXPECT_NE(request->error().find("http"), std::string::npos) << request->error();
+  }
+  EXPECT_EQ(client_.running(), 0u);
+  EXPECT_TRUE(fetchText("HTTP://" + local + "/text")->succeeded());
+}
+
+TEST_F(CurlWebClientTest, RedirectsAreFollowedOnlyToTheWeb) {
+  struct Case {
+    const char* path;
+    bool succeeds;
+    const char* errorMentions;
+  };
+  const Case cases[] = {
+      {"/redirect", true, ""},
+      {"/redirect-to-file", false, "\"file\""},
+      {"/redirect-to-ftp", false, "\"ftp\""},
+      {"/redirect-loop", false, "(5)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    WebRequestRef request = fetchText(server_.url(c.path));
+    EXPECT_EQ(request->succeeded(), c.succeeds) << request->error();
+    if (c.succeeds) {
+      EXPECT_EQ(request->text(), "Taş Kağıt Makas");
+    } else {
+      EXPECT_NE(request->error().find(c.errorMentions), std::string::npos) << request->error();
+    }
+  }
+}
+
+TEST_F(CurlWebClientTest, BodiesAreCappedAsTheyArrive) {
+  const std::size_t textCap = CurlWebClient::Limits{}.textBytes;
+  struct Case {
+    const char* name;
+    std::string path;
+    bool succeeds;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {"chunked, under the cap", "/chunked/" + std::to_string(textCap / 2), true, textCap / 2},
+      {"chunked, exactly the cap", "/chunked/" + std::to_string(textCap), true, textCap},
+      {"chunked, over the cap", "/chunked/" + std::to_string(textCap + 1), false, 0},
+      {"chunked, far over the cap", "/chunked/" + std::to_string(textCap * 3), false, 0},
+      {"with a length, over the cap", "/sized/" + std::to_string(textCap + 1000), false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WebRequestRef request = fetchText(server_.url(c.path));
+    EXPECT_EQ(request->succeeded(), c.succeeds) << request->error();
+    if (c.succeeds) {
+      EXPECT_EQ(request->text().size(), c.bytes);
+    } else {
+      EXPECT_NE(request->error().find("larger than"), std::string::npos) << request->error();
+    }
+  }
+}
+
+TEST_F(CurlWebClientTest, PicturesHaveALargerCapThanTexts) {
+  const std::size_t textCap = CurlWebClient::Limits{}.textBytes;
+  WebRequestRef request = web::getImage(server_.url("/big-image/" + std::to_string(textCap * 2)));
+  pumpUntilFinished(request);
+  EXPECT_TRUE(request->succeeded()) << request->error();
+}
+
+TEST_F(CurlWebClientTest, CancelledRequestIsLetGo) {
+  WebRequestRef request = web::getText(server_.url("/slow"));
+  for (int i = 0; i < 1000 && !server_.slowArrived; ++i) {
+    client_.pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(server_.slowArrived);
+  std::weak_ptr<WebRequest> watched = request;
+  request->cancel();
+  EXPECT_EQ(request->state(), WebRequest::State::Cancelled);
+  EXPECT_EQ(client_.running(), 0u);
+  server_.release = true;
+  for (int i = 0; i < 20; ++i) client_.pump();
+  EXPECT_EQ(request->state(), WebRequest::State::Cancelled);
+  request.reset();
+  EXPECT_TRUE(watched.expired()) << "the client still holds the cancelled request";
+}
+
+TEST_F(CurlWebClientTest, PictureIsDecodedFromItsBytes) {
+  WebRequestRef request = web::getImage(server_.url("/image.png"));
+  pumpUntilFinished(request);
+  ASSERT_TRUE(request->succeeded()) << request->error();
+  EXPECT_EQ(request->texture(), made_);
+  ASSERT_EQ(decoded_.size(), 1u);
+  EXPECT_EQ(std::string(decoded_[0].begin(), decoded_[0].end()), kPng);
+}
+
+TEST_F(CurlWebClientTest, PictureThatCannotBeDecodedFails) {
+  WebRequestRef request = web::getImage(server_.url("/not-a-picture.png"));
+  pumpUntilFinished(request);
+  EXPECT_EQ(request->state(), WebRequest::State::Failed);
+  EXPECT_EQ(request->error(), "image cannot be decoded");
+  EXPECT_FALSE(request->texture());
+}
+
+TEST_F(CurlWebClientTest, PictureWithAnErrorStatusIsNotDecoded) {
+  WebRequestRef request = web::getImage(server_.url("/status/404"));
+  pumpUntilFinished(request);
+  EXPECT_EQ(request->error(), "HTTP 404");
+  EXPECT_TRUE(decoded_.empty());
+}
+
+TEST_F(CurlWebClientTest, ServerThatIsNotThereFails) {
+  ClosedPort closed;
+  ASSERT_GT(closed.port, 0);
+  WebRequestRef request = fetchText("http://127.0.0.1:" + std::to_string(closed.port) + "/text");
+  EXPECT_EQ(request->state(), WebRequest::State::Failed);
+  EXPECT_FALSE(request->error().empty());
+}
+
+TEST_F(CurlWebClientTest, ManyRequestsRunSideBySide) {
+  std::vector<WebRequestRef> requests;
+  for (int i = 0; i < 8; ++i) requests.push_back(web::getText(server_.url(i % 2 ? "/text" : "/status/404")));
+  for (const auto& r : requests) pumpUntilFinished(r);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(requests[i]->succeeded(), i % 2 == 1) << i;
+}
+
+TEST(CurlWebClientLifetimeTest, RequestsStillRunningFailWhenTheClientCloses) {
+  LocalServer server;
+  ASSERT_TRUE(server.listening());
+  WebRequestRef request;
+  {
+    CurlWebClient client(nullptr);
+    request = std::make_shared<WebRequest>(server.url("/slow"), WebRequest::Kind::Text);
+    client.start(request);
+    client.pump();
+  }
+  EXPECT_EQ(request->state(), WebRequest::State::Failed);
+  EXPECT_FALSE(request->error().empty());
+}
+
+}  // namespace
+}  // namespace rps
