@@ -67,7 +67,8 @@ void installConsoleLog() {
 void openFirstScreen(const Options& options) {
   if (options.mode) Settings::gameMode = *options.mode;
   if (!options.start.empty()) Screens::load(options.start);
-  else if (Screens::exists("GameScreen")) Screens::load("GameScreen");
+  else if (Screens::exists(0)) Screens::load(0);
+  else Screens::load("GameScreen");
 }
 
 int runHeadless(const Options& options, SaveManager& saves) {

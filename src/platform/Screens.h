@@ -19,5 +19,6 @@ void load(std::string_view name);
 void load(int buildIndex);
 const std::string& current();
 bool exists(std::string_view name);
+bool exists(int buildIndex);
 
 }  // namespace rps::Screens

@@ -201,6 +201,10 @@ bool Runtime::screenExists(std::string_view name) const {
   return std::any_of(screens_.begin(), screens_.end(), [&](const auto& e) { return e.name == name; });
 }
 
+bool Runtime::screenExists(int buildIndex) const {
+  return std::any_of(screens_.begin(), screens_.end(), [&](const auto& e) { return e.buildIndex == buildIndex; });
+}
+
 void Runtime::requestLoad(std::string_view name) {
   for (const auto& e : screens_)
     if (e.name == name) {

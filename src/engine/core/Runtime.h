@@ -110,6 +110,7 @@ class Runtime {
   void requestLoad(int buildIndex);
   const std::string& currentScreen() const { return currentScreen_; }
   bool screenExists(std::string_view name) const;
+  bool screenExists(int buildIndex) const;
 
   // Keys as seen in this frame.
   bool keyPressed(Key key) const { return keyPressed_[static_cast<int>(key)]; }

@@ -55,6 +55,7 @@ void load(std::string_view name) { Runtime::get().requestLoad(name); }
 void load(int buildIndex) { Runtime::get().requestLoad(buildIndex); }
 const std::string& current() { return Runtime::get().currentScreen(); }
 bool exists(std::string_view name) { return Runtime::get().screenExists(name); }
+bool exists(int buildIndex) { return Runtime::get().screenExists(buildIndex); }
 }  // namespace Screens
 
 namespace Input {
