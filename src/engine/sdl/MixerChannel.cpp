@@ -11,9 +11,7 @@
 
 namespace rps {
 namespace {
-int mixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 MixerChannel::MixerChannel(std::shared_ptr<MixerChannelPool> pool, const ChannelSettings& settings)

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 
 #include "engine/sdl/ImageHeader.h"
 #include "platform/Log.h"
@@ -163,7 +163,8 @@ SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize)
 }
 
 SdlRenderDevice::FontRef SdlRenderDevice::font(FontFace face, int pixelSize, int outline) {
-  std::string key = std::to_string(static_cast<int>(face)) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
+  std::string key =
+      std::to_string(static_cast<int>(face)) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
   if (auto cached = fontCache_.find(key)) return *cached;
   FontRef made = openFont(face, pixelSize);
   if (!made) return nullptr;
@@ -176,7 +177,7 @@ SdlRenderDevice::FontRef SdlRenderDevice::font(FontFace face, int pixelSize, int
 SDL_Surface* SdlRenderDevice::renderLine(TTF_Font* font, const std::string& text, Color color) {
   SDL_Color c = sdlColor(color, color.a);
   SDL_Surface* s = text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), c)
-                                                         : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0);
+                                                        : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0);
   if (!s) log::error("Text \"" + text + "\" cannot be drawn: " + TTF_GetError());
   return s;
 }
@@ -227,8 +228,7 @@ float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 // where its corners say so. SDL's software renderer treats rectangles of triangles as copies
 // of its own, which never reach the texture's last row and column (ruining a two-pixel
 // gradient) and swap the axes of a quarter turn.
-bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& texture, const Rect& src,
-                   const Vec2 c[4]) {
+bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& texture, const Rect& src, const Vec2 c[4]) {
   if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h)) return false;
   Vec2 along = c[1] - c[0], up = c[3] - c[0];
   float w = length(along), h = length(up);
@@ -276,7 +276,8 @@ void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
 
 bool SdlRenderDevice::savePng(const std::string& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  bool saved = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+  bool saved = shot &&
+               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
                IMG_SavePNG(shot, path.c_str()) == 0;
   if (!saved) log::error("Screenshot " + path + " cannot be saved: " + SDL_GetError());
   SDL_FreeSurface(shot);

@@ -21,7 +21,8 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
     return nullptr;
   }
   std::unique_ptr<WindowBackend> backend(new WindowBackend());
-  backend->input_ = std::make_unique<WindowInput>(Vec2{static_cast<float>(settings.width), static_cast<float>(settings.height)});
+  backend->input_ =
+      std::make_unique<WindowInput>(Vec2{static_cast<float>(settings.width), static_cast<float>(settings.height)});
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("SDL video cannot start: ") + SDL_GetError();
     return nullptr;
@@ -44,7 +45,8 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
   }
   SDL_RendererInfo info;
   backend->vsync_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  backend->render_ = std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
+  backend->render_ =
+      std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
   if (backend->startSound()) {
     backend->audio_ = std::make_unique<MixerAudioDevice>();
   } else {

@@ -7,20 +7,33 @@ namespace rps {
 std::optional<Key> gameKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_j: return Key::J;
-    case SDLK_k: return Key::K;
-    case SDLK_l: return Key::L;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_j:
+      return Key::J;
+    case SDLK_k:
+      return Key::K;
+    case SDLK_l:
+      return Key::L;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -31,8 +44,10 @@ Vec2 WindowInput::fingerPixel(const SDL_TouchFingerEvent& finger) const {
 bool WindowInput::handle(const SDL_Event& event) {
   Runtime& runtime = Runtime::get();
   switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_CLOSE;
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      return event.window.event != SDL_WINDOWEVENT_CLOSE;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       // A held key's repeats are not new presses.
@@ -44,8 +59,10 @@ bool WindowInput::handle(const SDL_Event& event) {
       // Touches come as finger events; SDL's mouse copies of them would press twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
       Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-      if (event.type == SDL_MOUSEBUTTONDOWN) runtime.queuePointerDown(at);
-      else runtime.queuePointerUp(at);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        runtime.queuePointerDown(at);
+      else
+        runtime.queuePointerUp(at);
       return true;
     }
     case SDL_FINGERDOWN:
@@ -59,7 +76,8 @@ bool WindowInput::handle(const SDL_Event& event) {
       pointerFinger_.reset();
       runtime.queuePointerUp(fingerPixel(event.tfinger));
       return true;
-    default: return true;
+    default:
+      return true;
   }
 }
 

@@ -1,5 +1,3 @@
-#include "engine/net/CurlWebClient.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -13,8 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Devices.h"
 #include "LoopbackHttpServer.h"
+#include "engine/core/Devices.h"
+#include "engine/net/CurlWebClient.h"
 #include "platform/Web.h"
 
 namespace rps {
@@ -64,7 +63,8 @@ class LocalServer {
     }
     if (path == "/image.png") return {200, kPng, "image/png"};
     if (path == "/not-a-picture.png") return {200, "<html>an error page</html>", "image/png"};
-    if (startsWith(path, "/big-image/")) return {200, kPng + std::string(number(path, "/big-image/"), 'z'), "image/png"};
+    if (startsWith(path, "/big-image/"))
+      return {200, kPng + std::string(number(path, "/big-image/"), 'z'), "image/png"};
     return {404, "no such page"};
   }
 
@@ -164,8 +164,8 @@ TEST_F(CurlWebClientTest, ErrorStatusesFail) {
 TEST_F(CurlWebClientTest, OnlyHttpAndHttpsAreFetched) {
   const std::string local = "127.0.0.1:" + std::to_string(server_.port());
   const std::string refused[] = {
-      "file:///etc/hostname", "ftp://" + local + "/text", "gopher://" + local + "/", local + "/text", "", "javascript:alert(1)",
-      "FILE:///etc/hostname",
+      "file:///etc/hostname", "ftp://" + local + "/text", "gopher://" + local + "/", local + "/text", "",
+      "javascript:alert(1)",  "FILE:///etc/hostname",
   };
   for (const std::string& url : refused) {
     SCOPED_TRACE(url);

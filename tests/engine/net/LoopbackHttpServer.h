@@ -103,7 +103,8 @@ class LoopbackHttpServer {
       std::string head = "HTTP/1.1 " + std::to_string(a.status) + " Answer\r\nContent-Type: " + a.contentType +
                          "\r\nConnection: close\r\n";
       for (const auto& [name, value] : a.headers) head += name + ": " + value + "\r\n";
-      head += a.chunked ? "Transfer-Encoding: chunked\r\n\r\n" : "Content-Length: " + std::to_string(a.body.size()) + "\r\n\r\n";
+      head += a.chunked ? "Transfer-Encoding: chunked\r\n\r\n"
+                        : "Content-Length: " + std::to_string(a.body.size()) + "\r\n\r\n";
       if (sendAll(client, head)) a.chunked ? sendChunked(client, a.body) : (void)sendAll(client, a.body);
     }
     close(client);

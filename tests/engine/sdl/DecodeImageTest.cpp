@@ -67,7 +67,11 @@ TEST_F(DecodeImageTest, DecodesPngAndJpegWithinTheLimits) {
       {"header claiming 4 billion wide", pngHeader(0xFFFFFFFFu, 1), false, 0, 0},
       {"header of zero pixels", pngHeader(0, 0), false, 0, 0},
       {"cut short after the header", resized(encoded(Format::Png, 6, 4), 40), false, 0, 0},
-      {"garbage", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false, 0, 0},
+      {"garbage",
+       {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+       false,
+       0,
+       0},
       {"nothing", {}, false, 0, 0},
   };
   for (const DecodeCase& c : cases) {

@@ -1,8 +1,8 @@
-#include "engine/sdl/LruCache.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/sdl/LruCache.h"
 
 namespace rps {
 namespace {

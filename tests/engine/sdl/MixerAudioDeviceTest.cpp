@@ -1,5 +1,3 @@
-#include "engine/sdl/MixerAudioDevice.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
+#include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/MixerChannel.h"
 
 namespace rps::sdltest {
@@ -61,8 +60,8 @@ class MixerAudioDeviceTest : public ::testing::Test {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  std::unique_ptr<AudioChannel> channel(const std::string& name, bool loop = true, float volume = 1,
-                                        float pitch = 1, AudioClipRef clip = nullptr) {
+  std::unique_ptr<AudioChannel> channel(const std::string& name, bool loop = true, float volume = 1, float pitch = 1,
+                                        AudioClipRef clip = nullptr) {
     ChannelSettings settings;
     settings.name = name;
     settings.clip = clip ? clip : tone_;

@@ -211,10 +211,8 @@ TEST_F(SdlRenderDeviceTest, TintMultipliesThePicture) {
   TextureRef texture = device().createTexture(1, 1, white, false);
   ASSERT_TRUE(texture);
   const TintCase cases[] = {
-      {"none", {1, 1, 1, 1}, {255, 255, 255, 255}},
-      {"orange", {1, 0.5f, 0, 1}, {255, 128, 0, 255}},
-      {"half faded", {1, 1, 1, 0.5f}, {128, 128, 128, 255}},
-      {"faded out", {1, 1, 1, 0}, {0, 0, 0, 255}},
+      {"none", {1, 1, 1, 1}, {255, 255, 255, 255}},          {"orange", {1, 0.5f, 0, 1}, {255, 128, 0, 255}},
+      {"half faded", {1, 1, 1, 0.5f}, {128, 128, 128, 255}}, {"faded out", {1, 1, 1, 0}, {0, 0, 0, 255}},
       {"out of range", {2, -1, 1, 1}, {255, 0, 255, 255}},
   };
   const Vec2 turned[4] = {{64, 64}, {64, 0}, {0, 0}, {0, 64}};
@@ -312,9 +310,13 @@ TEST_F(SdlRenderDeviceTest, TextIsRenderedOncePerLook) {
       {"text", [](TextRequest& r) { r.text = "Scissors!"; }},
       {"face", [](TextRequest& r) { r.font = FontFace::Headline; }},
       {"size", [](TextRequest& r) { r.pixelSize = 21; }},
-      {"colour", [](TextRequest& r) { r.color = {1, 0, 0, 1}; }},
+      {"colour",
+       [](TextRequest& r) {
+         r.color = {1, 0, 0, 1};
+       }},
       {"outline", [](TextRequest& r) { r.outlinePixels = 2; }},
-      {"outline colour", [](TextRequest& r) {
+      {"outline colour",
+       [](TextRequest& r) {
          r.outlinePixels = 2;
          r.outlineColor = {0, 1, 0, 1};
        }},
@@ -355,6 +357,8 @@ TEST_F(SdlRenderDeviceTest, TexturesMayOutliveTheirDevice) {
   }
   EXPECT_EQ(device().sdlTexture(*kept), nullptr);
   kept.reset();  // must not touch a renderer the device no longer vouches for
+  // The font library stays up for the devices still there.
+  EXPECT_TRUE(device().renderText(words("Taş", FontFace::Headline, 20, {1, 1, 1, 1})));
 }
 
 TEST_F(SdlRenderDeviceTest, ScreenshotIsAPngOfTheScreen) {

@@ -35,11 +35,10 @@ inline Rgba pixelAt(const SDL_Surface* surface, int x, int y) {
 
 inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance = 6) {
   auto off = [&](int a, int e) { return std::abs(a - e) > tolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-      off(actual.a, expected.a))
-    return ::testing::AssertionFailure() << "got (" << actual.r << "," << actual.g << "," << actual.b << ","
-                                         << actual.a << "), expected (" << expected.r << "," << expected.g << ","
-                                         << expected.b << "," << expected.a << ")";
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a))
+    return ::testing::AssertionFailure() << "got (" << actual.r << "," << actual.g << "," << actual.b << "," << actual.a
+                                         << "), expected (" << expected.r << "," << expected.g << "," << expected.b
+                                         << "," << expected.a << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -80,7 +79,9 @@ class LogLines {
     std::string text;
   };
   LogLines() {
-    previous_ = log::setSink([this](log::Level level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    previous_ = log::setSink([this](log::Level level, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
   }
   ~LogLines() { log::setSink(std::move(previous_)); }
   LogLines(const LogLines&) = delete;

@@ -1,11 +1,10 @@
-#include "engine/sdl/WindowInput.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/sdl/WindowInput.h"
 #include "platform/Scene.h"
 
 namespace rps {
@@ -68,10 +67,22 @@ TEST(GameKeyTest, KeysOfTheKeyboardMapOntoTheGamesKeys) {
     std::optional<Key> game;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_a, Key::A},         {SDLK_s, Key::S},
-      {SDLK_d, Key::D},         {SDLK_j, Key::J},          {SDLK_k, Key::K},         {SDLK_l, Key::L},
-      {SDLK_LEFT, Key::Left},   {SDLK_DOWN, Key::Down},    {SDLK_RIGHT, Key::Right}, {SDLK_SPACE, Key::Space},
-      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_UP, std::nullopt}, {SDLK_q, std::nullopt},
+      {SDLK_ESCAPE, Key::Back},
+      {SDLK_AC_BACK, Key::Back},
+      {SDLK_a, Key::A},
+      {SDLK_s, Key::S},
+      {SDLK_d, Key::D},
+      {SDLK_j, Key::J},
+      {SDLK_k, Key::K},
+      {SDLK_l, Key::L},
+      {SDLK_LEFT, Key::Left},
+      {SDLK_DOWN, Key::Down},
+      {SDLK_RIGHT, Key::Right},
+      {SDLK_SPACE, Key::Space},
+      {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_UP, std::nullopt},
+      {SDLK_q, std::nullopt},
       {SDLK_BACKSPACE, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -126,21 +137,26 @@ struct PointerCase {
 TEST_F(WindowInputTest, MouseAndFirstFingerAreThePointer) {
   const int cx = 270, cy = 480;
   const PointerCase cases[] = {
-      {"left click", {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy), mouseEvent(SDL_MOUSEBUTTONUP, cx, cy)},
+      {"left click",
+       {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy), mouseEvent(SDL_MOUSEBUTTONUP, cx, cy)},
        {"down", "up on Target"}},
-      {"released elsewhere", {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy), mouseEvent(SDL_MOUSEBUTTONUP, 10, 10)},
+      {"released elsewhere",
+       {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy), mouseEvent(SDL_MOUSEBUTTONUP, 10, 10)},
        {"down", "up"}},
       {"click elsewhere", {mouseEvent(SDL_MOUSEBUTTONDOWN, 10, 10), mouseEvent(SDL_MOUSEBUTTONUP, 10, 10)}, {}},
       {"right click",
-       {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy, SDL_BUTTON_RIGHT), mouseEvent(SDL_MOUSEBUTTONUP, cx, cy, SDL_BUTTON_RIGHT)},
+       {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy, SDL_BUTTON_RIGHT),
+        mouseEvent(SDL_MOUSEBUTTONUP, cx, cy, SDL_BUTTON_RIGHT)},
        {}},
       {"mouse copy of a touch",
        {mouseEvent(SDL_MOUSEBUTTONDOWN, cx, cy, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
         mouseEvent(SDL_MOUSEBUTTONUP, cx, cy, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
        {}},
-      {"finger at the centre", {fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.5f), fingerEvent(SDL_FINGERUP, 7, 0.5f, 0.5f)},
+      {"finger at the centre",
+       {fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.5f), fingerEvent(SDL_FINGERUP, 7, 0.5f, 0.5f)},
        {"down", "up on Target"}},
-      {"finger near a corner", {fingerEvent(SDL_FINGERDOWN, 7, 0.1f, 0.1f), fingerEvent(SDL_FINGERUP, 7, 0.1f, 0.1f)},
+      {"finger near a corner",
+       {fingerEvent(SDL_FINGERDOWN, 7, 0.1f, 0.1f), fingerEvent(SDL_FINGERUP, 7, 0.1f, 0.1f)},
        {}},
       {"second finger is not followed",
        {fingerEvent(SDL_FINGERDOWN, 1, 0.1f, 0.1f), fingerEvent(SDL_FINGERDOWN, 2, 0.5f, 0.5f),
