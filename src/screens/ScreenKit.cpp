@@ -71,6 +71,10 @@ void background() {
   ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
   ScreenObject& bg = ScreenObject::create("bg", &back);
   bg.addImage().catchesPointer = false;
+  // The gradient's rectangle is sized a x (screen width, height) in pixels; this scale maps
+  // that onto the whole canvas, on every aspect.
+  const float fill = 1000.0f / static_cast<float>(Display::pixelWidth());
+  bg.setLocalScale({fill, fill, 1});
   bg.addComponent<DrawBackground>().bg = &bg;
 
   if (!assets::exists("art/common/bg_tile")) return;
