@@ -1,0 +1,79 @@
+#pragma once
+// The opponent search panel of the welcome screen, for the mode against a drawn opponent: it
+// shows the player, fetches a batch of people from the random-user feed, keeps the young ones
+// as candidates, lets their portraits scroll past in a column, stops on one at random, takes
+// the entry fee and hands over to the versus screen. The player can cancel until the choice.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "matchmaking/OpponentUser.h"
+#include "matchmaking/Result.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Web.h"
+
+namespace rps {
+
+class FindOpponent : public Component {
+ public:
+  // Flag pictures by lower-case two-letter code; the screen decides what a code without a
+  // flag of its own shows.
+  using FlagAtlas = std::function<SpriteRef(const std::string& code)>;
+
+  // References and values set with the screen; objects of the welcome screen.
+  ScreenObject* panel = nullptr;     // backdrop image; its child 1 is the content box
+  ScreenObject* opImage = nullptr;   // template of one candidate picture
+  ScreenObject* meImage = nullptr;
+  ScreenObject* meFlag = nullptr;
+  ScreenObject* opponentFlag = nullptr;
+  ScreenObject* holder = nullptr;    // the column of candidate pictures
+  ScreenObject* meNameText = nullptr;
+  ScreenObject* opponentNameText = nullptr;
+  FlagAtlas flagAtlas;
+  ScreenObject* cancelButton = nullptr;
+  SpriteRef guestPlayerSpriteAvatar;
+
+  // The search's state.
+  std::vector<Result> opponentInfos;  // the persons of the last response
+  // The candidates; the same list object as Settings::opponentUsers once published.
+  std::shared_ptr<std::vector<OpponentUser>> opponentUsers;
+  std::vector<ScreenObject*> opponentImages;  // the placed pictures, in candidate order
+  bool loadFinished = false;  // every candidate has its picture; the column scrolls
+  bool selectNow = false;     // an opponent is chosen; the column glides to it
+  float ySpeed = 10;          // world units per second
+  float h = 0;                // how far below the column's origin a picture re-enters
+  Vec2 selectedOpPos;
+  int32_t count = 0;          // pictures placed; the next candidate to download
+  float elapsedTime = 0;      // seconds since the choice
+
+  // Opens the panel and starts a search (the menu has checked the coins).
+  void Init();
+  // Cancels the search and closes the panel; costs nothing. Once the opponent is chosen the
+  // search can no longer be cancelled and this does nothing.
+  void stopSearching();
+
+  // The feed: one request, the age filter, the pictures one after another.
+  Routine loadOpponent();
+  void filterInfos();
+  Routine loadUserImages();
+
+  void update() override;
+
+ private:
+  void startSearching();
+  void DisplayPhoto();
+  void showFlags();
+  void selectOpponent();
+  void showVS();
+  void endFeed();
+  void searchAgain();
+  void setFlag(ScreenObject* flag, const std::string& code);
+
+  WebRequestRef request_;  // the transfer in flight, if any
+};
+
+}  // namespace rps

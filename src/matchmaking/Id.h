@@ -1,0 +1,15 @@
+#pragma once
+// A person's national id in the random-user feed; its value can be any JSON value.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rps {
+
+struct Id {
+  std::optional<std::string> name;
+  nlohmann::json value;  // stored as read; null when absent
+};
+
+}  // namespace rps

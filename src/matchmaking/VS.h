@@ -1,0 +1,46 @@
+#pragma once
+// The versus presentation of the welcome screen: the two background halves slide in from the
+// sides, the emblem fades in while shrinking into place, the names (against a drawn opponent)
+// or the two players' markers (two players on one device) are shown, and 4 s of game time
+// after it starts the match screen "GameScreen" is loaded.
+#include <array>
+
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+
+namespace rps {
+
+class VS : public Component {
+ public:
+  // References set with the screen; all objects of the welcome screen.
+  ScreenObject* leftBg = nullptr;
+  ScreenObject* rightBg = nullptr;
+  ScreenObject* leftHand = nullptr;   // against the top edge
+  ScreenObject* rightHand = nullptr;  // against the bottom edge
+  ScreenObject* vsImg = nullptr;
+  ScreenObject* p1Sprite = nullptr;
+  ScreenObject* opponentSprite = nullptr;
+  SpriteRef p1;
+  std::array<SpriteRef, 2> opponent;  // entry 1 in two-player mode, entry 0 otherwise
+  ScreenObject* meNameText = nullptr;
+  ScreenObject* opponentNameText = nullptr;
+
+  // The live versus screen: registered when none is live, so the welcome screen built last
+  // takes over once the earlier one has gone.
+  static inline ComponentRef<VS> instance;
+  static VS* live() { return instance.lock().get(); }
+
+  // Runs the presentation, then loads the match screen 4 s of game time later.
+  void showVS();
+  // Writes the two names and slides them in (against a drawn opponent).
+  void setNames();
+
+  // The start-up placement.
+  void created() override;
+
+ private:
+  void setSprites();
+  Routine goGame();
+};
+
+}  // namespace rps
