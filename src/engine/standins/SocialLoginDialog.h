@@ -1,0 +1,36 @@
+#pragma once
+// The stand-in SDK's own login screen: a dim backdrop over the whole game and a card with the
+// player's picture and name, "Continue as <first name>" and "Cancel". Its objects are kept
+// across screens on the topmost layer; the backdrop swallows every tap meant for the game.
+#include <functional>
+#include <string>
+
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+
+namespace rps {
+
+class SocialLoginDialog {
+ public:
+  static constexpr int kLayer = 1000;
+
+  struct Content {
+    std::string fullName;  // may be empty: the card then shows no name
+    TextureRef picture;    // may be null: the card then shows the empty frame
+    bool turkish = false;
+  };
+
+  void open(const Content& content, std::function<void()> onContinue, std::function<void()> onCancel);
+  // Removes the dialog's objects; nothing happens when it is not open.
+  void close();
+  bool isOpen() const { return open_; }
+
+  // The first word of a full name, as the card's button greets the player.
+  static std::string firstName(const std::string& fullName);
+
+ private:
+  ObjectRef root_;
+  bool open_ = false;
+};
+
+}  // namespace rps
