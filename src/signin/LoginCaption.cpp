@@ -1,0 +1,11 @@
+#include "signin/LoginCaption.h"
+
+#include "match/Settings.h"
+
+namespace rps {
+
+void LoginCaption::start() {
+  if (TextPart* text = object().text()) text->text = Settings::turkish() ? turkish : english;
+}
+
+}  // namespace rps
