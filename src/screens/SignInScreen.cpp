@@ -1,0 +1,90 @@
+#include "screens/SignInScreen.h"
+
+#include <memory>
+#include <string>
+
+#include "menu/MouseDown.h"
+#include "platform/Assets.h"
+#include "presentation/GameLogo.h"
+#include "screens/ScreenKit.h"
+#include "signin/FacebookFirebaseAuth.h"
+#include "signin/FacebookManager.h"
+#include "signin/LoadingSpinner.h"
+#include "signin/LoginAsGuest.h"
+#include "signin/LoginCaption.h"
+
+namespace rps::screens {
+namespace {
+
+// The logo waits in the middle while the SDK comes up, then slides up to y = 3.
+constexpr float kLogoStartY = 0.6f;
+// On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
+constexpr float kLogoWorldWidth = 4.4f;
+constexpr float kPortraitAspect = 0.5625f;
+
+SpriteRef logoSprite() {
+  const std::string art = "art/signin/logo";
+  Vec2 own = assets::svgSize(art);
+  float factor = own.x > 0 ? kLogoWorldWidth / kPortraitAspect / (own.x / 100.0f) : 1.0f;
+  auto base = assets::sprite(art, factor * kit::aspect());
+  auto sized = std::make_shared<Sprite>(*base);
+  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+  return sized;
+}
+
+// A login button: the picture, the press feel and click of tagged buttons, and a caption in
+// the room right of the icon (its middle 42 units right of and 8 above the picture's middle).
+ScreenObject& loginButton(const std::string& name, ScreenObject& parent, const std::string& art, float y,
+                          const std::string& english, const std::string& turkish) {
+  ScreenObject& button = kit::image(name, parent, art, {0, y}, {420, 100});
+  button.addComponent<MouseDown>();
+  ScreenObject& text = kit::label("caption", button, english, {42, 8}, {305, 50}, 27, FontFace::Headline);
+  text.text()->outline = 3;
+  text.addComponent<LoginCaption>(english, turkish);
+  return button;
+}
+
+}  // namespace
+
+void assembleSignInScreen() {
+  kit::addServices();
+  kit::background();
+
+  ScreenObject& logo = ScreenObject::create("gameLogo");
+  logo.addSprite(logoSprite());
+  logo.sortingLayer = kit::kWorldLayer;
+  logo.setPosition({0, kLogoStartY, 0});
+  logo.addComponent<GameLogo>();
+
+  ScreenObject& ui = kit::canvas("SignInCanvas", kit::kInterfaceLayer);
+  ScreenObject& buttons = kit::group("loginButtons", ui, {0, -90}, {420, 230});
+  ScreenObject& facebook = loginButton("facebookLoginButton", buttons, "art/signin/btn_login_facebook", 60,
+                                       "Sign in with Facebook", "Facebook ile giriş yap");
+  ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65,
+                                    "Play as guest", "Misafir olarak oyna");
+  buttons.setShown(false);
+
+  ScreenObject& loading = kit::canvas("loadingCanvas", kit::kOverlayLayer);
+  kit::image("loadingOverlay", loading, "art/signin/loading_overlay", {0, 0}, {600, 1240});
+  ScreenObject& spinner = kit::image("spinner", loading, "art/signin/spinner", {0, -265}, {96, 96});
+  spinner.image()->catchesPointer = false;
+  spinner.addComponent<LoadingSpinner>();
+
+  ScreenObject& managerObject = ScreenObject::create("FacebookManager");
+  auto manager = managerObject.addComponent<FacebookManager>().ref<FacebookManager>();
+  facebook.addButton([manager] {
+    if (auto m = manager.lock()) m->FacebookLogin();
+  });
+  auto& guestLogin = guest.addComponent<LoginAsGuest>();
+  guestLogin.loadingCanvas = &loading;
+  guest.addButton([&guestLogin] { guestLogin.PlayerLoginAsGuest(); });
+
+  ScreenObject& controller = ScreenObject::create("FacebookFirebaseAuth");
+  auto& auth = controller.addComponent<FacebookFirebaseAuth>();
+  auth.loadingCanvas = loading.ref();
+  auth.gameLogo = logo.ref();
+  auth.loginButtons = buttons.ref();
+  auth.noUserPhotoReplaceImage = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+}
+
+}  // namespace rps::screens
