@@ -2,10 +2,12 @@
 
 #include "platform/Screens.h"
 #include "screens/GameScreen.h"
+#include "screens/SignInScreen.h"
 
 namespace rps::screens {
 
 void registerAll() {
+  Screens::add({"SignInScene", 0, assembleSignInScreen});
   Screens::add({"GameScreen", 2, assembleGameScreen});
 }
 
