@@ -13,6 +13,7 @@
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
 #include "engine/sdl/WindowBackend.h"
+#include "engine/standins/SocialSdkStandIn.h"
 #include "match/Settings.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -86,6 +87,10 @@ int runHeadless(const Options& options, SaveManager& saves) {
   devices->install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
+  SocialSdkStandIn social;
+  social::setSdk(&social);
+  driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
+  driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -93,6 +98,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   openFirstScreen(options);
   int code = driver.run(script);
   setWebClient(nullptr);
+  social::setSdk(nullptr);
   Runtime::reset();
   return code;
 }
