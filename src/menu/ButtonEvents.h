@@ -1,0 +1,45 @@
+#pragma once
+// The menu's navigation controller: opens and closes the menu's panels, guards the entry to a
+// match against a drawn opponent with the coin check, runs the social rewards and shows the
+// menu's warnings.
+#include <string>
+
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+
+namespace rps {
+
+class ButtonEvents : public Component {
+ public:
+  // References set with the screen; the panels live exactly as long as this controller.
+  ScreenObject* findOpponentCanvas = nullptr;
+  ScreenObject* userSettingsCanvas = nullptr;
+  ScreenObject* earnCoinsCanvas = nullptr;
+  ScreenObject* headerControlCanvas = nullptr;
+  ScreenObject* warningCanvas = nullptr;
+
+  // The live menu controller; registered when none is live.
+  static inline ComponentRef<ButtonEvents> instance;
+  static ButtonEvents* live() { return instance.lock().get(); }
+
+  void showOpponentSearchCanvas();
+  void showUserSettingsCanvas();
+  void hideUserSettingsCanvas();
+  void showEarnCoinsCanvas();
+  void hideEarnCoinsCanvas();
+  void stopOpponentSearching();
+  void showRewardedAd();
+  void openFacebookPage();
+  void openInstagramPage();
+  void openYoutube();
+  // Whether an Android app with this package id can be launched; false when the query fails.
+  bool IsAppInstalled(const std::string& bundleID);
+  void showWarning(const std::string& warningText);
+
+  void created() override;
+
+ private:
+  Routine SetSocialButtonActive();
+};
+
+}  // namespace rps

@@ -1,0 +1,35 @@
+#pragma once
+// The menu's header bar: the player's picture, name and coins. It owns the one coin change
+// outside a match, updatePlayerCoin, which reloads the saved purse, adds, shows, saves and
+// plays the coin sound.
+#include <cstdint>
+
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+#include "profile/PlayerData.h"
+
+namespace rps {
+
+class HeaderControl : public Component {
+ public:
+  // References set with the screen.
+  ScreenObject* userImage = nullptr;
+  ScreenObject* userNameText = nullptr;
+  ScreenObject* playerCoinText = nullptr;
+  SpriteRef guestPlayerSpriteAvatar;
+  SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
+
+  // The record of the last load.
+  PlayerData data;
+
+  // The live header; registered when none is live.
+  static inline ComponentRef<HeaderControl> instance;
+  static HeaderControl* live() { return instance.lock().get(); }
+
+  // Positive to give, negative to take; no bounds (callers check the purse first).
+  void updatePlayerCoin(int32_t coin);
+
+  void created() override;
+};
+
+}  // namespace rps
