@@ -3,6 +3,7 @@
 // (game time) after each Init. A pending hide is never cancelled.
 #include <string>
 
+#include "menu/PanelPopIn.h"
 #include "platform/Scene.h"
 
 namespace rps {
@@ -18,6 +19,9 @@ class WarningCanvas : public Component {
   void Hide();
 
   void created() override;
+
+ private:
+  PanelPopIn popIn;
 };
 
 }  // namespace rps
