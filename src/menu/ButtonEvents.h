@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Routine.h"
+#include "profile/PlayerData.h"
 #include "platform/Scene.h"
 
 namespace rps {
@@ -39,6 +40,7 @@ class ButtonEvents : public Component {
   void created() override;
 
  private:
+  void rewardSocialPage(bool PlayerData::*liked);
   Routine SetSocialButtonActive();
 };
 

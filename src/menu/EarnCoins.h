@@ -1,0 +1,34 @@
+#pragma once
+// The earn-coins panel: a rewarded advert (any number of times) and, once each, the studio's
+// Facebook, Instagram and YouTube pages. A social button stays disabled once its reward is
+// taken; the save file remembers it.
+#include "menu/PanelPopIn.h"
+#include "platform/Scene.h"
+
+namespace rps {
+
+class EarnCoins : public Component {
+ public:
+  // References set with the screen. The panel's root is the object carrying this component;
+  // its second child is the content that drops in. Each social object carries a button.
+  ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
+  ScreenObject* facebookButton = nullptr;
+  ScreenObject* instagramButton = nullptr;
+  ScreenObject* youtubeButton = nullptr;
+
+  // The live panel; registered when none is live.
+  static inline ComponentRef<EarnCoins> instance;
+  static EarnCoins* live() { return instance.lock().get(); }
+
+  void Init();
+  void Hide();
+  // Enables each social button whose reward is not taken yet, disables the others.
+  void SetButtonActive();
+
+  void created() override;
+
+ private:
+  PanelPopIn popIn;
+};
+
+}  // namespace rps

@@ -1,0 +1,11 @@
+#include "menu/MenuCaption.h"
+
+#include "match/Settings.h"
+
+namespace rps {
+
+void MenuCaption::start() {
+  if (TextPart* text = object().text()) text->text = Settings::turkish() ? turkish : english;
+}
+
+}  // namespace rps

@@ -1,0 +1,41 @@
+#pragma once
+// The profile panel: opens over the menu with the player's picture, name and the flag of the
+// device's region, and a control that opens the privacy policy in the browser.
+#include <functional>
+#include <string>
+
+#include "menu/PanelPopIn.h"
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+
+namespace rps {
+
+class UserSettings : public Component {
+ public:
+  // Flag pictures by lower-case two-letter region code; null for a code without one.
+  using FlagAtlas = std::function<SpriteRef(const std::string& code)>;
+
+  // References set with the screen. The panel's root is the object carrying this component;
+  // its second child is the content that drops in.
+  ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
+  ScreenObject* meImage = nullptr;
+  ScreenObject* meFlag = nullptr;
+  ScreenObject* meNameText = nullptr;
+  FlagAtlas flagAtlas;
+  SpriteRef guestPlayerSpriteAvatar;
+  SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
+  ScreenObject* privacyButton = nullptr;
+
+  void Init();
+  void Hide();
+
+  void created() override;
+
+ private:
+  void DisplayPhoto();
+  void showFlag();
+
+  PanelPopIn popIn;
+};
+
+}  // namespace rps
