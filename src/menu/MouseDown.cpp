@@ -3,8 +3,13 @@
 #include <map>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "match/GameControls.h"
+#include "match/Settings.h"
+#include "matchmaking/VS.h"
+#include "menu/ButtonEvents.h"
 #include "menu/ButtonScale.h"
+#include "menu/GameModeButton.h"
 #include "presentation/AudioManager.h"
 
 namespace rps {
@@ -26,7 +31,7 @@ void MouseDown::onPointerUp(ScreenObject* underPointer) {
   dispatch(underPointer->tag(), buttonEvents);
 }
 
-void MouseDown::dispatch(const std::string& tag, ScreenObject* /*buttonEvents*/) {
+void MouseDown::dispatch(const std::string& tag, ScreenObject* buttonEvents) {
   static const std::map<std::string, std::pair<bool, const char*>> kMoves = {
       {"p1Rock", {true, "tas"}},   {"p1Paper", {true, "kagit"}},   {"p1Scissors", {true, "makas"}},
       {"opRock", {false, "tas"}}, {"opPaper", {false, "kagit"}}, {"opScissors", {false, "makas"}},
@@ -36,6 +41,18 @@ void MouseDown::dispatch(const std::string& tag, ScreenObject* /*buttonEvents*/)
     if (!controls) return;
     if (move->second.first) controls->P1SelectMove(move->second.second);
     else controls->OpponentSelectMove(move->second.second);
+  }
+  if (tag == "gameMode") {
+    if (Settings::gameMode == 0) {
+      if (auto* events = buttonEvents ? buttonEvents->getComponent<ButtonEvents>() : nullptr)
+        events->showOpponentSearchCanvas();
+    } else {
+      if (AdManager* ads = AdManager::live()) ads->ShowIntersitials();
+      if (VS* vs = VS::live()) vs->showVS();
+    }
+  }
+  if (tag == "arrow") {
+    if (GameModeButton* selector = GameModeButton::live()) selector->setGameMode();
   }
 }
 
