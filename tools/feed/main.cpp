@@ -1,0 +1,59 @@
+// rps-feed: the local random-user service on its own, for playing or testing the game against
+// a separate process (rps --feed http://127.0.0.1:PORT).
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "FeedService.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopping = 0;
+void onSignal(int) { stopping = 1; }
+
+const char* kUsage =
+    "usage: rps-feed [--port N] [--seed N]\n"
+    "  Serves made-up people and their portraits on 127.0.0.1 (port 0: a free one) until\n"
+    "  interrupted. The game asks it with: rps --feed http://127.0.0.1:N\n";
+
+bool number(const char* text, unsigned long long most, unsigned long long& out) {
+  char* end = nullptr;
+  out = std::strtoull(text, &end, 10);
+  return *text && *end == '\0' && out <= most;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned long long port = 8765, seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    std::string flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      std::printf("%s", kUsage);
+      return 0;
+    }
+    bool known = (flag == "--port" || flag == "--seed") && i + 1 < argc;
+    if (!known || !number(argv[++i], flag == "--port" ? 65535 : ~0ull, flag == "--port" ? port : seed)) {
+      std::fprintf(stderr, "rps-feed: bad flag %s\n%s", flag.c_str(), kUsage);
+      return 2;
+    }
+  }
+  rps::feed::ServiceOptions options;
+  options.seed = seed;
+  rps::feed::FeedService service(options);
+  if (!service.start(static_cast<int>(port))) {
+    std::fprintf(stderr, "rps-feed: port %llu on 127.0.0.1 cannot be had\n", port);
+    return 1;
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  std::printf("rps-feed: serving on %s\n", service.baseUrl().c_str());
+  std::fflush(stdout);
+  while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  service.stop();
+  return 0;
+}
