@@ -36,6 +36,7 @@ class FindOpponent : public Component {
   FlagAtlas flagAtlas;
   ScreenObject* cancelButton = nullptr;
   SpriteRef guestPlayerSpriteAvatar;
+  SpriteRef noPhotoSprite;  // a signed-in player whose picture never arrived
 
   // The search's state.
   std::vector<Result> opponentInfos;  // the persons of the last response
@@ -61,6 +62,7 @@ class FindOpponent : public Component {
   void filterInfos();
   Routine loadUserImages();
 
+  void created() override;
   void update() override;
 
  private:
@@ -72,8 +74,12 @@ class FindOpponent : public Component {
   void endFeed();
   void searchAgain();
   void setFlag(ScreenObject* flag, const std::string& code);
+  void restOpening();
 
   WebRequestRef request_;  // the transfer in flight, if any
+  // Where the opening animation ends: the panel's own alpha and the content box's place.
+  float panelAlpha_ = 1;
+  Vec3 contentPlace_;
 };
 
 }  // namespace rps

@@ -1,0 +1,102 @@
+#include "screens/VersusScreen.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "matchmaking/VS.h"
+#include "platform/Assets.h"
+#include "screens/ScreenKit.h"
+
+namespace rps::screens {
+namespace {
+
+// Above the menu, its panels and pop-ups.
+constexpr int kVersusLayer = kit::kPopupLayer + 100;
+constexpr int kHandsLayer = kVersusLayer + 1;
+constexpr int kFrontLayer = kVersusLayer + 2;
+
+// The versus screen scales itself by the screen's aspect x 1.11, so 901 of the pictures' units
+// span the screen's width whatever the phone.
+constexpr float kScalePerAspect = 1.11f;
+constexpr float kUnitsAcross = 901;
+constexpr float kHalfHeight = 1700;  // the background halves' own height
+
+// The halves interlock when the right one's left edge lies 420 units right of the left one's;
+// each pivot is the lightning line, the middle of the screen once they have met.
+constexpr float kLeftPivot = 450.0f / 480.0f;
+constexpr float kRightPivot = 30.0f / 480.0f;
+
+// Markers stand beside the fists, names below the top fist and above the bottom one.
+constexpr float kMarkerX = 2.55f;
+constexpr float kNameBelowEdge = 360;
+
+ScreenObject& sprite(const std::string& name, ScreenObject& parent, const std::string& art, float displayScale,
+                     float pivotX = 0.5f) {
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  o.addSprite(assets::sprite(art, displayScale, pivotX, 0.5f));
+  return o;
+}
+
+ScreenObject& name(const std::string& objectName, ScreenObject& canvas, float y) {
+  // Both start at anchored x 100: the start-up placement parks each name off its own side by
+  // its anchored x.
+  ScreenObject& label = kit::label(objectName, canvas, "", {100, y}, {420, 70}, 52);
+  label.text()->outline = 5;
+  label.sortingLayer = kFrontLayer;
+  return label;
+}
+
+}  // namespace
+
+ScreenObject& buildVersus() {
+  const float scale = kit::aspect() * kScalePerAspect;
+  // The screen's height in the pictures' units; the halves stretch to cover tall phones.
+  const float unitsHigh = kUnitsAcross / kit::aspect();
+  const float stretch = std::max(1.0f, unitsHigh * 1.02f / kHalfHeight);
+
+  ScreenObject& root = ScreenObject::create("VersusScreen");
+  root.sortingLayer = kVersusLayer;
+  auto& vs = root.addComponent<VS>();
+
+  vs.leftBg = &sprite("leftBg", root, "art/versus/bg_left", scale * stretch, kLeftPivot);
+  vs.rightBg = &sprite("rightBg", root, "art/versus/bg_right", scale * stretch, kRightPivot);
+  vs.leftBg->setLocalScale({1, stretch, 1});
+  vs.rightBg->setLocalScale({1, stretch, 1});
+
+  // Each hand and marker rides on its half, so it slides in with it.
+  vs.leftHand = &sprite("leftHand", *vs.leftBg, "art/versus/hand_top", scale);
+  vs.rightHand = &sprite("rightHand", *vs.rightBg, "art/versus/hand_bottom", scale);
+  vs.p1Sprite = &sprite("p1Sprite", *vs.leftBg, "art/versus/marker_p1", scale);
+  vs.opponentSprite = &sprite("opponentSprite", *vs.rightBg, "art/versus/marker_cpu", scale);
+  for (ScreenObject* o : {vs.leftHand, vs.rightHand, vs.p1Sprite, vs.opponentSprite}) {
+    o->setLocalScale({1, 1 / stretch, 1});
+    o->sortingLayer = kHandsLayer;
+  }
+  vs.p1Sprite->setLocalPosition({-kMarkerX, 0, 0});
+  vs.opponentSprite->setLocalPosition({kMarkerX, 0, 0});
+  vs.p1Sprite->sortingLayer = kFrontLayer;
+  vs.opponentSprite->sortingLayer = kFrontLayer;
+  vs.p1Sprite->setShown(false);
+  vs.opponentSprite->setShown(false);
+  vs.p1 = assets::sprite("art/versus/marker_p1", scale);
+  vs.opponent = {assets::sprite("art/versus/marker_cpu", scale), assets::sprite("art/versus/marker_p2", scale)};
+
+  vs.vsImg = &sprite("vsImg", root, "art/versus/emblem", scale * 3);
+  vs.vsImg->sortingLayer = kFrontLayer;
+
+  // A canvas over the whole screen in the pictures' units: it holds the names, and it keeps
+  // taps from reaching the menu while the presentation runs.
+  ScreenObject& names = ScreenObject::create("names", &root);
+  names.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {kUnitsAcross, unitsHigh}, false});
+  names.setLocalScale({0.01f, 0.01f, 1});
+  names.addImage().catchesPointer = true;
+  const float nameY = unitsHigh / 2 - kNameBelowEdge;
+  vs.meNameText = &name("meNameText", names, nameY);
+  vs.opponentNameText = &name("opponentNameText", names, -nameY);
+
+  root.setShown(false);
+  return root;
+}
+
+}  // namespace rps::screens
