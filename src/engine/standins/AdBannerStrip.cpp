@@ -1,0 +1,67 @@
+#include "engine/standins/AdBannerStrip.h"
+
+#include "platform/Assets.h"
+#include "platform/Display.h"
+
+namespace rps {
+namespace {
+
+const Color kInk = Color::rgb(0x17324D), kPanelEdge = Color::rgb(0xF2D8A7), kCream = Color::rgb(0xFFF6E5);
+constexpr float kLine = 3, kRim = 3;
+
+// A plain rectangle of one colour, placed by its anchor and pivot inside `parent`.
+ScreenObject& plain(const std::string& name, ScreenObject& parent, Color color, Vec2 anchorAndPivot, Vec2 size) {
+  static constexpr unsigned kWhite = 0xFFFFFFFFu;
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  o.addImage(makeSprite(assets::texture(1, 1, &kWhite, false), {0, 0, 1, 1}, 0.5f, 0.5f)).color = color;
+  RectLayout& rect = *o.rect();
+  rect.anchor = rect.pivot = anchorAndPivot;
+  rect.size = size;
+  o.setAnchoredPosition({0, 0});
+  return o;
+}
+
+}  // namespace
+
+void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
+  if (shown()) return;
+  ScreenObject& root = ScreenObject::create("AdBanner");
+  root.keepAcrossScreens();
+  root.sortingLayer = kLayer;
+  const float height = 2 * Display::orthographicSize();
+  const float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
+  root.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
+  root.setLocalScale({0.01f, 0.01f, 1});
+  root_ = root.ref();
+
+  const bool fullWidth = size == ads::AdSize::Smart;
+  const float stripWidth = fullWidth ? width * 100 : kStandardWidth;
+  const bool rightCorner = position == ads::AdPosition::BottomRight;
+  ScreenObject& strip = plain("adBannerStrip", root, kCream, {rightCorner ? 1.0f : 0.5f, 0}, {stripWidth, kHeight});
+  plain("adBannerRim", strip, kPanelEdge, {0.5f, 1}, {stripWidth, kLine + kRim});
+  plain("adBannerLine", strip, kInk, {0.5f, 1}, {stripWidth, kLine});
+  if (!fullWidth) {
+    plain("adBannerSideRim", strip, kPanelEdge, {0, 0.5f}, {kLine + kRim, kHeight});
+    plain("adBannerSide", strip, kInk, {0, 0.5f}, {kLine, kHeight});
+  }
+
+  ScreenObject& text = ScreenObject::create("adBannerText", &strip);
+  TextPart& t = text.addText("Advert");
+  t.size = 22;
+  t.font = FontFace::Headline;
+  t.color = kInk;
+  text.rect()->size = {stripWidth - 20, 30};
+  text.setAnchoredPosition({0, -kRim});
+}
+
+void AdBannerStrip::remove() {
+  if (auto root = root_.lock()) root->destroy();
+  root_.reset();
+}
+
+bool AdBannerStrip::shown() const {
+  auto root = root_.lock();
+  return root && !root->destroyed();
+}
+
+}  // namespace rps
