@@ -14,7 +14,9 @@
 #include "engine/sdl/PreferredRegion.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/SocialSdkStandIn.h"
+#include "FeedService.h"
 #include "match/Settings.h"
+#include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -151,5 +153,21 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+
+  // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
+  // loopback address serves it itself, on a free port, so the game plays with no network.
+  std::unique_ptr<feed::FeedService> localFeed;
+  if (!options->feed.empty()) {
+    if (!FeedAddress::set(options->feed)) {
+      std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
+      return 2;
+    }
+  } else if (FeedAddress::buildSettingIsLoopback()) {
+    feed::ServiceOptions feedOptions;
+    feedOptions.seed = options->seed.value_or(std::random_device{}());
+    localFeed = std::make_unique<feed::FeedService>(feedOptions);
+    if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
+    else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
+  }
   return options->headless ? runHeadless(*options, saves) : runWindow(*options);
 }
