@@ -1,0 +1,281 @@
+#include "matchmaking/FindOpponent.h"
+
+#include <algorithm>
+
+#include "match/Settings.h"
+#include "matchmaking/FeedAddress.h"
+#include "matchmaking/FeedReader.h"
+#include "matchmaking/VS.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GameResolution.h"
+#include "profile/HeaderControl.h"
+#include "profile/SaveManager.h"
+#include "profile/Utils.h"
+
+namespace rps {
+namespace {
+
+constexpr float kPictureSpacing = 100;  // layout units between two pictures of the column
+constexpr float kReentryAbove = 105;    // a picture above this anchored y re-enters at the bottom
+constexpr float kGlidePerSecond = 0.035f;
+// With fewer pictures than this the draw from 1 to n - 2 is empty; the search asks again.
+constexpr std::size_t kFewestPictures = 3;
+constexpr float kAskAgainSeconds = 1.5f;
+
+void play(std::string_view sound) {
+  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
+}
+void stop(std::string_view sound) {
+  if (AudioManager* audio = AudioManager::find()) audio->Stop(sound);
+}
+
+std::size_t liveChildren(const ScreenObject& o) {
+  return static_cast<std::size_t>(
+      std::count_if(o.children().begin(), o.children().end(), [](const auto& c) { return !c->destroyed(); }));
+}
+
+}  // namespace
+
+void FindOpponent::created() {
+  if (panel && panel->image()) panelAlpha_ = panel->image()->color.a;
+  if (panel && panel->childCount() > 1) contentPlace_ = panel->child(1)->localPosition();
+}
+
+// ---- opening and closing ---------------------------------------------------------------------
+
+void FindOpponent::Init() {
+  restOpening();
+  panel->setShown(true);
+  tween::fade(*panel, 0, 0.5f).from();
+  if (ScreenObject* content = panel->childCount() > 1 ? panel->child(1) : nullptr) {
+    GameResolution* measures = GameResolution::live();
+    float camHeight = measures ? measures->camHeight : 0;
+    tween::moveY(*content, camHeight, 0.5f).setEase(Ease::OutBack).delay(0.5f).from();
+  }
+  startSearching();
+}
+
+// A panel opened again while its opening still ran starts from where the opening ends.
+void FindOpponent::restOpening() {
+  tween::killAll(*panel);
+  if (panel->image()) panel->image()->color.a = panelAlpha_;
+  if (panel->childCount() > 1) {
+    tween::killAll(*panel->child(1));
+    panel->child(1)->setLocalPosition(contentPlace_);
+  }
+}
+
+void FindOpponent::startSearching() {
+  // A search still running (the panel opened twice) ends first, so only one chain runs.
+  endFeed();
+  opponentFlag->setShown(false);
+  opponentImages = {};
+  DisplayPhoto();
+  opponentUsers = std::make_shared<std::vector<OpponentUser>>();
+  startRoutine(loadOpponent());
+  showFlags();
+  play("searchingOpponent");
+}
+
+void FindOpponent::stopSearching() {
+  // From the choice on the fee is taken and the versus screen is on its way.
+  if (selectNow) return;
+  endFeed();
+  elapsedTime = 0;
+  stop("searchingOpponent");
+  panel->setShown(false);
+}
+
+// Ends the request, the downloads and the pending choice, and empties the column.
+void FindOpponent::endFeed() {
+  if (request_) request_->cancel();
+  request_.reset();
+  stopRoutines();
+  cancelScheduled("selectOpponent");
+  cancelScheduled("searchAgain");
+  loadFinished = false;
+  selectNow = false;
+  count = 0;
+  h = 0;
+  opponentImages.clear();
+  if (opponentUsers) opponentUsers->clear();
+  opponentInfos.clear();
+  for (const auto& picture : holder->children()) picture->destroy();
+}
+
+// ---- the player's side -----------------------------------------------------------------------
+
+void FindOpponent::DisplayPhoto() {
+  log::info("DisplayPHOTO");
+  bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
+  TextureRef texture = guest && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture : Settings::userImage;
+  if (!guest && !texture) {
+    meImage->image()->sprite = noPhotoSprite;
+    return;
+  }
+  meImage->image()->sprite = texture ? makeSprite(texture, {0, 0, 128, 128}, 0, 0) : nullptr;
+}
+
+void FindOpponent::showFlags() {
+  setFlag(meFlag, text::toLowerForDevice(Settings::meCountryCode.value_or("")));
+  meNameText->text()->text = Utils::StringReplace(Settings::userName.value_or(""));
+}
+
+void FindOpponent::setFlag(ScreenObject* flag, const std::string& code) {
+  flag->image()->sprite = flagAtlas ? flagAtlas(code) : nullptr;
+  if (flag->image()->sprite) flag->setNativeSize();
+}
+
+// ---- the feed --------------------------------------------------------------------------------
+
+Routine FindOpponent::loadOpponent() {
+  request_ = web::getText(FeedAddress::opponentsUrl());
+  WebRequestRef request = request_;
+  co_await waitFor(request);
+  if (request->state() == WebRequest::State::Cancelled) co_return;
+  if (!request->succeeded()) {
+    log::error("error");
+    co_return;
+  }
+  std::string why;
+  std::optional<JsonObjects> response = FeedReader::read(request->text(), why);
+  if (!response) {
+    log::error("The opponent list cannot be read: " + why);
+    co_return;
+  }
+  if (!response->results) {
+    log::error("The opponent list carries no results");
+    co_return;
+  }
+  opponentInfos = std::move(*response->results);
+  filterInfos();
+}
+
+void FindOpponent::filterInfos() {
+  for (const Result& person : opponentInfos) {
+    if (person.dob.age > 25) continue;
+    OpponentUser user;
+    user.imageURL = person.picture.large;
+    user.name = person.name.first;
+    user.nat = person.nat;
+    user.sex = person.gender;
+    opponentUsers->push_back(std::move(user));
+  }
+  for (std::size_t i = 0; i < opponentUsers->size(); ++i) (*opponentUsers)[i].id = static_cast<int32_t>(i);
+  Settings::opponentUsers = opponentUsers;
+  if (opponentUsers->size() < kFewestPictures) {
+    // Nobody (or too few to draw from) passed the age filter: a fresh batch is asked for
+    // while the panel keeps searching.
+    log::warning("Only " + std::to_string(opponentUsers->size()) + " young opponents found; searching again");
+    if (opponentUsers->empty()) {
+      schedule("searchAgain", kAskAgainSeconds, [this] { searchAgain(); });
+      return;
+    }
+  }
+  startRoutine(loadUserImages());
+}
+
+Routine FindOpponent::loadUserImages() {
+  const OpponentUser& candidate = (*opponentUsers)[static_cast<std::size_t>(count)];
+  request_ = web::getImage(candidate.imageURL.value_or(""));
+  WebRequestRef request = request_;
+  co_await waitFor(request);
+  if (request->state() == WebRequest::State::Cancelled) co_return;
+  if (!request->succeeded() || !request->texture()) {
+    log::error("Imaj yüklemede hata oluştu!");
+    co_return;
+  }
+  const TextureRef& texture = request->texture();
+  ScreenObject& picture = ScreenObject::clone(*opImage, holder);
+  picture.setName("opponent" + std::to_string(count));
+  picture.setShown(true);
+  picture.setPosition({0, 0, 0});
+  picture.setLocalRotation(0);
+  picture.setLocalScale({1, 1, 1});
+  picture.image()->sprite =
+      makeSprite(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, 0, 0);
+  picture.setAnchoredPosition({0, -kPictureSpacing * static_cast<float>(count)});
+  opponentImages.push_back(&picture);
+  ++count;
+  if (static_cast<std::size_t>(count) > opponentUsers->size() - 1) {
+    h = kPictureSpacing * static_cast<float>(opponentImages.size()) - kPictureSpacing;
+    loadFinished = true;
+    schedule("selectOpponent", static_cast<float>(Random::range(3, 7)), [this] { selectOpponent(); });
+  } else {
+    startRoutine(loadUserImages());
+  }
+}
+
+// Too few candidates to draw from: the column empties and a new batch is asked for.
+void FindOpponent::searchAgain() {
+  endFeed();
+  opponentUsers = std::make_shared<std::vector<OpponentUser>>();
+  startRoutine(loadOpponent());
+}
+
+// ---- the column and the choice ---------------------------------------------------------------
+
+void FindOpponent::update() {
+  float dt = Time::deltaTime();
+  if (loadFinished) {
+    for (ScreenObject* picture : opponentImages) {
+      Vec3 p = picture->position();
+      picture->setPosition({p.x, p.y + ySpeed * dt, 0});
+      Vec2 anchored = picture->anchoredPosition();
+      if (anchored.y > kReentryAbove) picture->setAnchoredPosition({anchored.x, -h});
+    }
+  }
+  if (selectNow) {
+    elapsedTime += dt;
+    float t = std::clamp(elapsedTime * kGlidePerSecond, 0.0f, 1.0f);
+    Vec2 current = holder->anchoredPosition();
+    holder->setAnchoredPosition(current + (selectedOpPos - current) * t);
+  }
+}
+
+void FindOpponent::selectOpponent() {
+  loadFinished = false;
+  std::size_t n = liveChildren(*holder);
+  if (n < kFewestPictures) {
+    log::warning("Only " + std::to_string(n) + " opponents to choose from; searching again");
+    searchAgain();
+    return;
+  }
+  int p = Random::range(1, static_cast<int>(n) - 1);
+  log::info("Random :" + std::to_string(p));
+  const OpponentUser& chosen = (*opponentUsers)[static_cast<std::size_t>(p)];
+  Settings::selectedOpponentId = chosen.id;
+  selectedOpPos = {0, -holder->child(static_cast<std::size_t>(p))->anchoredPosition().y};
+  std::string nat = text::toLowerInvariant(chosen.nat.value_or(""));
+  log::info("NAT :" + nat);
+  setFlag(opponentFlag, nat);
+  Settings::opponentName = Utils::StringReplace(chosen.name.value_or(""));
+  opponentNameText->text()->text = *Settings::opponentName;
+  opponentFlag->setShown(true);
+  selectNow = true;
+  cancelButton->setShown(false);
+  stop("searchingOpponent");
+  if (HeaderControl* header = HeaderControl::live()) {
+    header->updatePlayerCoin(-Settings::playabledLimit);
+  } else {
+    log::error("No header to take the entry fee through");
+  }
+  schedule("showVS", 2.5f, [this] { showVS(); });
+}
+
+void FindOpponent::showVS() {
+  VS* versus = VS::live();
+  if (!versus) {
+    log::error("No versus screen to show");
+    return;
+  }
+  if (Settings::gameMode == 0) versus->setNames();
+  versus->showVS();
+}
+
+}  // namespace rps
