@@ -2,7 +2,7 @@
 // The mobile advertising SDK as the game sees it: initialise, tag requests for child-directed
 // treatment, one kind of banner, interstitial adverts and rewarded adverts with their loaded
 // flags and events. The Android build puts the real SDK behind this interface; desktop and
-// headless runs use the stand-in of src/engine/standins. Every event is delivered on the main
+// headless runs install the stand-in of src/engine/standins. Every event is delivered on the main
 // thread, from a later frame than the call that caused it.
 #include <cstdint>
 #include <functional>
@@ -107,9 +107,9 @@ class Sdk {
   virtual std::shared_ptr<RewardedAd> createRewarded(const std::string& unitId) = 0;
 };
 
-// The SDK the game talks to: the one installed, else a process-wide desktop stand-in.
+// The SDK the game talks to: the one installed, else one in which no advert ever loads.
 Sdk& sdk();
-// Installs `sdk` (null goes back to the process-wide stand-in); the caller keeps it alive.
+// Installs `sdk` (null goes back to the one without adverts); the caller keeps it alive.
 void setSdk(Sdk* sdk);
 
 }  // namespace rps::ads

@@ -71,7 +71,9 @@ void AdOverlay::open(bool rewarded, Answers answers) {
     // The caption's room lies right of the icon, its middle 42 units right of the button's.
     label("caption", claim, "Claim reward", {42, 8}, {285, 50}, 30, FontFace::Headline, false);
   } else {
-    label("adNote", card, "Close it to go on playing", {0, -110}, {440, 30}, 20, FontFace::Body, true);
+    ScreenObject& box = picture("adNoteBox", card, "art/panels/content_box", {0, -150}, {400, 120});
+    box.image()->catchesPointer = false;
+    label("adNote", box, "Close it to go on playing", {0, 0}, {376, 30}, 20, FontFace::Body, true);
   }
 }
 

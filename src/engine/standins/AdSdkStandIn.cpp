@@ -1,6 +1,7 @@
 #include "engine/standins/AdSdkStandIn.h"
 
 #include "engine/standins/AdSdkPump.h"
+#include "engine/standins/NoAdvertsSdk.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -32,7 +33,7 @@ void tickAll(std::vector<std::weak_ptr<Advert>>& adverts, double now) {
 namespace ads {
 Sdk& sdk() {
   if (installed()) return *installed();
-  static AdSdkStandIn fallback;
+  static NoAdvertsSdk fallback;
   return fallback;
 }
 void setSdk(Sdk* sdk) { installed() = sdk; }
