@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/AdManager.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Display.h"
@@ -49,6 +50,7 @@ void addServices() {
   ScreenObject& music = ScreenObject::create("AudioManager");
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
+  ScreenObject::create("AdManager").addComponent<AdManager>();
 }
 
 Vec2 viewSize() {
