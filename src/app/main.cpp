@@ -13,6 +13,7 @@
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
 #include "engine/sdl/WindowBackend.h"
+#include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/SocialSdkStandIn.h"
 #include "FeedService.h"
 #include "match/Settings.h"
@@ -93,6 +94,10 @@ int runHeadless(const Options& options, SaveManager& saves) {
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
   driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
+  AdSdkStandIn adverts;
+  ads::setSdk(&adverts);
+  driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
+  driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -102,6 +107,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   setWebClient(nullptr);
   social::setSdk(nullptr);
   Runtime::reset();
+  ads::setSdk(nullptr);
   return code;
 }
 
@@ -113,6 +119,8 @@ int runWindow(const Options& options) {
     return 1;
   }
   window->install();
+  AdSdkStandIn adverts;
+  ads::setSdk(&adverts);
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -120,6 +128,7 @@ int runWindow(const Options& options) {
   window->run();
   setWebClient(nullptr);
   Runtime::reset();
+  ads::setSdk(nullptr);
   return 0;
 }
 
