@@ -10,8 +10,13 @@ void play(std::string_view sound) {
   if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
 }
 
+// A disabled button also looks it: greyed and faded, with its caption faded.
 void setInteractable(ScreenObject* o, bool on) {
-  if (o && o->button()) o->button()->interactable = on;
+  if (!o || !o->button()) return;
+  o->button()->interactable = on;
+  if (o->image()) o->image()->color = on ? Color{1, 1, 1, 1} : Color{0.78f, 0.78f, 0.78f, 0.5f};
+  for (const auto& child : o->children())
+    if (child->text()) child->text()->color.a = on ? 1.0f : 0.5f;
 }
 
 }  // namespace

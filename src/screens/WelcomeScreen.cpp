@@ -1,0 +1,293 @@
+#include "screens/WelcomeScreen.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "menu/ButtonEvents.h"
+#include "menu/EarnCoins.h"
+#include "menu/GameModeButton.h"
+#include "menu/MenuCaption.h"
+#include "menu/MouseDown.h"
+#include "menu/WarningCanvas.h"
+#include "platform/Assets.h"
+#include "presentation/GameLogo.h"
+#include "profile/HeaderControl.h"
+#include "profile/UserSettings.h"
+#include "screens/ScreenKit.h"
+#include "screens/SearchPanel.h"
+#include "screens/VersusScreen.h"
+#include "signin/LogoutControl.h"
+
+namespace rps::screens {
+namespace {
+
+// Distance kept from the screen's sides, in layout units (1000 are the view's height).
+constexpr float kMargin = 18;
+// Where the logo pulses, in world units; it sits between the header and the mode selector.
+constexpr float kLogoY = 2.05f;
+// On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
+constexpr float kLogoWorldWidth = 4.4f;
+constexpr float kPortraitAspect = 0.5625f;
+// Flags are drawn at this part of their own 120 x 80 size.
+constexpr float kFlagScale = 0.75f;
+// The window of a picture frame (x, y = 9 .. 101 of 110) as a part of the frame's side.
+constexpr float kFrameWindow = 92.0f / 110.0f;
+
+// Layers of the panels, above the menu: the panel's backdrop and box, then what lies on them.
+constexpr int kPanelLayer = kit::kOverlayLayer;
+constexpr int kPanelPictureLayer = kPanelLayer + 1;
+constexpr int kPanelFrameLayer = kPanelLayer + 2;
+
+float canvasWidth() { return kit::viewSize().x * 100; }
+
+SpriteRef logoSprite() {
+  const std::string art = "art/signin/logo";
+  Vec2 own = assets::svgSize(art);
+  float factor = own.x > 0 ? kLogoWorldWidth / kPortraitAspect / (own.x / 100.0f) : 1.0f;
+  auto base = assets::sprite(art, factor * kit::aspect());
+  auto sized = std::make_shared<Sprite>(*base);
+  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+  return sized;
+}
+
+// A picture whose native size is `scale` times its own size.
+SpriteRef drawnAt(const std::string& art, float scale) {
+  SpriteRef base = assets::sprite(art, scale);
+  auto sized = std::make_shared<Sprite>(*base);
+  sized->pixelsPerUnit = base->pixelsPerUnit / scale;
+  return sized;
+}
+
+// Flags by lower-case two-letter region code; a code without a flag of its own shows the
+// no-flag card.
+UserSettings::FlagAtlas flagAtlas() {
+  auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
+  return [cache](const std::string& code) {
+    bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    std::string art = plain && assets::exists("flags/" + code) ? "flags/" + code : "flags/none";
+    auto& sprite = (*cache)[art];
+    if (!sprite) sprite = drawnAt(art, kFlagScale);
+    return sprite;
+  };
+}
+
+ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Vec2 size, float fontSize,
+                      const std::string& english, const std::string& turkish) {
+  ScreenObject& label = kit::label(name, parent, english, at, size, fontSize, FontFace::Headline);
+  label.addComponent<MenuCaption>(english, turkish);
+  return label;
+}
+
+// An ordinary button: a picture whose click calls `onClick`.
+ScreenObject& button(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size,
+                     std::function<void()> onClick) {
+  ScreenObject& b = kit::image(name, parent, art, at, size);
+  b.addButton(std::move(onClick));
+  return b;
+}
+
+// A player's picture under its frame: frame -> window -> picture; the frame is drawn on top.
+ScreenObject& framedPicture(ScreenObject& parent, const std::string& frameName, const std::string& pictureName,
+                            Vec2 at, float side, int layer) {
+  ScreenObject& frame = kit::image(frameName, parent, "art/menu/header_picture_frame", at, {side, side});
+  frame.sortingLayer = layer + 1;
+  frame.image()->catchesPointer = false;
+  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kFrameWindow, side * kFrameWindow});
+  window.sortingLayer = layer;
+  ScreenObject& picture = ScreenObject::create(pictureName, &window);
+  picture.addImage().catchesPointer = false;
+  picture.rect()->stretch = true;
+  return picture;
+}
+
+// A panel's root: a hidden canvas whose first child is the backdrop that fades in and whose
+// second child is the box that drops in.
+struct Panel {
+  ScreenObject& root;
+  ScreenObject& backdrop;
+  ScreenObject& box;
+};
+
+Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 boxSize) {
+  ScreenObject& root = kit::canvas(name, layer);
+  ScreenObject& backdrop =
+      kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
+  ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
+  root.setShown(false);
+  return {root, backdrop, box};
+}
+
+// ---- the menu ------------------------------------------------------------------------------
+
+HeaderControl& header(ScreenObject& menu) {
+  const float w = canvasWidth();
+  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435},
+                                 {std::max(562.0f, w), 130});
+  bar.image()->catchesPointer = false;
+  auto& control = bar.addComponent<HeaderControl>();
+
+  // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
+  const float strip = 8;
+  const float left = -w / 2 + kMargin;
+  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
+
+  const float counterX = w / 2 - kMargin - 90;
+  const float nameLeft = left + 112;
+  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
+  control.userNameText = &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28,
+                                     FontFace::Headline);
+  control.userNameText->text()->align = TextAlign::Left;
+
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {counterX, strip}, {180, 57.6f});
+  counter.image()->catchesPointer = false;
+  kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
+  control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
+
+  control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
+  control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  return control;
+}
+
+void gameLogo() {
+  ScreenObject& logo = ScreenObject::create("gameLogo");
+  logo.addSprite(logoSprite());
+  logo.sortingLayer = kit::kWorldLayer;
+  logo.setPosition({0, kLogoY, 0});
+  logo.addComponent<GameLogo>();
+}
+
+void modeSelector(ScreenObject& menu) {
+  ScreenObject& selector = kit::group("GameModeButton", menu, {0, -30}, {480, 100});
+  auto& mode = selector.addComponent<GameModeButton>();
+  mode.pvscpu = &kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
+  // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
+  kit::label("caption", *mode.pvscpu, "", {0, 8}, {340, 56}, 38, FontFace::Headline);
+  mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
+  ScreenObject& arrow = kit::image("arrow", selector, "art/menu/mode_arrow", {200, 0}, {90, 90});
+  arrow.setTag("arrow");
+  arrow.addComponent<MouseDown>();
+}
+
+void startButton(ScreenObject& menu, ScreenObject& events) {
+  ScreenObject& start = kit::image("gameMode", menu, "art/menu/btn_start", {0, -175}, {320, 130});
+  start.setTag("gameMode");
+  start.addComponent<MouseDown>().buttonEvents = &events;
+  // The play disc takes the left end; the caption's room is x = 115 .. 305 of 320.
+  caption("caption", start, {50, 8}, {190, 64}, 50, "PLAY", "OYNA");
+}
+
+void menuButtons(ScreenObject& menu, ButtonEvents& events) {
+  button("profileButton", menu, "art/menu/btn_profile", {-95, -320}, {100, 100},
+         [&events] { events.showUserSettingsCanvas(); });
+  caption("profileCaption", menu, {-95, -388}, {170, 34}, 24, "PROFILE", "PROFİL");
+  button("earnCoinsButton", menu, "art/menu/btn_earn_coins", {95, -320}, {100, 100},
+         [&events] { events.showEarnCoinsCanvas(); });
+  caption("earnCoinsCaption", menu, {95, -388}, {170, 34}, 24, "FREE COINS", "ALTIN KAZAN");
+}
+
+// ---- the panels ----------------------------------------------------------------------------
+
+// The close button on a panel's top right corner.
+void closeButton(ScreenObject& box, Vec2 boxSize, std::function<void()> onClick) {
+  ScreenObject& close =
+      button("closeButton", box, "art/panels/btn_close", {boxSize.x / 2 - 26, boxSize.y / 2 - 48}, {64, 64},
+             std::move(onClick));
+  close.sortingLayer = kPanelFrameLayer;
+}
+
+// A wide panel button (icon on the left) with its caption in the room right of the icon.
+ScreenObject& wideButton(const std::string& name, ScreenObject& box, const std::string& art, float y,
+                         const std::string& english, const std::string& turkish, std::function<void()> onClick) {
+  ScreenObject& b = button(name, box, art, {0, y}, {400, 100}, std::move(onClick));
+  caption("caption", b, {42, 8}, {280, 44}, 24, english, turkish);
+  return b;
+}
+
+ScreenObject& profilePanel(ButtonEvents& events) {
+  const Vec2 boxSize{480, 560};
+  Panel p = panel("userSettingsCanvas", kPanelLayer, "art/panels/profile", boxSize);
+  auto& profile = p.root.addComponent<UserSettings>();
+  profile.panel = &p.backdrop;
+  caption("title", p.box, {0, 239}, {290, 48}, 34, "PROFILE", "PROFİL");
+  closeButton(p.box, boxSize, [&events] { events.hideUserSettingsCanvas(); });
+
+  profile.meImage = &framedPicture(p.box, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
+  profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
+  profile.meFlag->image()->catchesPointer = false;
+  profile.meNameText = &kit::label("meNameText", p.box, "", {0, -48}, {420, 52}, 38, FontFace::Headline);
+  profile.flagAtlas = flagAtlas();
+  profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
+  profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+
+  // The profile panel wires the privacy button itself.
+  profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -128}, {300, 70});
+  caption("caption", *profile.privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
+
+  ScreenObject& logout = kit::group("logout", p.box, {0, -210}, {300, 90});
+  auto& control = logout.addComponent<LogoutControl>();
+  button("logoutButton", logout, "art/menu/btn_logout", {-95, 0}, {84, 84}, [&control] { control.logOutFacebook(); });
+  ScreenObject& logoutText = caption("logoutCaption", logout, {45, 0}, {180, 44}, 28, "LOG OUT", "ÇIKIŞ YAP");
+  logoutText.text()->align = TextAlign::Left;
+  return p.root;
+}
+
+ScreenObject& earnCoinsPanel(ButtonEvents& events) {
+  const Vec2 boxSize{480, 620};
+  Panel p = panel("earnCoinsCanvas", kPanelLayer, "art/panels/earn_coins", boxSize);
+  auto& earn = p.root.addComponent<EarnCoins>();
+  earn.panel = &p.backdrop;
+  caption("title", p.box, {0, 269}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
+  closeButton(p.box, boxSize, [&events] { events.hideEarnCoinsCanvas(); });
+
+  wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
+             [&events] { events.showRewardedAd(); });
+  earn.facebookButton = &wideButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58,
+                                    "Like us on Facebook", "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
+  earn.instagramButton = &wideButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52,
+                                     "Follow on Instagram", "Instagram'da takip et",
+                                     [&events] { events.openInstagramPage(); });
+  earn.youtubeButton = &wideButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162,
+                                   "Subscribe on YouTube", "YouTube'da abone ol", [&events] { events.openYoutube(); });
+  caption("rewardNote", p.box, {0, -240}, {420, 36}, 24, "+100 coins for each", "Her biri +100 altın");
+  return p.root;
+}
+
+void warningPopup(ButtonEvents& events) {
+  Panel p = panel("warningCanvas", kit::kPopupLayer, "art/panels/warning", {440, 200});
+  auto& warning = p.root.addComponent<WarningCanvas>();
+  warning.panel = &p.backdrop;
+  caption("title", p.box, {0, 66}, {260, 44}, 30, "WARNING", "UYARI");
+  warning.wt = &kit::label("wt", p.box, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  events.warningCanvas = &p.root;
+}
+
+}  // namespace
+
+void assembleWelcomeScreen() {
+  kit::addServices();
+  kit::background();
+  gameLogo();
+
+  ScreenObject& eventsObject = ScreenObject::create("ButtonEvents");
+  auto& events = eventsObject.addComponent<ButtonEvents>();
+
+  ScreenObject& menu = kit::canvas("MenuCanvas", kit::kInterfaceLayer);
+  HeaderControl& headerControl = header(menu);
+  events.headerControlCanvas = &headerControl.object();
+  modeSelector(menu);
+  startButton(menu, eventsObject);
+  menuButtons(menu, events);
+
+  events.userSettingsCanvas = &profilePanel(events);
+  events.earnCoinsCanvas = &earnCoinsPanel(events);
+  warningPopup(events);
+
+  ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
+  events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
+  buildVersus();
+}
+
+}  // namespace rps::screens
