@@ -1,5 +1,8 @@
 // The game's entry point: reads the flags, chooses the backend (a window, or headless with the
 // script driver), boots the services the screens rely on and opens the first screen.
+#include <SDL_error.h>
+#include <SDL_misc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include "engine/sdl/PreferredRegion.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
+#include "engine/standins/DesktopOs.h"
 #include "engine/standins/SocialSdkStandIn.h"
 #include "FeedService.h"
 #include "match/Settings.h"
@@ -121,6 +125,13 @@ int runWindow(const Options& options) {
   window->install();
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
+  // Addresses the game opens go to the desktop's browser.
+  DesktopOs desktop([](const std::string& url, std::string& openError) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    openError = SDL_GetError();
+    return false;
+  });
+  os::setHost(&desktop);
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -129,6 +140,7 @@ int runWindow(const Options& options) {
   setWebClient(nullptr);
   Runtime::reset();
   ads::setSdk(nullptr);
+  os::setHost(nullptr);
   return 0;
 }
 
