@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "match/HealthBar.h"
+#include "match/PauseScreen.h"
 #include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "match/Winner.h"
+#include "menu/WarningCanvas.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screens.h"
@@ -116,6 +120,8 @@ void GameControls::setUp() {
   lhPos = leftHand->position();
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
+
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
 
   if (!twoPlayers && !Settings::gameOver) schedule("selectOpMove", Random::range(2.0f, 3.0f), [this] { selectOpMove(); });
 
@@ -367,6 +373,7 @@ void GameControls::ShowWinner(const std::string& v) {
 // ---- each frame ----------------------------------------------------------------------------------
 
 void GameControls::update() {
+  if (Input::pressed(Key::Back)) onBackKey();
   if (idle) {
     aci += 0.05f;
     rightHand->setPosition({0.5f * std::cos(aci) + 0.5f * rhPos.x - 1, 0.5f * std::sin(aci) + rhPos.y, 0});
@@ -390,16 +397,40 @@ void GameControls::update() {
 // ---- the pause screen and leaving the match -------------------------------------------------------
 
 void GameControls::showWarning(const std::string& warningText) {
-  (void)warningText;
-  if (warningCanvas) warningCanvas->setShown(true);
+  if (!warningCanvas) return;
+  if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Init(warningText);
+}
+
+PauseScreen* GameControls::pauseOverlay() const {
+  return pauseScreen ? pauseScreen->getComponent<PauseScreen>() : nullptr;
 }
 
 void GameControls::showPauseScreen() {
-  if (pauseScreen) pauseScreen->setShown(true);
+  if (PauseScreen* pause = pauseOverlay()) pause->showPauseScreen();
 }
 
 void GameControls::ResumeGame() {
-  if (pauseScreen) pauseScreen->setShown(false);
+  if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
+}
+
+// The back key: on the result screen it goes home; in the two-player match it works as the
+// pause button, and as the resume button while the pause screen is open; against a drawn
+// opponent it does nothing during play, since the pause screen would not stop the time bar.
+void GameControls::onBackKey() {
+  if (Settings::adShowing) return;  // the advert takes the back key itself
+  if (winnerScreen && winnerScreen->shownSelf()) {
+    GoHome();
+    return;
+  }
+  if (Settings::gameMode != 1 || !pauseScreen) return;
+  AdManager* ads = AdManager::live();
+  if (pauseScreen->shownSelf()) {
+    ResumeGame();
+    if (ads) ads->SetBannerAdPosition("hide");
+  } else {
+    if (ads) ads->ShowIntersitials();
+    showPauseScreen();
+  }
 }
 
 void GameControls::GoHome() {

@@ -13,6 +13,8 @@
 
 namespace rps {
 
+class PauseScreen;
+
 class GameControls : public Component {
  public:
   // References set with the screen. They point at objects of the match screen, which live
@@ -85,6 +87,8 @@ class GameControls : public Component {
   void DisplayPhoto();
   Routine loadOpponentImage();
   void showP1Opponent();
+  void onBackKey();
+  PauseScreen* pauseOverlay() const;
   void greyOut(ScreenObject* keyButtons);
   void enable(ScreenObject* keyButtons);
   std::string painSound(const ScreenObject* hand) const;

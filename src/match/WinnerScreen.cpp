@@ -1,16 +1,253 @@
 #include "match/WinnerScreen.h"
 
+#include "ads/AdManager.h"
+#include "match/GameControls.h"
 #include "match/Settings.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/Web.h"
+#include "presentation/GameResolution.h"
+#include "profile/SaveManager.h"
+#include "profile/Utils.h"
 
 namespace rps {
+namespace {
+
+void setText(ScreenObject* label, const std::string& text) {
+  if (label && label->text()) label->text()->text = text;
+}
+
+// A balloon carries its text label as its child 1.
+void setBalloonText(ScreenObject* balloon, const std::string& text) {
+  if (balloon) setText(balloon->child(1), text);
+}
+
+void show(ScreenObject* o, bool shown) {
+  if (o) o->setShown(shown);
+}
+
+void growBalloon(ScreenObject* balloon) {
+  if (balloon) tween::scale(*balloon, 1.0f, 0.5f).setEase(Ease::OutBack);
+}
+
+const OpponentUser* drawnOpponent() {
+  const auto& users = Settings::opponentUsers;
+  if (!users || Settings::selectedOpponentId < 0 ||
+      static_cast<std::size_t>(Settings::selectedOpponentId) >= users->size())
+    return nullptr;
+  return &(*users)[static_cast<std::size_t>(Settings::selectedOpponentId)];
+}
+
+std::size_t pictureIndex(const std::string& winner) {
+  if (winner == "p1") return 1;
+  if (winner == "p2") return 2;
+  return 0;
+}
+
+}  // namespace
+
+std::string WinnerScreen::agreeText() { return Settings::turkish() ? "HADI  TEKRAR" : "COME AGAIN?"; }
+std::string WinnerScreen::declineText() { return Settings::turkish() ? "GITMELIYIM" : "MUST GO"; }
+std::string WinnerScreen::notEnoughCoinsText() {
+  return Settings::turkish() ? Utils::StringReplace("Yetersiz Altın!") : "Not Enough Coins!";
+}
+
+// ---- lifecycle -----------------------------------------------------------------------------------
+
+void WinnerScreen::created() {
+  menuHolder = object().child(0);
+  ResetPosition();
+  meComeAgain = false;
+  opComeAgain = false;
+}
+
+void WinnerScreen::ResetPosition() {
+  if (menuHolder) {
+    tween::killAll(*menuHolder);
+    GameResolution* res = GameResolution::live();
+    const float camHeight = res ? res->camHeight : 10.0f;
+    menuHolder->setPosition({0, -2 - camHeight, 0});
+  }
+  object().setShown(false);
+}
+
+void WinnerScreen::update() {
+  if (sunray && sunray->shown())
+    sunray->setLocalRotation(sunray->localRotation() + sunRotationSpeed * Time::deltaTime());
+}
+
+// ---- the result ----------------------------------------------------------------------------------
 
 void WinnerScreen::showWinnerScreen(const std::string& winner) {
-  Settings::gameOver = true;
   winner_ = winner;
+  const bool twoPlayers = Settings::gameMode == 1;
+  Settings::gameOver = true;
+  if (AdManager* ads = AdManager::live()) ads->ShowIntersitials();
   object().setShown(true);
-  if (resultText && resultText->text()) resultText->text()->text = winner;
-  std::size_t index = winner == "p1" ? 1 : winner == "p2" ? 2 : 0;
-  if (winnerImage && winnerImage->image() && index < winnersImages.size()) winnerImage->image()->sprite = winnersImages[index];
+
+  show(winnerIsImage, twoPlayers);
+  show(winnerImage, twoPlayers);
+  if (twoPlayers) {
+    std::size_t index = pictureIndex(winner);
+    img = index < winnersImages.size() ? winnersImages[index] : nullptr;
+    if (winnerImage && winnerImage->image()) {
+      winnerImage->image()->sprite = img;
+      winnerImage->image()->preserveAspect = true;
+    }
+    if (winnerImage) winnerImage->setLocalScale({0.5f, 0.5f, 1});
+  }
+
+  show(meHolder, !twoPlayers);
+  show(opponentHolder, !twoPlayers);
+  if (!twoPlayers) {
+    DisplayPhoto();
+    startRoutine(loadOpponentImage());
+    setText(opponentNameText, Utils::StringReplace(Settings::opponentName.value_or("")));
+  }
+
+  SpriteRef headline = victoryImg;
+  if (twoPlayers) {
+    show(sunray, true);
+  } else if (winner != "p1") {
+    headline = youLose;
+    show(meCrown, false);
+    show(opponentCrown, true);
+    show(sunray, false);
+    dropIn(opponentCrown);
+  } else {
+    show(opponentCrown, false);
+    show(meCrown, true);
+    show(sunray, true);
+    dropIn(meCrown);
+  }
+  if (victory && victory->image()) {
+    victory->image()->sprite = headline;
+    victory->setNativeSize();
+  }
+
+  if (sunray) tween::scale(*sunray, 0.0f, 1.0f).from();
+  tween::fade(object(), 0, 0.5f).from().onComplete([this] { ShowButtons(); });
+
+  for (ScreenObject* balloon : {meBalon, opponentBalon})
+    if (balloon) balloon->setLocalScale({0, 0, 0});
+
+  if (!twoPlayers) {
+    wantAgain = Random::value() > 0.5f;
+    startRoutine(ShowBalon());
+  }
+}
+
+void WinnerScreen::dropIn(ScreenObject* crown) {
+  if (crown) tween::moveY(*crown, 1, 1).from();
+}
+
+void WinnerScreen::ShowButtons() {
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (menuHolder) tween::moveLocalY(*menuHolder, 40, 1).setEase(Ease::OutExpo).delay(1);
+}
+
+void WinnerScreen::DisplayPhoto() {
+  log::info("DisplayPHOTO");
+  SaveManager* saves = SaveManager::instance;
+  const bool guest = saves && saves->Load().isGuestPlayer;
+  TextureRef texture = guest && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture : Settings::userImage;
+  if (meImage && meImage->image()) {
+    if (texture)
+      meImage->image()->sprite = makeSprite(texture, {0, 0, 128, 128}, 0, 0);
+    else if (noPhotoSprite)
+      meImage->image()->sprite = noPhotoSprite;
+  }
+  setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
+}
+
+Routine WinnerScreen::loadOpponentImage() {
+  const OpponentUser* opponent = drawnOpponent();
+  if (!opponent || !opponent->imageURL) {
+    log::error("Imaj yüklemede hata oluştu!");
+    co_return;
+  }
+  WebRequestRef request = web::getImage(*opponent->imageURL);
+  co_await waitFor(request);
+  if (!request->succeeded() || !request->texture()) {
+    log::error("Imaj yüklemede hata oluştu!");
+    co_return;
+  }
+  const TextureRef& texture = request->texture();
+  if (opponentImage && opponentImage->image())
+    opponentImage->image()->sprite =
+        makeSprite(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, 0, 0);
+}
+
+// ---- the rematch exchange ------------------------------------------------------------------------
+
+void WinnerScreen::hideReplayButton() {
+  if (!replayBtn || !replayBtn->shownSelf()) return;
+  replayBtn->setShown(false);
+  // Left alone, the home button moves to the middle of the two buttons' places.
+  if (homeBtn) tween::moveLocalX(*homeBtn, (replayBtn->localPosition().x + homeBtn->localPosition().x) / 2, 0.3f);
+}
+
+Routine WinnerScreen::ShowBalon() {
+  co_await wait(static_cast<float>(Random::range(3, 5)));
+  if (wantAgain) {
+    setBalloonText(opponentBalon, agreeText());
+    opComeAgain = true;
+    if (meComeAgain)
+      schedule("replay", 1.0f, [this] { replay(); });
+    else
+      startRoutine(CokBeklediBalonDegis());
+  } else {
+    setBalloonText(opponentBalon, declineText());
+    opComeAgain = false;
+    hideReplayButton();
+  }
+  growBalloon(opponentBalon);
+}
+
+Routine WinnerScreen::CokBeklediBalonDegis() {
+  co_await wait(static_cast<float>(Random::range(6, 14)));
+  if (giveUpCancelled) co_return;
+  hideReplayButton();
+  setBalloonText(opponentBalon, declineText());
+  if (opponentBalon) {
+    opponentBalon->setLocalScale({0, 0, 0});
+    growBalloon(opponentBalon);
+  }
+}
+
+void WinnerScreen::replayGame() {
+  // The button hides with the first request; a second one (a key, a script) changes nothing.
+  if (meComeAgain) return;
+  SaveManager* saves = SaveManager::instance;
+  if (!saves) return;
+  if (saves->Load().playerCoin < Settings::playabledLimit) {
+    if (GameControls* controls = GameControls::live()) controls->showWarning(notEnoughCoinsText());
+    return;
+  }
+  hideReplayButton();
+  setBalloonText(meBalon, agreeText());
+  growBalloon(meBalon);
+  meComeAgain = true;
+  if (opComeAgain) {
+    giveUpCancelled = true;
+    schedule("replay", 1.0f, [this] { replay(); });
+  }
+}
+
+void WinnerScreen::replay() {
+  GameControls* controls = GameControls::live();
+  SaveManager* saves = SaveManager::instance;
+  // The fee is only taken when the match screen can be reloaded.
+  if (!controls || !saves) {
+    log::error("The rematch cannot start: no match controller or save manager");
+    return;
+  }
+  PlayerData& record = saves->Load();
+  record.playerCoin -= Settings::playabledLimit;
+  saves->Save();
+  controls->ReplayGame();
 }
 
 }  // namespace rps

@@ -1,23 +1,80 @@
 #pragma once
-// The result overlay of the match screen: names the winner when a match has ended.
+// The result overlay of the match screen: names the winner, shows both players against a
+// drawn opponent, and runs the rematch exchange, in which the drawn opponent answers with a
+// speech balloon and gives up when it is kept waiting too long. A rematch against a drawn
+// opponent costs the entry fee again; a two-player replay is free and does not come here.
 #include <string>
 #include <vector>
 
+#include "platform/Routine.h"
 #include "platform/Scene.h"
 
 namespace rps {
 
 class WinnerScreen : public Component {
  public:
-  ScreenObject* resultText = nullptr;
+  // References set with the screen; they live exactly as long as this overlay.
+  ScreenObject* sunray = nullptr;
   ScreenObject* winnerImage = nullptr;
+  ScreenObject* winnerIsImage = nullptr;
+  ScreenObject* menuHolder = nullptr;    // the overlay's first child, taken when created
+  float sunRotationSpeed = 1;            // degrees per second
   std::vector<SpriteRef> winnersImages;  // by winner key: 0 "cpu", 1 "p1", 2 "p2"
+  SpriteRef youLose;
+  ScreenObject* victory = nullptr;
+  SpriteRef victoryImg;
+  ScreenObject* meImage = nullptr;
+  ScreenObject* opponentImage = nullptr;
+  ScreenObject* meNameText = nullptr;
+  ScreenObject* opponentNameText = nullptr;
+  ScreenObject* meCrown = nullptr;
+  ScreenObject* opponentCrown = nullptr;
+  ScreenObject* meHolder = nullptr;
+  ScreenObject* opponentHolder = nullptr;
+  ScreenObject* meBalon = nullptr;        // child 1 carries the balloon's text label
+  ScreenObject* opponentBalon = nullptr;  // child 1 carries the balloon's text label
+  ScreenObject* replayBtn = nullptr;
+  ScreenObject* homeBtn = nullptr;  // moves to the middle once the replay button has gone
+  SpriteRef guestPlayerSpriteAvatar;
+  SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
 
   // winner is "p1", "p2" or "cpu".
   void showWinnerScreen(const std::string& winner);
+  // The player asks for a rematch against the drawn opponent.
+  void replayGame();
+  // Hides the overlay and parks its button panel below the screen.
+  void ResetPosition();
+
+  void created() override;
+  void update() override;
+
+  // The game's balloon and warning texts, in the player's language.
+  static std::string agreeText();
+  static std::string declineText();
+  static std::string notEnoughCoinsText();
+
+  // Read-outs for tests and the driver.
   const std::string& shownWinner() const { return winner_; }
+  bool playerAsked() const { return meComeAgain; }
+  bool opponentAgreed() const { return opComeAgain; }
+  bool opponentWantsAgain() const { return wantAgain; }
 
  private:
+  void ShowButtons();
+  Routine ShowBalon();
+  Routine CokBeklediBalonDegis();
+  void replay();
+  void DisplayPhoto();
+  Routine loadOpponentImage();
+  void dropIn(ScreenObject* crown);
+  void hideReplayButton();
+
+  bool wantAgain = false;
+  SpriteRef img;
+  bool meComeAgain = false;
+  bool opComeAgain = false;
+  // Set when the player's rematch request cancels the running give-up routine.
+  bool giveUpCancelled = false;
   std::string winner_;
 };
 

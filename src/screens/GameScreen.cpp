@@ -1,13 +1,18 @@
 #include "screens/GameScreen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "match/GameControls.h"
 #include "match/HealthBar.h"
+#include "match/PauseScreen.h"
+#include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "menu/KeyShortcut.h"
 #include "menu/MouseDown.h"
+#include "menu/MenuCaption.h"
+#include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "screens/ScreenKit.h"
 
@@ -105,6 +110,170 @@ ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* p
   return image;
 }
 
+
+// ---- the overlays ----------------------------------------------------------------------------
+
+constexpr int kPauseLayer = kit::kOverlayLayer;
+constexpr int kResultLayer = kit::kOverlayLayer + 10;  // its parts use the next few layers
+
+// A backdrop that covers the whole view on every aspect, a little beyond its edges.
+Vec2 coverSize() {
+  Vec2 view = kit::viewSize() * 100.0f;
+  return {std::max(600.0f, view.x + 40), std::max(1240.0f, view.y + 40)};
+}
+
+// The result's backdrop: deep sea at the top to ink at the bottom, dense enough that the
+// finished match behind it stays a hint.
+SpriteRef resultBackdrop() {
+  const unsigned pixels[2] = {0x17324DE6u, 0x067A8AE0u};  // RGBA, bottom row first
+  return makeSprite(assets::texture(1, 2, pixels, true), {0, 0, 1, 2}, 0.5f, 0.5f);
+}
+
+ScreenObject& tappable(const char* tag, ScreenObject& parent, const std::string& art, Vec2 at, float size) {
+  ScreenObject& button = kit::image(tag, parent, art, at, {size, size});
+  button.setTag(tag);
+  button.addComponent<MouseDown>();
+  return button;
+}
+
+// The pause overlay: a backdrop that fades in and catches every press, and the panel (its
+// first child) with the title plate and the three buttons in the panel's tray.
+ScreenObject& pauseOverlay() {
+  ScreenObject& canvas = kit::canvas("PauseCanvas", kPauseLayer);
+  ScreenObject& overlay = kit::image("pauseScreen", canvas, "art/pause/backdrop", {0, 0}, coverSize());
+  overlay.addComponent<PauseScreen>();
+  // The panel picture is 440 x 480: the title plate's face is centred 55 units below its top,
+  // the tray 293 units below it.
+  ScreenObject& panel = kit::image("menuHolder", overlay, "art/pause/panel", {0, 0}, {440, 480});
+  ScreenObject& title = kit::label("title", panel, "PAUSED", {0, 187}, {300, 56}, 40, FontFace::Headline);
+  title.text()->outline = 5;
+  title.addComponent<MenuCaption>("PAUSED", "DURAKLATILDI");
+  tappable("homeBtn", panel, "art/pause/btn_home", {-124, -55}, 108);
+  tappable("resumeBtn", panel, "art/pause/btn_resume", {0, -55}, 124);
+  tappable("replayBtn", panel, "art/pause/btn_replay", {124, -55}, 108);
+  return overlay;
+}
+
+// A player's picture on the result screen: frame -> window -> picture, the frame drawn over
+// the picture's edge.
+ScreenObject& resultPicture(ScreenObject& holder, const char* pictureName, SpriteRef initial) {
+  ScreenObject& frame = kit::image("frame", holder, "art/result/picture_frame", {0, -125}, {200, 200});
+  frame.sortingLayer = kResultLayer + 1;
+  // Just inside the frame's rounded rim, so no corner of the square picture shows.
+  ScreenObject& window = kit::group("window", frame, {0, 0}, {160, 160});
+  window.sortingLayer = kResultLayer;
+  ScreenObject& image = ScreenObject::create(pictureName, &window);
+  image.addImage(std::move(initial)).catchesPointer = false;
+  image.rect()->stretch = true;
+  return image;
+}
+
+// A speech balloon: the picture as child 0, the text label as child 1. It rests at scale 1.
+ScreenObject& balloon(const char* name, ScreenObject& holder, const std::string& art, Vec2 at) {
+  ScreenObject& b = kit::group(name, holder, at, {221, 119});
+  b.sortingLayer = kResultLayer + 2;
+  kit::image("picture", b, art, {0, 0}, {221, 119}).image()->catchesPointer = false;
+  // The balloon's body is the picture's upper 100 of 140 units.
+  ScreenObject& text = kit::label("text", b, "", {0, 13}, {180, 60}, 30, FontFace::Headline);
+  text.text()->color = Color::rgb(0x17324D);
+  text.text()->outline = 0;
+  return b;
+}
+
+constexpr float kHolderY = 30;
+
+// One side of the result against a drawn opponent: picture, crown on the frame's top edge,
+// name under it, balloon over it.
+ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me) {
+  ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay, {me ? -135.0f : 135.0f, kHolderY}, {240, 600});
+  SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  ScreenObject& picture = resultPicture(holder, me ? "meImage" : "opponentImage", noPhoto);
+  ScreenObject& crown = kit::image(me ? "meCrown" : "opponentCrown", holder,
+                                   me ? "art/result/crown_me" : "art/result/crown_opponent", {0, -5}, {126, 90});
+  crown.sortingLayer = kResultLayer + 2;
+  crown.image()->catchesPointer = false;
+  ScreenObject& name = kit::label(me ? "meNameText" : "opponentNameText", holder, "", {0, -255}, {250, 40}, 28);
+  ScreenObject& talk = balloon(me ? "meBalon" : "opponentBalon", holder,
+                               me ? "art/result/balloon_left" : "art/result/balloon_right", {me ? 10.0f : -10.0f, 100});
+  if (me) {
+    screen.meImage = &picture;
+    screen.meCrown = &crown;
+    screen.meNameText = &name;
+    screen.meBalon = &talk;
+    screen.meHolder = &holder;
+  } else {
+    screen.opponentImage = &picture;
+    screen.opponentCrown = &crown;
+    screen.opponentNameText = &name;
+    screen.opponentBalon = &talk;
+    screen.opponentHolder = &holder;
+  }
+  return holder;
+}
+
+// The result overlay. Its first child is the button panel, which the overlay parks below the
+// screen and raises to local y 40; the panel's own place in it is chosen so that it then sits
+// just above the banner advert.
+ScreenObject& resultOverlay(bool twoPlayers) {
+  ScreenObject& canvas = kit::canvas("ResultCanvas", kResultLayer);
+  ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize());
+  overlay.image()->sprite = resultBackdrop();
+  auto& screen = overlay.addComponent<WinnerScreen>();
+  screen.sunRotationSpeed = 18;
+
+  ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {562.5f, 1000});
+  holder.sortingLayer = kResultLayer + 3;
+  constexpr float kPanelY = -403;  // -363 once raised
+  kit::image("panel", holder, "art/result/panel", {0, kPanelY}, {432, 153});
+  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, kPanelY + 4}, 112);
+  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, kPanelY + 4}, 112);
+
+  // Sun rays behind the winner: the winner picture in the two-player match, the player's
+  // picture against a drawn opponent.
+  Vec2 sunAt = twoPlayers ? Vec2{0, -10} : Vec2{-135, kHolderY - 125};
+  screen.sunray = &kit::image("sunray", overlay, "art/result/sunrays", sunAt, {twoPlayers ? 760.0f : 600.0f, twoPlayers ? 760.0f : 600.0f});
+  screen.sunray->image()->catchesPointer = false;
+
+  screen.winnerIsImage = &kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215}, {460, 56}, 40, FontFace::Headline);
+  screen.winnerIsImage->text()->outline = 5;
+  screen.winnerIsImage->addComponent<MenuCaption>("THE WINNER IS", "KAZANAN");
+  // Shown at half scale: 350 units on the screen.
+  screen.winnerImage = &kit::image("winnerImage", overlay, "", {0, -10}, {700, 700});
+  screen.winnerImage->image()->catchesPointer = false;
+  for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
+    screen.winnersImages.push_back(assets::sprite(art, 350.0f / 420.0f));
+
+  // The headline takes its picture's own size (540 x 150) and is shown a little smaller, to
+  // stay inside the side margins.
+  constexpr float kHeadlineScale = 0.92f;
+  screen.victory = &kit::image("victory", overlay, "", {0, twoPlayers ? 365.0f : 335.0f}, {540, 150});
+  screen.victory->setLocalScale({kHeadlineScale, kHeadlineScale, 1});
+  screen.victory->image()->catchesPointer = false;
+  screen.victoryImg = assets::sprite("art/result/headline_victory", kHeadlineScale);
+  screen.youLose = assets::sprite("art/result/headline_lose", kHeadlineScale);
+
+  playerHolder(overlay, screen, true);
+  playerHolder(overlay, screen, false);
+  screen.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
+  screen.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  return overlay;
+}
+
+// The match screen's warning pop-up (the rematch's too-few-coins warning), built as the
+// menu's: a backdrop that fades in, and the warning panel as the second child, which drops in.
+ScreenObject& warningPopup() {
+  ScreenObject& root = kit::canvas("warningCanvas", kit::kPopupLayer);
+  ScreenObject& backdrop = kit::image("panel", root, "art/panels/backdrop", {0, 0}, coverSize());
+  ScreenObject& content = kit::image("content", root, "art/panels/warning", {0, 0}, {440, 200});
+  kit::label("title", content, "WARNING", {0, 66}, {260, 44}, 30, FontFace::Headline)
+      .addComponent<MenuCaption>("WARNING", "UYARI");
+  auto& warning = root.addComponent<WarningCanvas>();
+  warning.panel = &backdrop;
+  warning.wt = &kit::label("wt", content, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  root.setShown(false);
+  return root;
+}
+
 }  // namespace
 
 void assembleGameScreen() {
@@ -161,17 +330,9 @@ void assembleGameScreen() {
   pause.addComponent<MouseDown>();
   controls.pauseButton = &pause;
 
-  ScreenObject& result = kit::canvas("winnerScreen", kit::kPopupLayer);
-  ScreenObject& backdrop = kit::image("backdrop", result, "art/pause/backdrop", {0, 0}, {600, 1240});
-  auto& winner = result.addComponent<WinnerScreen>();
-  winner.winnerImage = &kit::image("winnerImage", backdrop, "art/result/winner_p1", {0, 60}, {360, 360});
-  winner.winnerImage->image()->preserveAspect = true;
-  for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
-    winner.winnersImages.push_back(assets::sprite(art, 360.0f / 420.0f));
-  winner.resultText = &kit::label("resultText", backdrop, "", {0, -170}, {400, 90}, 64, FontFace::Headline);
-  winner.resultText->text()->outline = 5;
-  result.setShown(false);
-  controls.winnerScreen = &result;
+  controls.pauseScreen = &pauseOverlay();
+  controls.winnerScreen = &resultOverlay(Settings::gameMode == 1);
+  controls.warningCanvas = &warningPopup();
 }
 
 }  // namespace rps::screens
