@@ -6,6 +6,7 @@
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
 #include "match/Settings.h"
+#include "match/WinnerScreen.h"
 #include "matchmaking/VS.h"
 #include "menu/ButtonEvents.h"
 #include "menu/ButtonScale.h"
@@ -53,6 +54,24 @@ void MouseDown::dispatch(const std::string& tag, ScreenObject* buttonEvents) {
   }
   if (tag == "arrow") {
     if (GameModeButton* selector = GameModeButton::live()) selector->setGameMode();
+  }
+  if (tag == "replayBtn") {
+    GameControls* controls = GameControls::live();
+    if (!controls) return;
+    if (Settings::gameMode != 0) controls->ReplayGame();
+    else if (auto* result = controls->winnerScreen ? controls->winnerScreen->getComponent<WinnerScreen>() : nullptr)
+      result->replayGame();
+  }
+  if (tag == "homeBtn") {
+    if (GameControls* controls = GameControls::live()) controls->GoHome();
+  }
+  if (tag == "pauseButton") {
+    if (AdManager* ads = AdManager::live()) ads->ShowIntersitials();
+    if (GameControls* controls = GameControls::live()) controls->showPauseScreen();
+  }
+  if (tag == "resumeBtn") {
+    if (GameControls* controls = GameControls::live()) controls->ResumeGame();
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
   }
 }
 
