@@ -1,0 +1,220 @@
+// The versus screen: its start-up placement, the presentation's timeline on the game clock,
+// the names against a drawn opponent, the markers of two players, and the scene change.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SearchFixture.h"
+#include "presentation/GameResolution.h"
+#include "profile/Utils.h"
+
+namespace rps::testing {
+namespace {
+
+class VersusTest : public SearchFixture {
+ protected:
+  void open(int mode) {
+    Settings::gameMode = mode;
+    openMenu();
+    measures = GameResolution::live();
+    ASSERT_NE(measures, nullptr);
+  }
+  ScreenObject& part(const char* name) {
+    ScreenObject* o = versus->object().findPath(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+  bool matchLoaded() const { return Screens::current() == "GameScreen"; }
+
+  GameResolution* measures = nullptr;
+};
+
+struct ScreenCase {
+  int width, height;
+  float scale;
+};
+
+class VersusScale : public VersusTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void TearDown() override {
+    VersusTest::TearDown();
+    Runtime::get().setRenderDevice(nullptr);
+  }
+  NullRenderDevice screen{GetParam().width, GetParam().height};
+};
+
+TEST_P(VersusScale, IsTheScreensAspectTimes111) {
+  Runtime::get().setRenderDevice(&screen);
+  open(0);
+  Vec3 s = versus->object().localScale();
+  EXPECT_NEAR(s.x, GetParam().scale, 1e-5);
+  EXPECT_NEAR(s.y, GetParam().scale, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VersusScale,
+                         ::testing::Values(ScreenCase{540, 960, 0.624375f}, ScreenCase{1080, 1920, 0.624375f},
+                                           ScreenCase{600, 1200, 0.555f}, ScreenCase{768, 1024, 0.8325f}));
+
+TEST_F(VersusTest, AtStartUpTheHalvesWaitOutsideTheSidesAndTheHandsAtTheEdges) {
+  open(0);
+  ScreenObject& left = part("leftBg");
+  ScreenObject& right = part("rightBg");
+  const float halfWidth = measures->camWidth / 2;
+  EXPECT_NEAR(left.position().x, -halfWidth - left.spriteBounds().w / 2, 1e-4);
+  EXPECT_NEAR(right.position().x, halfWidth + right.spriteBounds().w / 2, 1e-4);
+  EXPECT_FLOAT_EQ(left.position().y, 0);
+  // Nothing of either half lies on the screen.
+  EXPECT_LE(left.spriteBounds().x + left.spriteBounds().w, -halfWidth + 1e-4);
+  EXPECT_GE(right.spriteBounds().x, halfWidth - 1e-4);
+
+  ScreenObject& top = *versus->leftHand;
+  ScreenObject& bottom = *versus->rightHand;
+  EXPECT_NEAR(top.position().y, measures->camHeight / 2 - top.spriteBounds().h / 2, 1e-4);
+  EXPECT_NEAR(bottom.position().y, bottom.spriteBounds().h / 2 - measures->camHeight / 2, 1e-4);
+  EXPECT_FALSE(versus->vsImg->shownSelf());
+  EXPECT_FALSE(versus->object().shownSelf());
+
+  // Against a drawn opponent the names are parked outside their sides.
+  EXPECT_GT(versus->opponentNameText->position().x, halfWidth + 1);
+  EXPECT_LT(versus->meNameText->position().x, -halfWidth - 1);
+}
+
+TEST_F(VersusTest, InTwoPlayerModeTheNamesAreNotParked) {
+  open(1);
+  EXPECT_LT(std::fabs(versus->opponentNameText->position().x), measures->camWidth / 2);
+  EXPECT_LT(std::fabs(versus->meNameText->position().x), measures->camWidth / 2);
+}
+
+TEST_F(VersusTest, ThePresentationFollowsItsTimelineAndLoadsTheMatchAfterFourSeconds) {
+  open(0);
+  ScreenObject& left = part("leftBg");
+  ScreenObject& right = part("rightBg");
+  const float leftStart = left.localPosition().x;
+  const float rightStart = right.localPosition().x;
+  const Vec3 emblemScale = versus->vsImg->localScale();
+  versus->showVS();
+  EXPECT_TRUE(versus->object().shownSelf());
+  EXPECT_EQ(playedCount("vsSound"), 1);
+  EXPECT_TRUE(versus->vsImg->shownSelf());
+  EXPECT_FLOAT_EQ(versus->vsImg->sprite()->color.a, 0);
+  EXPECT_FLOAT_EQ(versus->vsImg->localScale().x, 3);
+
+  run(0.45);  // the halves wait for half a second
+  EXPECT_FLOAT_EQ(left.localPosition().x, leftStart);
+  EXPECT_FLOAT_EQ(right.localPosition().x, rightStart);
+  run(0.5);  // 0.95 s: ease-out-expo covers most of the way early
+  EXPECT_GT(left.localPosition().x, leftStart + 0.9f * (0 - leftStart));
+  EXPECT_FLOAT_EQ(versus->vsImg->localScale().x, 3);  // the emblem waits a second
+  run(0.6);  // 1.55 s
+  EXPECT_FLOAT_EQ(left.localPosition().x, 0);
+  EXPECT_FLOAT_EQ(right.localPosition().x, 0);
+  EXPECT_FLOAT_EQ(versus->vsImg->localScale().x, emblemScale.x);
+  // The fade names no easing, so it eases out quadratically: 0.55 s into it.
+  EXPECT_NEAR(versus->vsImg->sprite()->color.a, ease(Ease::OutQuad, 0.55f), 0.02f);
+  run(0.5);  // 2.05 s
+  EXPECT_FLOAT_EQ(versus->vsImg->sprite()->color.a, 1);
+
+  run(1.9);  // 3.95 s
+  EXPECT_FALSE(matchLoaded());
+  run(0.1);
+  EXPECT_TRUE(matchLoaded());
+}
+
+TEST_F(VersusTest, AnAdvertOverThePresentationPostponesTheMatchByAsLongAsItIsOpen) {
+  open(0);
+  versus->showVS();
+  run(1);
+  Runtime::get().setRate(0);
+  run(20);
+  EXPECT_FALSE(matchLoaded());
+  Runtime::get().setRate(1);
+  run(2.95);
+  EXPECT_FALSE(matchLoaded());
+  run(0.1);
+  EXPECT_TRUE(matchLoaded());
+}
+
+TEST_F(VersusTest, AnAdvertAlreadyOpenPausesTheVersusSoundAtOnce) {
+  open(0);
+  Settings::adShowing = true;
+  versus->showVS();
+  ASSERT_GE(audio.events.size(), 2u);
+  EXPECT_EQ(audio.events[audio.events.size() - 2].name, "vsSound");
+  EXPECT_EQ(audio.events[audio.events.size() - 2].action, "play");
+  EXPECT_EQ(audio.events.back().name, "vsSound");
+  EXPECT_EQ(audio.events.back().action, "pause");
+}
+
+TEST_F(VersusTest, WithoutAnAdvertTheVersusSoundIsNotPaused) {
+  open(0);
+  versus->showVS();
+  EXPECT_EQ(countSoundEvents("vsSound", "pause"), 0);
+}
+
+TEST_F(VersusTest, TheNamesAreWrittenAndSlideInAfterHalfASecond) {
+  open(0);
+  Settings::userName = "Gülşen";
+  Settings::opponentName = "ŞEBNEM";
+  const float opponentStart = versus->opponentNameText->localPosition().x;
+  versus->setNames();
+  EXPECT_EQ(versus->meNameText->text()->text, Utils::StringReplace("Gülşen"));
+  EXPECT_EQ(versus->opponentNameText->text()->text, "SEBNEM");
+  run(0.45);
+  EXPECT_FLOAT_EQ(versus->opponentNameText->localPosition().x, opponentStart);
+  run(1.1);
+  EXPECT_FLOAT_EQ(versus->opponentNameText->localPosition().x, 100);
+  EXPECT_FLOAT_EQ(versus->meNameText->localPosition().x, -100);
+}
+
+TEST_F(VersusTest, TwoPlayersSeeTheirMarkersAtTheHandsAndNoNames) {
+  open(1);
+  const Vec3 p1Scale = versus->p1Sprite->localScale();
+  const Vec3 opScale = versus->opponentSprite->localScale();
+  versus->showVS();
+  EXPECT_TRUE(versus->p1Sprite->shownSelf());
+  EXPECT_EQ(versus->p1Sprite->sprite()->sprite, versus->p1);
+  EXPECT_EQ(versus->opponentSprite->sprite()->sprite, versus->opponent[1]);
+  EXPECT_FLOAT_EQ(versus->p1Sprite->localScale().x, p1Scale.x * 0.8f);
+  EXPECT_FLOAT_EQ(versus->opponentSprite->localScale().y, opScale.y * 0.8f);
+  const ScreenObject& top = *versus->leftHand;
+  const ScreenObject& bottom = *versus->rightHand;
+  EXPECT_NEAR(versus->p1Sprite->position().y, top.position().y - top.spriteBounds().h / 2, 1e-4);
+  EXPECT_NEAR(versus->opponentSprite->position().y, bottom.position().y + bottom.spriteBounds().h / 2, 1e-4);
+  EXPECT_TRUE(versus->meNameText->text()->text.empty());
+  EXPECT_TRUE(versus->opponentNameText->text()->text.empty());
+}
+
+TEST_F(VersusTest, AgainstADrawnOpponentTheMarkersAreLeftAlone) {
+  open(0);
+  const Vec3 p1Scale = versus->p1Sprite->localScale();
+  const SpriteRef p1Sprite = versus->p1Sprite->sprite()->sprite;
+  versus->showVS();
+  EXPECT_FALSE(versus->p1Sprite->shownSelf());
+  EXPECT_FALSE(versus->opponentSprite->shownSelf());
+  EXPECT_EQ(versus->p1Sprite->localScale(), p1Scale);
+  EXPECT_EQ(versus->p1Sprite->sprite()->sprite, p1Sprite);
+}
+
+TEST_F(VersusTest, TheSearchHandsOverTwoAndAHalfSecondsAfterTheChoice) {
+  open(0);
+  Settings::userName = "Ayşe";
+  answerWith({{"Ebru", 20}, {"Ebru", 21}, {"Ebru", 22}});
+  startSearch();
+  ASSERT_TRUE(runUntilChosen());
+  run(2.45);
+  EXPECT_FALSE(versus->object().shownSelf());
+  run(0.1);
+  EXPECT_TRUE(versus->object().shownSelf());
+  EXPECT_EQ(versus->meNameText->text()->text, "AYSE");
+  EXPECT_EQ(versus->opponentNameText->text()->text, "EBRU");
+  run(3.9);
+  EXPECT_FALSE(matchLoaded());
+  run(0.2);
+  EXPECT_TRUE(matchLoaded());
+  // The match screen finds its drawn opponent.
+  ASSERT_TRUE(Settings::opponentUsers);
+  EXPECT_LT(static_cast<std::size_t>(Settings::selectedOpponentId), Settings::opponentUsers->size());
+}
+
+}  // namespace
+}  // namespace rps::testing
