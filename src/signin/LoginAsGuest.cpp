@@ -15,8 +15,7 @@ void LoginAsGuest::PlayerLoginAsGuest() {
     return;
   }
   PlayerData& record = saves->Load();
-  int number = Random::range(kFirstNumber, kLastNumber + 1);
-  std::string name = (Settings::turkish() ? "MISAFIR" : "GUEST") + std::to_string(number);
+  std::string name = (Settings::turkish() ? "MISAFIR" : "GUEST") + std::to_string(drawGuestNumber());
   record.guestPlayerName = name;
   Settings::userName = name;
   record.isGuestPlayer = true;
@@ -25,6 +24,8 @@ void LoginAsGuest::PlayerLoginAsGuest() {
   if (loadingCanvas) loadingCanvas->setShown(true);
   schedule("GO", kWaitSeconds, [this] { GO(); });
 }
+
+int LoginAsGuest::drawGuestNumber() { return Random::range(kFirstNumber, kLastNumber + 1); }
 
 void LoginAsGuest::GO() { Screens::load(1); }
 

@@ -18,6 +18,8 @@ class LoginAsGuest : public Component {
 
   // The guest login button.
   void PlayerLoginAsGuest();
+  // A guest number, uniform from kFirstNumber to kLastNumber, both included.
+  static int drawGuestNumber();
 
  private:
   void GO();
