@@ -1,0 +1,169 @@
+#pragma once
+// The sign-in screen built by the real assembly on the null devices, with a fresh social SDK
+// stand-in, driven frame by frame. Position 1 is a blank "WelcomeScene" so that leaving the
+// sign-in screen can be seen without building the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Devices.h"
+#include "engine/core/Runtime.h"
+#include "engine/standins/SocialSdkStandIn.h"
+#include "match/Settings.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Screens.h"
+#include "platform/Social.h"
+#include "platform/Time.h"
+#include "profile/SaveManager.h"
+#include "screens/SignInScreen.h"
+#include "signin/FacebookFirebaseAuth.h"
+
+namespace rps::testing {
+
+class SignInFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  struct Line {
+    log::Level level;
+    std::string text;
+  };
+
+  void SetUp() override {
+    Runtime::reset();
+    Settings::resetToStart();
+    FacebookFirebaseAuth::SignInAction = SignInEvent();
+    assets::setRoot(RPS_ASSET_DIR);
+    Runtime::get().setAudioDevice(&audio);
+    Random::seed(11);
+    wasTracing = log::tracing();
+    log::setTracing(true);
+    previousSink = log::setSink([this](log::Level level, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
+    dataDir = std::filesystem::temp_directory_path() /
+              ("rps-signin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    saves = std::make_unique<SaveManager>(dataDir.string());
+    SaveManager::registerInstance(saves.get());
+    standIn = std::make_unique<SocialSdkStandIn>();
+    social::setSdk(standIn.get());
+    Screens::add({"SignInScene", 0, screens::assembleSignInScreen});
+    Screens::add({"WelcomeScene", 1, [] { ScreenObject::create("welcomeMarker"); }});
+  }
+
+  void TearDown() override {
+    Runtime::reset();
+    Runtime::get().setAudioDevice(nullptr);
+    social::setSdk(nullptr);
+    standIn.reset();
+    SaveManager::unregisterInstance(saves.get());
+    saves.reset();
+    log::setSink(previousSink);
+    log::setTracing(wasTracing);
+    Settings::resetToStart();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // A save file as an earlier run would have left it.
+  void storeRecord(bool guest, const std::string& guestName) {
+    PlayerData& record = saves->Load();
+    record.isGuestPlayer = guest;
+    record.guestPlayerName = guestName;
+    saves->Save();
+    lines.clear();
+  }
+
+  void openSignIn() {
+    Screens::load(0);
+    Runtime::get().step(kFrame);
+  }
+
+  void run(double seconds) {
+    auto frames = static_cast<long>(seconds / kFrame + 0.5);
+    for (long i = 0; i < frames; ++i) Runtime::get().step(kFrame);
+  }
+
+  // Frames until `done` holds; false when it did not within `limit` unscaled seconds.
+  template <class Done>
+  bool runUntil(Done done, double limit = 10) {
+    double end = Runtime::get().unscaledTime() + limit;
+    while (!done()) {
+      if (Runtime::get().unscaledTime() > end) return false;
+      Runtime::get().step(kFrame);
+    }
+    return true;
+  }
+
+  // Presses and releases the shown object with this name, as a finger would.
+  void tap(const std::string& name) {
+    ScreenObject* o = scene::find(name);
+    ASSERT_NE(o, nullptr) << name;
+    Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(*o));
+    Runtime::get().queuePointerDown(pixel);
+    Runtime::get().step(kFrame);
+    Runtime::get().queuePointerUp(pixel);
+    Runtime::get().step(kFrame);
+  }
+
+  // Opens the screen and waits until the login buttons have appeared.
+  void openToButtons() {
+    openSignIn();
+    ASSERT_TRUE(runUntil([this] { return buttonsShown(); })) << "the login buttons never appeared";
+  }
+
+  bool buttonsShown() const {
+    ScreenObject* buttons = scene::find("loginButtons", false);
+    return buttons && buttons->shown();
+  }
+  bool overlayShown() const {
+    ScreenObject* overlay = scene::find("loadingCanvas", false);
+    return overlay && overlay->shown();
+  }
+  bool onWelcome() const { return Screens::current() == "WelcomeScene"; }
+
+  int countLines(const std::string& text) const {
+    int n = 0;
+    for (const auto& l : lines) n += l.text == text;
+    return n;
+  }
+  int countLinesStarting(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& l : lines) n += l.text.rfind(prefix, 0) == 0;
+    return n;
+  }
+  bool logged(const std::string& text) const { return countLines(text) > 0; }
+  bool loggedAt(log::Level level, const std::string& text) const {
+    for (const auto& l : lines)
+      if (l.level == level && l.text == text) return true;
+    return false;
+  }
+  // Index of the first line with this text, or -1.
+  int indexOf(const std::string& text) const {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].text == text) return static_cast<int>(i);
+    return -1;
+  }
+
+  PlayerData storedRecord() const {
+    SaveManager reader(dataDir.string());
+    return reader.Load();
+  }
+
+  RecordingAudioDevice audio;
+  std::vector<Line> lines;
+  log::Sink previousSink;
+  bool wasTracing = false;
+  std::filesystem::path dataDir;
+  std::unique_ptr<SaveManager> saves;
+  std::unique_ptr<SocialSdkStandIn> standIn;
+};
+
+}  // namespace rps::testing
