@@ -413,9 +413,10 @@ void GameControls::ResumeGame() {
   if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
 }
 
-// The back key: on the result screen it goes home; in the two-player match it works as the
-// pause button, and as the resume button while the pause screen is open; against a drawn
-// opponent it does nothing during play, since the pause screen would not stop the time bar.
+// The back key: on the result screen it goes home; in the two-player match it opens the pause
+// screen (without an advert, as a way out should be quick) and closes it again as the resume
+// button does; against a drawn opponent it does nothing during play, since the pause screen
+// would not stop the time bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
   if (winnerScreen && winnerScreen->shownSelf()) {
@@ -423,14 +424,12 @@ void GameControls::onBackKey() {
     return;
   }
   if (Settings::gameMode != 1 || !pauseScreen) return;
-  AdManager* ads = AdManager::live();
-  if (pauseScreen->shownSelf()) {
-    ResumeGame();
-    if (ads) ads->SetBannerAdPosition("hide");
-  } else {
-    if (ads) ads->ShowIntersitials();
+  if (!pauseScreen->shownSelf()) {
     showPauseScreen();
+    return;
   }
+  ResumeGame();
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
 }
 
 void GameControls::GoHome() {
