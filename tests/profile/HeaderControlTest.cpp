@@ -1,0 +1,128 @@
+// The menu's header: what it shows when the menu is built, and the coin update that every
+// reward and the entry fee go through.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "menu/MenuFixture.h"
+#include "profile/HeaderControl.h"
+
+namespace rps::testing {
+namespace {
+
+class Header : public MenuFixture {
+ protected:
+  std::string coinText() { return textOf("playerCoinText"); }
+  const Sprite& picture() { return *object("userImage").image()->sprite; }
+};
+
+TEST_F(Header, ShowsTheShownFormOfTheNameAndTheSavedCoins) {
+  setRegion("TR");
+  Settings::userName = "Çağrı Öztürk";
+  saveCoins(345);
+  openMenu();
+  EXPECT_EQ(textOf("userNameText"), "CAGRI OZTURK");
+  EXPECT_EQ(coinText(), "345");
+  EXPECT_EQ(header->data.playerCoin, 345);
+}
+
+TEST_F(Header, AGuestSeesTheGuestPictureWhateverTheSignedInPictureHolds) {
+  Settings::userImage = std::make_shared<Texture>(256, 256, nullptr, "facebook");
+  saves->Load().isGuestPlayer = true;
+  saves->Save();
+  openMenu();
+  EXPECT_NE(picture().texture, Settings::userImage);
+  EXPECT_EQ(picture().texture, header->guestPlayerSpriteAvatar->texture);
+}
+
+TEST_F(Header, ASignedInPlayerSeesTheLowerLeftSquareOfTheirPicture) {
+  Settings::userImage = std::make_shared<Texture>(256, 256, nullptr, "facebook");
+  openMenu();
+  EXPECT_EQ(picture().texture, Settings::userImage);
+  EXPECT_EQ(picture().rect.x, 0);
+  EXPECT_EQ(picture().rect.y, 0);
+  EXPECT_EQ(picture().rect.w, 128);
+  EXPECT_EQ(picture().rect.h, 128);
+  EXPECT_EQ(picture().pivotX, 0);
+  EXPECT_EQ(picture().pivotY, 0);
+}
+
+TEST_F(Header, ASignedInPlayerWithoutAPictureSeesTheNoPhotoPicture) {
+  Settings::userImage = nullptr;
+  openMenu();
+  EXPECT_EQ(object("userImage").image()->sprite, header->noPhotoSprite);
+}
+
+TEST_F(Header, APictureSmallerThanTheSquareIsCutToItsOwnSize) {
+  Settings::userImage = std::make_shared<Texture>(50, 40, nullptr, "small");
+  openMenu();
+  EXPECT_EQ(picture().rect.w, 50);
+  EXPECT_EQ(picture().rect.h, 40);
+}
+
+TEST_F(Header, TheEntryFeeOnAPurseOfOneHundredLeavesZeroShownAndSaved) {
+  openMenu();
+  header->updatePlayerCoin(-Settings::playabledLimit);
+  EXPECT_EQ(coinText(), "0");
+  EXPECT_EQ(savedCoins(), 0);
+  SaveManager fresh(dataDir.string());
+  EXPECT_EQ(fresh.Load().playerCoin, 0) << "on disk";
+  EXPECT_EQ(playedCount("earnedCoin"), 1);
+}
+
+TEST_F(Header, TwoRewardsInARowAddTwoHundred) {
+  openMenu();
+  header->updatePlayerCoin(Settings::rewardCoin);
+  header->updatePlayerCoin(Settings::rewardCoin);
+  EXPECT_EQ(coinText(), "300");
+  SaveManager fresh(dataDir.string());
+  EXPECT_EQ(fresh.Load().playerCoin, 300);
+  EXPECT_EQ(playedCount("earnedCoin"), 2);
+}
+
+TEST_F(Header, EachUpdateReadsTheFileFirstSoACoinChangeSavedElsewhereIsKept) {
+  openMenu();
+  header->updatePlayerCoin(100);
+  {
+    SaveManager elsewhere(dataDir.string());
+    elsewhere.Load().playerCoin = 500;
+    elsewhere.Save();
+  }
+  header->updatePlayerCoin(100);
+  EXPECT_EQ(coinText(), "600");
+  EXPECT_EQ(savedCoins(), 600);
+}
+
+struct Overflow {
+  int32_t purse;
+  int32_t coin;
+  int32_t result;
+};
+
+class HeaderPurseEnds : public Header, public ::testing::WithParamInterface<Overflow> {};
+
+TEST_P(HeaderPurseEnds, ThePurseStopsAtTheEndsOfItsRangeInsteadOfWrappingRound) {
+  saveCoins(GetParam().purse);
+  openMenu();
+  header->updatePlayerCoin(GetParam().coin);
+  EXPECT_EQ(savedCoins(), GetParam().result);
+  EXPECT_EQ(coinText(), std::to_string(GetParam().result));
+}
+
+constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Purses, HeaderPurseEnds,
+                         ::testing::Values(Overflow{100, -150, -50}, Overflow{kMost - 50, 100, kMost},
+                                           Overflow{kLeast + 50, -100, kLeast}, Overflow{kMost, -100, kMost - 100}));
+
+TEST_F(Header, TheNewestMenuTakesOverOnceTheEarlierHeaderHasGone) {
+  openMenu();
+  openMenu();
+  ASSERT_NE(HeaderControl::live(), nullptr);
+  EXPECT_EQ(&HeaderControl::live()->object(), scene::find("headerControlCanvas"));
+}
+
+}  // namespace
+}  // namespace rps::testing
