@@ -12,7 +12,8 @@ namespace rps {
 
 class SocialLoginDialog {
  public:
-  static constexpr int kLayer = 1000;
+  // Above everything the game and the advert stand-in draw: the SDK's screen covers the whole app.
+  static constexpr int kLayer = 1100;
 
   struct Content {
     std::string fullName;  // may be empty: the card then shows no name
