@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "menu/MenuFixture.h"
+#include "platform/Screens.h"
 #include "profile/UserSettings.h"
 
 namespace rps::testing {
@@ -88,6 +89,16 @@ TEST_F(ProfilePanel, ClosingPlaysAClickAndHidesThePanelAtOnce) {
   events->hideUserSettingsCanvas();
   EXPECT_FALSE(shown("userSettingsCanvas"));
   EXPECT_EQ(playedCount("clickSound"), 1);
+}
+
+TEST_F(ProfilePanel, TheLogoutButtonLogsAGuestOutAndReturnsToTheSignInScreen) {
+  saves->Load().isGuestPlayer = true;
+  saves->Save();
+  openPanel();
+  tap("logoutButton");
+  run(0.1);
+  EXPECT_FALSE(saves->Load().isGuestPlayer);
+  EXPECT_EQ(Screens::current(), "SignInScene");
 }
 
 }  // namespace
