@@ -10,6 +10,7 @@
 #include "menu/MouseDown.h"
 #include "platform/Assets.h"
 #include "screens/ScreenKit.h"
+#include "signin/LoadingSpinner.h"
 #include "signin/LoginCaption.h"
 
 namespace rps::screens {
@@ -32,9 +33,10 @@ constexpr float kFlagScale = 0.7f;
 constexpr float kCandidatePicture = 86;
 constexpr float kCandidateFrame = 98;
 // The column's window (the hole of its 140 x 420 frame) and where its first picture sits:
-// 55 below the window's top, so a picture that rises past 105 above it has left the window.
+// 50 below the window's top, so its neighbour above lies just outside the window and a picture
+// that rises past 105 above it has left the window.
 constexpr Vec2 kColumnWindow{110, 390};
-constexpr float kColumnOriginBelowTop = 55;
+constexpr float kColumnOriginBelowTop = 50;
 
 // A position given in the box picture's own units (x from the left, y from the top).
 Vec2 inBox(float x, float y) { return {x - 260, 380 - y}; }
@@ -108,8 +110,11 @@ struct Column {
 Column column(ScreenObject& box) {
   const Vec2 centre = inBox(110, 510);
   ScreenObject& window = kit::group("columnWindow", box, centre, kColumnWindow);
-  ScreenObject& holder = kit::group("holder", window, {0, kColumnWindow.y / 2 - kColumnOriginBelowTop},
-                                    {kColumnWindow.x, 100});
+  // The holder's anchor is the first picture's place: the glide after the choice brings the
+  // chosen picture to anchored position 0, so it lands there.
+  ScreenObject& holder = kit::group("holder", window, {0, 0}, {kColumnWindow.x, 100});
+  holder.rect()->anchor = {0.5f, 1 - kColumnOriginBelowTop / kColumnWindow.y};
+  holder.setAnchoredPosition({0, 0});
   auto& fade = window.addComponent<ColumnFade>();
   fade.holder = &holder;
   fade.pictureHalfHeight = kCandidateFrame / 2;
@@ -140,6 +145,11 @@ ScreenObject& cancelButton(ScreenObject& box) {
     if (ButtonEvents* events = ButtonEvents::live()) events->stopOpponentSearching();
   });
   titledLabel("caption", button, {0, 8}, {190, 46}, 30, "CANCEL", "İPTAL");
+  // While the search can be cancelled a spinner turns where the opponent's name and flag will
+  // appear; it goes with the button at the choice.
+  ScreenObject& spinner = kit::image("searchingSpinner", button, "art/signin/spinner", {-5, 290}, {64, 64});
+  spinner.image()->catchesPointer = false;
+  spinner.addComponent<LoadingSpinner>();
   return button;
 }
 
@@ -163,17 +173,17 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
   search.meImage = &playerPicture(box);
-  search.meNameText = &kit::label("meNameText", box, "", inBox(345, 158), {290, 44}, 30);
-  search.meFlag = &flag("meFlag", box, inBox(345, 215));
+  search.meNameText = &kit::label("meNameText", box, "", inBox(345, 150), {290, 44}, 30);
+  search.meFlag = &flag("meFlag", box, inBox(345, 205));
 
-  ScreenObject& emblem = kit::image("vsEmblem", box, "art/versus/emblem", inBox(345, 282), {96, 80});
+  ScreenObject& emblem = kit::image("vsEmblem", box, "art/versus/emblem", inBox(345, 281), {96, 80});
   emblem.image()->catchesPointer = false;
 
   Column col = column(box);
   search.holder = col.holder;
   search.opImage = &candidateTemplate(box);
-  search.opponentNameText = &kit::label("opponentNameText", box, "", inBox(345, 348), {290, 44}, 30);
-  search.opponentFlag = &flag("opponentFlag", box, inBox(345, 405));
+  search.opponentNameText = &kit::label("opponentNameText", box, "", inBox(345, 342), {290, 44}, 30);
+  search.opponentFlag = &flag("opponentFlag", box, inBox(345, 398));
   search.cancelButton = &cancelButton(box);
 
   for (ScreenObject* o : {search.meNameText, search.opponentNameText, search.meFlag, search.opponentFlag,

@@ -175,6 +175,9 @@ struct FeedService::Impl {
 FeedService::FeedService(ServiceOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
   Impl& impl = *impl_;
+  // Headers and body go out as separate writes; without this the body waits for the
+  // client's delayed acknowledgement of the headers.
+  impl.server.set_tcp_nodelay(true);
   auto api = [&impl](const httplib::Request& request, httplib::Response& response) {
     std::string query;
     std::size_t q = request.target.find('?');
