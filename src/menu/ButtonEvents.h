@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Routine.h"
-#include "profile/PlayerData.h"
 #include "platform/Scene.h"
+#include "profile/PlayerData.h"
 
 namespace rps {
 

@@ -22,8 +22,8 @@ void setText(ScreenObject* label, const std::string& text) {
 // The purse has no bounds, but it never wraps round past the ends of its 32 bits.
 int32_t addCoins(int32_t purse, int32_t coin) {
   const int64_t sum = static_cast<int64_t>(purse) + coin;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace

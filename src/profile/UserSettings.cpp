@@ -32,7 +32,8 @@ void UserSettings::Init() {
   popIn.play();
   DisplayPhoto();
   showFlag();
-  if (meNameText && meNameText->text()) meNameText->text()->text = Utils::StringReplace(Settings::userName.value_or(""));
+  if (meNameText && meNameText->text())
+    meNameText->text()->text = Utils::StringReplace(Settings::userName.value_or(""));
 }
 
 void UserSettings::Hide() {

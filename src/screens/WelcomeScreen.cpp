@@ -90,8 +90,8 @@ ScreenObject& button(const std::string& name, ScreenObject& parent, const std::s
 }
 
 // A player's picture under its frame: frame -> window -> picture; the frame is drawn on top.
-ScreenObject& framedPicture(ScreenObject& parent, const std::string& frameName, const std::string& pictureName,
-                            Vec2 at, float side, int layer) {
+ScreenObject& framedPicture(ScreenObject& parent, const std::string& frameName, const std::string& pictureName, Vec2 at,
+                            float side, int layer) {
   ScreenObject& frame = kit::image(frameName, parent, "art/menu/header_picture_frame", at, {side, side});
   frame.sortingLayer = layer + 1;
   frame.image()->catchesPointer = false;
@@ -124,21 +124,22 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 
 HeaderControl& header(ScreenObject& menu) {
   const float w = canvasWidth();
-  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435},
-                                 {std::max(562.0f, w), 130});
+  ScreenObject& bar =
+      kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
 
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;
-  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
+  control.userImage =
+      &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
 
   const float counterX = w / 2 - kMargin - 90;
   const float nameLeft = left + 112;
   const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
-  control.userNameText = &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28,
-                                     FontFace::Headline);
+  control.userNameText =
+      &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
   ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {counterX, strip}, {180, 57.6f});
@@ -192,9 +193,8 @@ void menuButtons(ScreenObject& menu, ButtonEvents& events) {
 
 // The close button on a panel's top right corner.
 void closeButton(ScreenObject& box, Vec2 boxSize, std::function<void()> onClick) {
-  ScreenObject& close =
-      button("closeButton", box, "art/panels/btn_close", {boxSize.x / 2 - 26, boxSize.y / 2 - 48}, {64, 64},
-             std::move(onClick));
+  ScreenObject& close = button("closeButton", box, "art/panels/btn_close", {boxSize.x / 2 - 26, boxSize.y / 2 - 48},
+                               {64, 64}, std::move(onClick));
   close.sortingLayer = kPanelFrameLayer;
 }
 
@@ -244,11 +244,12 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
 
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
              [&events] { events.showRewardedAd(); });
-  earn.facebookButton = &wideButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58,
-                                    "Like us on Facebook", "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
-  earn.instagramButton = &wideButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52,
-                                     "Follow on Instagram", "Instagram'da takip et",
-                                     [&events] { events.openInstagramPage(); });
+  earn.facebookButton =
+      &wideButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58, "Like us on Facebook",
+                  "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
+  earn.instagramButton =
+      &wideButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52, "Follow on Instagram",
+                  "Instagram'da takip et", [&events] { events.openInstagramPage(); });
   earn.youtubeButton = &wideButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162,
                                    "Subscribe on YouTube", "YouTube'da abone ol", [&events] { events.openYoutube(); });
   caption("rewardNote", p.box, {0, -240}, {420, 36}, 24, "+100 coins for each", "Her biri +100 altın");

@@ -20,7 +20,9 @@ struct LoggedLine {
 class OpeningAddresses : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous = log::setSink([this](log::Level level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    previous = log::setSink([this](log::Level level, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
     log::setTracing(true);
   }
   void TearDown() override {
@@ -67,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript://alert(1)", false},
                       UrlCase{"intent://scan/#Intent;end", false}, UrlCase{"mailto:studio@example.com", false},
                       UrlCase{"ftp://example.com/file", false}, UrlCase{"https://", false}, UrlCase{"", false},
-                      UrlCase{"www.facebook.com/corvellastudio", false},
-                      UrlCase{"https://example.com/a b", false}, UrlCase{"https://example.com/\n--flag", false}));
+                      UrlCase{"www.facebook.com/corvellastudio", false}, UrlCase{"https://example.com/a b", false},
+                      UrlCase{"https://example.com/\n--flag", false}));
 
 TEST_F(OpeningAddresses, ARefusalByTheSystemIsLoggedWithItsReason) {
   DesktopOs desktop([](const std::string&, std::string& error) {
