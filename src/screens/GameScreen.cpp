@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kBarLayer = 5;
 
+// The interface is laid out for the 562.5 units of a 9:16 screen's width (1000 units are the
+// view's height); narrower, taller screens show it smaller, so that it keeps inside the sides.
+constexpr float kDesignWidth = 562.5f;
+float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kDesignWidth); }
+
+void scaleBy(ScreenObject& o, float factor) { o.setLocalScale({factor, factor, 1}); }
+
 // The hands: a forearm with the hand at its tip, turning about a point along the forearm, so a
 // shake swings the hand from the elbow. Sized so that the fists nearly meet in the idle motion
 // and pull back for the shake.
@@ -83,6 +90,7 @@ struct MoveButton {
 // One row of three move buttons; the buttons sit under the row's first child.
 ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std::array<MoveButton, 3>& buttons) {
   ScreenObject& holder = kit::group(name, canvas, {0, y}, {440, 140});
+  scaleBy(holder, fit());
   ScreenObject& row = kit::group("row", holder, {0, 0}, {440, 140});
   float x = -150;
   for (const MoveButton& b : buttons) {
@@ -100,7 +108,8 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std
 // A player's picture inside its frame: frame -> window -> picture, so the frame is the
 // object two levels above the picture.
 ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* pictureName, float x) {
-  ScreenObject& frame = kit::image(frameName, canvas, "art/result/picture_frame", {x, 258}, {104, 104});
+  ScreenObject& frame = kit::image(frameName, canvas, "art/result/picture_frame", {x * fit(), 258}, {104, 104});
+  scaleBy(frame, fit());
   frame.sortingLayer = kit::kInterfaceLayer + 1;
   ScreenObject& window = kit::group("window", frame, {0, 0}, {86, 86});
   window.sortingLayer = kit::kInterfaceLayer;
@@ -145,6 +154,7 @@ ScreenObject& pauseOverlay() {
   // The panel picture is 440 x 480: the title plate's face is centred 55 units below its top,
   // the tray 293 units below it.
   ScreenObject& panel = kit::image("menuHolder", overlay, "art/pause/panel", {0, 0}, {440, 480});
+  scaleBy(panel, fit());
   ScreenObject& title = kit::label("title", panel, "PAUSED", {0, 187}, {300, 56}, 40, FontFace::Headline);
   title.text()->outline = 5;
   title.addComponent<MenuCaption>("PAUSED", "DURAKLATILDI");
@@ -159,8 +169,8 @@ ScreenObject& pauseOverlay() {
 ScreenObject& resultPicture(ScreenObject& holder, const char* pictureName, SpriteRef initial) {
   ScreenObject& frame = kit::image("frame", holder, "art/result/picture_frame", {0, -125}, {200, 200});
   frame.sortingLayer = kResultLayer + 1;
-  // Just inside the frame's rounded rim, so no corner of the square picture shows.
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {160, 160});
+  // Under the frame's inner ink line, and no corner of the square picture beyond its rim.
+  ScreenObject& window = kit::group("window", frame, {0, 0}, {166, 166});
   window.sortingLayer = kResultLayer;
   ScreenObject& image = ScreenObject::create(pictureName, &window);
   image.addImage(std::move(initial)).catchesPointer = false;
@@ -182,10 +192,15 @@ ScreenObject& balloon(const char* name, ScreenObject& holder, const std::string&
 
 constexpr float kHolderY = 30;
 
+// On a taller screen than 9:16, the room the result has above and below its 1000-unit frame
+// (in the result's own units); the headline takes half of it, the pictures move down a quarter.
+float extraRoom() { return std::max(0.0f, (kit::viewSize().y * 100 / fit() - 1000) / 2); }
+
 // One side of the result against a drawn opponent: picture, crown on the frame's top edge,
 // name under it, balloon over it.
 ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me) {
-  ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay, {me ? -135.0f : 135.0f, kHolderY}, {240, 600});
+  ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay, {me ? -135.0f : 135.0f, kHolderY - extraRoom() / 4},
+                                     {240, 600});
   SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
   ScreenObject& picture = resultPicture(holder, me ? "meImage" : "opponentImage", noPhoto);
   ScreenObject& crown = kit::image(me ? "meCrown" : "opponentCrown", holder,
@@ -216,29 +231,35 @@ ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me)
 // just above the banner advert.
 ScreenObject& resultOverlay(bool twoPlayers) {
   ScreenObject& canvas = kit::canvas("ResultCanvas", kResultLayer);
-  ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize());
+  // The whole result is drawn at the screen's fit; its backdrop still covers the view.
+  ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize() * (1 / fit()));
   overlay.image()->sprite = resultBackdrop();
+  scaleBy(overlay, fit());
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
 
   ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {562.5f, 1000});
   holder.sortingLayer = kResultLayer + 3;
-  constexpr float kPanelY = -403;  // -363 once raised
-  kit::image("panel", holder, "art/result/panel", {0, kPanelY}, {432, 153});
-  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, kPanelY + 4}, 112);
-  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, kPanelY + 4}, 112);
+  // Once raised, the panel's lower edge keeps 60 units above the view's bottom edge (the
+  // banner's place) on every screen: -363 on a 9:16 screen.
+  constexpr float kPanelHeight = 153;
+  const float panelY = (-kit::viewSize().y * 50 + 60) / fit() + kPanelHeight / 2 - 40;
+  kit::image("panel", holder, "art/result/panel", {0, panelY}, {432, kPanelHeight});
+  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY + 4}, 112);
+  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY + 4}, 112);
 
   // Sun rays behind the winner: the winner picture in the two-player match, the player's
   // picture against a drawn opponent.
-  Vec2 sunAt = twoPlayers ? Vec2{0, -10} : Vec2{-135, kHolderY - 125};
+  const float lower = extraRoom() / 4;
+  Vec2 sunAt = twoPlayers ? Vec2{0, -10 - lower} : Vec2{-135, kHolderY - 125 - lower};
   screen.sunray = &kit::image("sunray", overlay, "art/result/sunrays", sunAt, {twoPlayers ? 760.0f : 600.0f, twoPlayers ? 760.0f : 600.0f});
   screen.sunray->image()->catchesPointer = false;
 
-  screen.winnerIsImage = &kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215}, {460, 56}, 40, FontFace::Headline);
+  screen.winnerIsImage = &kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215 - lower}, {460, 56}, 40, FontFace::Headline);
   screen.winnerIsImage->text()->outline = 5;
   screen.winnerIsImage->addComponent<MenuCaption>("THE WINNER IS", "KAZANAN");
   // Shown at half scale: 350 units on the screen.
-  screen.winnerImage = &kit::image("winnerImage", overlay, "", {0, -10}, {700, 700});
+  screen.winnerImage = &kit::image("winnerImage", overlay, "", {0, -10 - lower}, {700, 700});
   screen.winnerImage->image()->catchesPointer = false;
   for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
     screen.winnersImages.push_back(assets::sprite(art, 350.0f / 420.0f));
@@ -246,7 +267,8 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   // The headline takes its picture's own size (540 x 150) and is shown a little smaller, to
   // stay inside the side margins.
   constexpr float kHeadlineScale = 0.92f;
-  screen.victory = &kit::image("victory", overlay, "", {0, twoPlayers ? 365.0f : 335.0f}, {540, 150});
+  const float headlineY = (twoPlayers ? 365.0f : 335.0f) + extraRoom() / 2;
+  screen.victory = &kit::image("victory", overlay, "", {0, headlineY}, {540, 150});
   screen.victory->setLocalScale({kHeadlineScale, kHeadlineScale, 1});
   screen.victory->image()->catchesPointer = false;
   screen.victoryImg = assets::sprite("art/result/headline_victory", kHeadlineScale);
@@ -265,6 +287,7 @@ ScreenObject& warningPopup() {
   ScreenObject& root = kit::canvas("warningCanvas", kit::kPopupLayer);
   ScreenObject& backdrop = kit::image("panel", root, "art/panels/backdrop", {0, 0}, coverSize());
   ScreenObject& content = kit::image("content", root, "art/panels/warning", {0, 0}, {440, 200});
+  scaleBy(content, fit());
   kit::label("title", content, "WARNING", {0, 66}, {260, 44}, 30, FontFace::Headline)
       .addComponent<MenuCaption>("WARNING", "UYARI");
   auto& warning = root.addComponent<WarningCanvas>();
@@ -320,8 +343,10 @@ void assembleGameScreen() {
                                            {"opScissors", "move_p2_scissors", Key::L, "L"}}});
   controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
   controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
-  controls.meNameText = &kit::label("meNameText", ui, "", {-140, 196}, {200, 34}, 26);
-  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140, 196}, {200, 34}, 26);
+  controls.meNameText = &kit::label("meNameText", ui, "", {-140 * fit(), 196}, {200, 34}, 26);
+  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140 * fit(), 196}, {200, 34}, 26);
+  scaleBy(*controls.meNameText, fit());
+  scaleBy(*controls.opponentNameText, fit());
   controls.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   controls.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
