@@ -1,5 +1,6 @@
 #include "screens/SignInScreen.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ constexpr float kLogoStartY = 0.6f;
 // On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
 constexpr float kLogoWorldWidth = 4.4f;
 constexpr float kPortraitAspect = 0.5625f;
+// The width of a 9:16 screen in layout units; narrower (taller) screens shrink the buttons.
+constexpr float kPortraitWidth = 562.5f;
 
 SpriteRef logoSprite() {
   const std::string art = "art/signin/logo";
@@ -62,10 +65,13 @@ void assembleSignInScreen() {
                                        "Sign in with Facebook", "Facebook ile giriş yap");
   ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65,
                                     "Play as guest", "Misafir olarak oyna");
+  const float fit = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
+  buttons.setLocalScale({fit, fit, 1});
   buttons.setShown(false);
 
   ScreenObject& loading = kit::canvas("loadingCanvas", kit::kOverlayLayer);
-  kit::image("loadingOverlay", loading, "art/signin/loading_overlay", {0, 0}, {600, 1240});
+  // A plain dim: stretched, it covers screens of every shape.
+  kit::image("loadingOverlay", loading, "art/signin/loading_overlay", {0, 0}, {600, 1240}).rect()->stretch = true;
   ScreenObject& spinner = kit::image("spinner", loading, "art/signin/spinner", {0, -265}, {96, 96});
   spinner.image()->catchesPointer = false;
   spinner.addComponent<LoadingSpinner>();

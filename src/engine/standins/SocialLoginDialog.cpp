@@ -1,5 +1,7 @@
 #include "engine/standins/SocialLoginDialog.h"
 
+#include <algorithm>
+
 #include "platform/Assets.h"
 #include "platform/Display.h"
 
@@ -7,6 +9,8 @@ namespace rps {
 namespace {
 
 constexpr unsigned kInk = 0x17324D;
+// The width of a 9:16 screen in layout units; the card shrinks on narrower (taller) screens.
+constexpr float kPortraitWidth = 562.5f;
 
 // Layout units are SVG units: 1000 of them are the view's height.
 ScreenObject& canvas(const std::string& name) {
@@ -64,9 +68,12 @@ void SocialLoginDialog::open(const Content& content, std::function<void()> onCon
   root_ = root.ref();
   open_ = true;
 
-  picture("socialLoginBackdrop", root, "art/panels/backdrop", {0, 0}, {600, 1240});
+  // A plain dim: stretched, it covers screens of every shape.
+  picture("socialLoginBackdrop", root, "art/panels/backdrop", {0, 0}, {600, 1240}).rect()->stretch = true;
   ScreenObject& card = picture("socialLoginCard", root, "art/panels/profile", {0, 20}, {480, 560});
   card.image()->catchesPointer = true;
+  const float fit = std::min(1.0f, root.rectSize().x / kPortraitWidth);
+  card.setLocalScale({fit, fit, 1});
   const bool tr = content.turkish;
 
   // The card's title plate is centred 41 units below its top edge.
