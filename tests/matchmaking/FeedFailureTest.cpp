@@ -1,0 +1,134 @@
+// The search when the feed fails, over real HTTP on the loopback address: an error status,
+// a body that is not JSON, members of the wrong type, a picture that will not decode, and a
+// request that is never answered, which the player's cancel ends.
+#include <gtest/gtest.h>
+
+#include "FeedServerFixture.h"
+
+namespace rps::testing {
+namespace {
+
+class FeedFailureTest : public FeedServerFixture {
+ protected:
+  // Points the feed at `prefix` on the test server and starts a search.
+  void searchAt(const std::string& prefix) {
+    FeedAddress::set(server.base(prefix));
+    startSearch();
+  }
+  void expectStillSearchingWithNothingChosen() {
+    run(8);
+    EXPECT_TRUE(search->panel->shownSelf());
+    EXPECT_TRUE(search->cancelButton->shownSelf());
+    EXPECT_FALSE(search->loadFinished);
+    EXPECT_FALSE(search->selectNow);
+    EXPECT_EQ(lastDrawn(), -1);
+    EXPECT_EQ(countSoundEvents("searchingOpponent", "stop"), 0);
+    EXPECT_EQ(coins(), 100);
+  }
+};
+
+TEST_F(FeedFailureTest, AnErrorStatusLogsErrorAndKeepsSearchingUntilCancelled) {
+  server.answer("/down/api/", 503, R"({"error":"busy"})");
+  searchAt("/down");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("error"); }));
+  EXPECT_TRUE(loggedError("error"));
+  EXPECT_FALSE(Settings::opponentUsers);
+  expectStillSearchingWithNothingChosen();
+  tap("cancelButton");
+  EXPECT_FALSE(search->panel->shownSelf());
+  EXPECT_EQ(coins(), 100);
+}
+
+TEST_F(FeedFailureTest, AMissingPageIsAFailedRequest) {
+  searchAt("/nowhere");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("error"); }));
+  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_EQ(countLines("error"), 1);  // no retry
+}
+
+TEST_F(FeedFailureTest, ABodyThatIsNotJsonEndsTheChainWithALogLine) {
+  server.answer("/broken/api/", 200, R"({"results":[{"gender":"female","name":{"first":"Ay)");
+  searchAt("/broken");
+  ASSERT_TRUE(runWithNetworkUntil([&] {
+    for (const auto& l : lines)
+      if (l.text.rfind("The opponent list cannot be read", 0) == 0) return true;
+    return false;
+  }));
+  EXPECT_FALSE(logged("error"));
+  EXPECT_FALSE(Settings::opponentUsers);
+  expectStillSearchingWithNothingChosen();
+}
+
+TEST_F(FeedFailureTest, AnAnswerWithoutResultsPublishesNoCandidates) {
+  server.answer("/empty/api/", 200, R"({"error":"Uh oh, something has gone wrong."})");
+  searchAt("/empty");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("The opponent list carries no results"); }));
+  EXPECT_FALSE(Settings::opponentUsers);
+  expectStillSearchingWithNothingChosen();
+}
+
+TEST_F(FeedFailureTest, MembersOfTheWrongTypeAreReadAsEmpty) {
+  // Ages that are not numbers read as 0 and pass the filter; a name that is not text stays
+  // empty; the person whose age is a real 40 is dropped.
+  server.answer("/types/api/", 200,
+                R"({"results":[{"name":{"first":7},"dob":{"age":"40"},"picture":{"large":5},"nat":"TR"},
+                               {"name":{"first":"Ece"},"dob":{"age":40},"nat":"TR"},
+                               {"name":{"first":"Naz"},"dob":null,"nat":{"code":"TR"},"gender":true}]})");
+  searchAt("/types");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return Settings::opponentUsers != nullptr; }));
+  ASSERT_EQ(Settings::opponentUsers->size(), 2u);
+  const OpponentUser& first = (*Settings::opponentUsers)[0];
+  EXPECT_FALSE(first.name);
+  EXPECT_FALSE(first.imageURL);
+  EXPECT_EQ(first.nat, "TR");
+  const OpponentUser& second = (*Settings::opponentUsers)[1];
+  EXPECT_EQ(second.name, "Naz");
+  EXPECT_FALSE(second.nat);
+  EXPECT_FALSE(second.sex);
+  EXPECT_EQ(second.id, 1);
+  // The first candidate has no picture to fetch: the chain ends there.
+  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("Imaj yüklemede hata oluştu!"); }));
+  EXPECT_TRUE(search->opponentImages.empty());
+}
+
+TEST_F(FeedFailureTest, APictureThatWillNotDecodeEndsTheDownloadsWithThePicturesSoFar) {
+  server.answer("/pics/api/", 200, youngPeople(5, server.base("/pics/picture/")));
+  for (int i : {0, 1, 3, 4}) server.answer("/pics/picture/" + std::to_string(i) + ".png", 200, SearchFixture::pngOf(""), "image/png");
+  server.answer("/pics/picture/2.png", 200, "<html>not a picture</html>", "image/png");
+  searchAt("/pics");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("Imaj yüklemede hata oluştu!"); }));
+  EXPECT_TRUE(loggedError("Imaj yüklemede hata oluştu!"));
+  EXPECT_EQ(search->opponentImages.size(), 2u);
+  EXPECT_EQ(columnPictures(), 2u);
+  EXPECT_EQ(search->count, 2);
+  expectStillSearchingWithNothingChosen();
+  EXPECT_EQ(countLines("Imaj yüklemede hata oluştu!"), 1);
+}
+
+TEST_F(FeedFailureTest, ARequestThatIsNeverAnsweredIsEndedByTheCancel) {
+  server.hang("/hang/api/");
+  searchAt("/hang");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return server.hangingArrived.load(); }));
+  run(1);  // the panel has dropped into place
+  tap("cancelButton");
+  EXPECT_FALSE(search->panel->shownSelf());
+  EXPECT_EQ(curl.running(), 0u);
+  EXPECT_EQ(countSoundEvents("searchingOpponent", "stop"), 1);
+  server.releaseHanging();
+  run(2);
+  EXPECT_FALSE(logged("error"));
+  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_EQ(coins(), 100);
+
+  // A new search after it works against a feed that answers.
+  server.answer("/ok/api/", 200, youngPeople(3, server.base("/ok/picture/")));
+  for (int i = 0; i < 3; ++i) server.answer("/ok/picture/" + std::to_string(i) + ".png", 200, SearchFixture::pngOf(""), "image/png");
+  FeedAddress::set(server.base("/ok"));
+  search->Init();
+  ASSERT_TRUE(runWithNetworkUntil([&] { return search->loadFinished; }));
+  EXPECT_EQ(search->opponentImages.size(), 3u);
+  EXPECT_EQ(Settings::opponentUsers->size(), 3u);
+}
+
+}  // namespace
+}  // namespace rps::testing
