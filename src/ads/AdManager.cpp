@@ -31,8 +31,10 @@ void unPause(const char* name) {
 }  // namespace
 
 void AdManager::created() {
-  if (!instance.lock()) becomeTheOne();
-  else object().destroy();
+  if (!instance.lock())
+    becomeTheOne();
+  else
+    object().destroy();
   // Every return to a screen that holds an ad manager shows the banner again.
   if (AdManager* one = live()) one->SetBannerAdPosition("show");
 }
@@ -60,8 +62,10 @@ void AdManager::becomeTheOne() {
 
 void AdManager::SetBannerAdPosition(const std::string& durum) {
   if (!bannerView) return;
-  if (durum == "show") bannerView->show();
-  else if (durum == "hide") bannerView->hide();
+  if (durum == "show")
+    bannerView->show();
+  else if (durum == "hide")
+    bannerView->hide();
 }
 
 void AdManager::setBannerPosition(const std::string& page) {
@@ -69,8 +73,10 @@ void AdManager::setBannerPosition(const std::string& page) {
     bannerView->destroy();
     bannerView.reset();
   }
-  if (page == "game") RequestBanner(ads::AdSize::Standard, ads::AdPosition::BottomRight);
-  else RequestBanner(ads::AdSize::Smart, ads::AdPosition::Bottom);
+  if (page == "game")
+    RequestBanner(ads::AdSize::Standard, ads::AdPosition::BottomRight);
+  else
+    RequestBanner(ads::AdSize::Smart, ads::AdPosition::Bottom);
 }
 
 void AdManager::RequestBanner(ads::AdSize size, ads::AdPosition pos) {
@@ -85,8 +91,10 @@ void AdManager::LoadIntersitials() {
 }
 
 void AdManager::ShowIntersitials() {
-  if (interstitial && interstitial->isLoaded()) interstitial->show();
-  else LoadIntersitials();
+  if (interstitial && interstitial->isLoaded())
+    interstitial->show();
+  else
+    LoadIntersitials();
 }
 
 void AdManager::HandleOnAdOpened() {

@@ -256,7 +256,8 @@ TEST_F(AdManagerTest, ARewardedAdvertThatIsNotLoadedWarnsThePlayerInTheirLanguag
     std::optional<std::string> country;
     std::string warning;
   };
-  const std::vector<Case> cases = {{"TR", "Reklam Yok!"}, {"US", "No Ads!"}, {"DE", "No Ads!"}, {std::nullopt, "No Ads!"}};
+  const std::vector<Case> cases = {
+      {"TR", "Reklam Yok!"}, {"US", "No Ads!"}, {"DE", "No Ads!"}, {std::nullopt, "No Ads!"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.country.value_or("no region"));
     Runtime::reset();

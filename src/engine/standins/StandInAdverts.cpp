@@ -44,7 +44,10 @@ StandInBanner::StandInBanner(AdSdkLink sdk, ads::AdSize size, ads::AdPosition po
 
 void StandInBanner::loadAd(const ads::AdRequest&) {
   auto sdk = sdk_.lock();
-  if (!sdk || destroyed_) return log::trace("ads banner load: the banner is destroyed");
+  if (!sdk || destroyed_) {
+    log::trace("ads banner load: the banner is destroyed");
+    return;
+  }
   log::trace("ads banner load");
   load_.start((*sdk)->now(), AdSdkStandIn::kLoadSeconds);
 }
@@ -70,15 +73,20 @@ void StandInBanner::destroy() {
 void StandInBanner::tick(double now) {
   auto sdk = sdk_.lock();
   if (!sdk || destroyed_ || !load_.finishes(now)) return;
-  if ((*sdk)->failLoads) return log::trace(std::string("ads banner failed to load: ") + kNoFill);
+  if ((*sdk)->failLoads) {
+    log::trace(std::string("ads banner failed to load: ") + kNoFill);
+    return;
+  }
   log::trace("ads banner loaded");
   loaded_ = true;
   refresh();
 }
 
 void StandInBanner::refresh() {
-  if (loaded_ && visible_ && !destroyed_) strip_.show(size_, position_);
-  else strip_.remove();
+  if (loaded_ && visible_ && !destroyed_)
+    strip_.show(size_, position_);
+  else
+    strip_.remove();
 }
 
 // ---- interstitial ------------------------------------------------------------------------------
@@ -99,10 +107,17 @@ void StandInInterstitial::show() {
   auto sdk = sdk_.lock();
   if (!sdk) return;
   log::trace("ads show interstitial");
-  if (!loaded_) return log::trace("ads show interstitial: not loaded");
-  auto self = weak_from_this();
-  if (!(*sdk)->present(false, [self] { if (auto live = self.lock()) live->closed(); }, {}))
-    return log::trace("ads show interstitial: another advert is open");
+  if (!loaded_) {
+    log::trace("ads show interstitial: not loaded");
+    return;
+  }
+  auto onClose = [self = weak_from_this()] {
+    if (auto live = self.lock()) live->closed();
+  };
+  if (!(*sdk)->present(false, onClose, {})) {
+    log::trace("ads show interstitial: another advert is open");
+    return;
+  }
   loaded_ = false;
   showing_ = true;
   postEvent(**sdk, shared_from_this(), [](StandInInterstitial& ad) {
@@ -124,7 +139,10 @@ void StandInInterstitial::closed() {
 void StandInInterstitial::tick(double now) {
   auto sdk = sdk_.lock();
   if (!sdk || !load_.finishes(now)) return;
-  if ((*sdk)->failLoads) return log::trace(std::string("ads interstitial failed to load: ") + kNoFill);
+  if ((*sdk)->failLoads) {
+    log::trace(std::string("ads interstitial failed to load: ") + kNoFill);
+    return;
+  }
   log::trace("ads interstitial loaded");
   loaded_ = true;
 }
@@ -147,15 +165,24 @@ void StandInRewarded::show() {
   auto sdk = sdk_.lock();
   if (!sdk) return;
   log::trace("ads show rewarded");
-  if (!loaded_) return failedToShow("The advert is not loaded");
-  if ((*sdk)->failShows) return failedToShow("The advert could not be shown");
+  if (!loaded_) {
+    failedToShow("The advert is not loaded");
+    return;
+  }
+  if ((*sdk)->failShows) {
+    failedToShow("The advert could not be shown");
+    return;
+  }
   auto self = weak_from_this();
   auto answer = [self](bool earned) {
     return [self, earned] {
       if (auto live = self.lock()) live->finished(earned);
     };
   };
-  if (!(*sdk)->present(true, answer(false), answer(true))) return failedToShow("Another advert is showing");
+  if (!(*sdk)->present(true, answer(false), answer(true))) {
+    failedToShow("Another advert is showing");
+    return;
+  }
   loaded_ = false;
   showing_ = true;
 }

@@ -388,7 +388,8 @@ TEST_F(AdStandInTest, TheBannerStripLiesOnTheBottomEdgeInItsSize) {
       {ads::AdSize::Standard, ads::AdPosition::Bottom, false, false},
   };
   const float viewHeight = 2 * Display::orthographicSize();
-  const float viewWidth = viewHeight * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
+  const float viewWidth =
+      viewHeight * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
   const float unit = viewHeight / 1000;  // the world size of one layout unit
   for (const auto& c : cases) {
     auto banner = sdk->createBanner(kUnit, c.size, c.position);
@@ -402,8 +403,10 @@ TEST_F(AdStandInTest, TheBannerStripLiesOnTheBottomEdgeInItsSize) {
     Vec2 centre = Runtime::get().visualCentre(*strip);
     EXPECT_NEAR(centre.y, -viewHeight / 2 + 25 * unit, 1e-3);
     float right = centre.x + size.x * unit / 2;
-    if (c.rightEdge) EXPECT_NEAR(right, viewWidth / 2, 1e-3);
-    else EXPECT_LT(right, viewWidth / 2 - 0.1f);
+    if (c.rightEdge)
+      EXPECT_NEAR(right, viewWidth / 2, 1e-3);
+    else
+      EXPECT_LT(right, viewWidth / 2 - 0.1f);
     banner->destroy();
     frame();
   }
