@@ -24,10 +24,10 @@ struct GraphValue {
 };
 
 struct GraphResult {
-  TextureRef texture;      // set when the answer is a picture
-  std::string rawResult;   // the answer's text as it came (JSON for data answers)
+  TextureRef texture;                                  // set when the answer is a picture
+  std::string rawResult;                               // the answer's text as it came (JSON for data answers)
   std::map<std::string, GraphValue> resultDictionary;  // the answer's top-level members
-  std::string error;       // empty when the request succeeded
+  std::string error;                                   // empty when the request succeeded
 };
 
 struct LoginResult {

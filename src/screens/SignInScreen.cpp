@@ -63,8 +63,8 @@ void assembleSignInScreen() {
   ScreenObject& buttons = kit::group("loginButtons", ui, {0, -90}, {420, 230});
   ScreenObject& facebook = loginButton("facebookLoginButton", buttons, "art/signin/btn_login_facebook", 60,
                                        "Sign in with Facebook", "Facebook ile giriş yap");
-  ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65,
-                                    "Play as guest", "Misafir olarak oyna");
+  ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65, "Play as guest",
+                                    "Misafir olarak oyna");
   const float fit = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
   buttons.setLocalScale({fit, fit, 1});
   buttons.setShown(false);

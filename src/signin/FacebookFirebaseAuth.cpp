@@ -127,9 +127,10 @@ void FacebookFirebaseAuth::requestProfile() {
 }
 
 void FacebookFirebaseAuth::DisplayProfilePic(const social::GraphResult& result) {
-  Settings::userImage = result.texture ? result.texture
-                        : noUserPhotoReplaceImage ? noUserPhotoReplaceImage->texture
-                                                  : nullptr;
+  if (result.texture)
+    Settings::userImage = result.texture;
+  else
+    Settings::userImage = noUserPhotoReplaceImage ? noUserPhotoReplaceImage->texture : nullptr;
   auto self = ref<FacebookFirebaseAuth>();
   social::sdk().api(kNameRequest, social::HttpMethod::GET, [self](const social::GraphResult& answer) {
     if (auto auth = self.lock()) auth->DisplayUsername(answer);
@@ -144,16 +145,17 @@ void FacebookFirebaseAuth::DisplayUsername(const social::GraphResult& result) {
   }
   Settings::userName = name->substr(0, name->find(' '));
   auto gender = result.resultDictionary.find("gender");
-  if (gender != result.resultDictionary.end() && gender->second.isText()) Settings::userGender = gender->second.text;
-  else Settings::userGender.reset();
+  if (gender != result.resultDictionary.end() && gender->second.isText())
+    Settings::userGender = gender->second.text;
+  else
+    Settings::userGender.reset();
   Screens::load(1);
 }
 
 // An answer without a name (an error answer) cannot sign the player in: the half-made login is
 // ended so that the next start does not run into it again, and the player chooses anew.
 void FacebookFirebaseAuth::profileWithoutName(const social::GraphResult& result) {
-  log::error("The Facebook profile came without a name: " +
-             (result.error.empty() ? result.rawResult : result.error));
+  log::error("The Facebook profile came without a name: " + (result.error.empty() ? result.rawResult : result.error));
   social::sdk().logOut();
   showLoginButtons();
 }

@@ -36,7 +36,7 @@ class FacebookFirebaseAuth : public Component {
   static const std::vector<std::string>& readPermissions();
   static constexpr const char* kPictureRequest = "/me/picture?type=square&height=128&width=128";
   static constexpr const char* kNameRequest = "/me?fields=name,gender";
-  static constexpr float kLogoHeight = 3.0f;       // world units
+  static constexpr float kLogoHeight = 3.0f;  // world units
   static constexpr float kLogoMoveSeconds = 1.5f;
 
   void created() override;

@@ -163,7 +163,9 @@ TEST_F(SignInFixture, BackKeyOnTheLoginDialogCancels) {
 struct NameCase {
   std::string profileName;
   std::string shownName;
-  friend void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.profileName << "\" -> \"" << c.shownName << '"'; }
+  friend void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << '"' << c.profileName << "\" -> \"" << c.shownName << '"';
+  }
 };
 
 class FirstWordOfTheName : public SignInFixture, public ::testing::WithParamInterface<NameCase> {};

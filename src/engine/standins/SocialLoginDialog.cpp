@@ -50,7 +50,9 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
 }
 
 // Long greetings get a smaller caption so they stay inside the button's face.
-float captionSize(const std::string& caption) { return caption.size() <= 20 ? 30.0f : caption.size() <= 26 ? 24.0f : 20.0f; }
+float captionSize(const std::string& caption) {
+  return caption.size() <= 20 ? 30.0f : caption.size() <= 26 ? 24.0f : 20.0f;
+}
 
 }  // namespace
 
@@ -95,8 +97,8 @@ void SocialLoginDialog::open(const Content& content, std::function<void()> onCon
         {0, -28}, {440, 30}, 20, FontFace::Body, true);
 
   std::string first = firstName(content.fullName);
-  std::string greeting = first.empty() ? (tr ? "Devam et" : "Continue")
-                                       : (tr ? first + " olarak devam et" : "Continue as " + first);
+  std::string greeting =
+      first.empty() ? (tr ? "Devam et" : "Continue") : (tr ? first + " olarak devam et" : "Continue as " + first);
   ScreenObject& go = picture("socialLoginContinue", card, "art/signin/btn_login_facebook", {0, -110}, {420, 100});
   go.addButton(std::move(onContinue));
   // The caption's room lies right of the icon, its middle 42 units right of the button's.

@@ -31,9 +31,11 @@ std::string joined(const std::vector<std::string>& items) {
 social::GraphValue valueOf(const Json& j) {
   using Kind = social::GraphValue::Kind;
   if (j.is_string()) return {Kind::Text, j.get<std::string>()};
-  Kind kind = j.is_boolean() ? Kind::Bool : j.is_number() ? Kind::Number : j.is_array() ? Kind::List
-            : j.is_object() ? Kind::Object : Kind::Null;
-  return {kind, j.dump()};
+  if (j.is_boolean()) return {Kind::Bool, j.dump()};
+  if (j.is_number()) return {Kind::Number, j.dump()};
+  if (j.is_array()) return {Kind::List, j.dump()};
+  if (j.is_object()) return {Kind::Object, j.dump()};
+  return {Kind::Null, j.dump()};
 }
 
 social::GraphResult dataAnswer(const Json& body) {
@@ -47,6 +49,13 @@ social::GraphResult errorAnswer(const std::string& message, const std::string& t
   social::GraphResult result = dataAnswer(Json{{"error", {{"message", message}, {"type", type}, {"code", code}}}});
   result.error = message;
   return result;
+}
+
+std::string summary(const social::GraphResult& result) {
+  if (!result.error.empty()) return "error " + result.error;
+  if (result.texture)
+    return "picture " + std::to_string(result.texture->width()) + "x" + std::to_string(result.texture->height());
+  return result.rawResult;
 }
 
 // The stand-in player's picture: a head and shoulders in the game's palette, 128 x 128.
@@ -191,8 +200,9 @@ void SocialSdkStandIn::logInWithReadPermissions(const std::vector<std::string>& 
   pendingLogin_ = std::move(callback);
   requested_ = permissions;
   ensurePump();
-  dialog_.open({profile.name.value_or(""), profile.hasPicture ? picture() : nullptr, Display::regionCode() == "TR"},
-               [this] { finishLogin(true); }, [this] { finishLogin(false); });
+  dialog_.open(
+      {profile.name.value_or(""), profile.hasPicture ? picture() : nullptr, Display::regionCode() == "TR"},
+      [this] { finishLogin(true); }, [this] { finishLogin(false); });
   log::trace("social login dialog open");
   hideGame(false);
 }
@@ -251,14 +261,14 @@ void SocialSdkStandIn::logOut() {
 void SocialSdkStandIn::api(const std::string& path, social::HttpMethod method, social::GraphCallback callback) {
   const bool get = method == social::HttpMethod::GET;
   log::trace(std::string("social graph ") + (get ? "GET " : "POST ") + path);
-  social::GraphResult result = !initialized_ ? errorAnswer("The SDK is not initialised", "SdkException", 1)
-                             : !get          ? errorAnswer("The stand-in answers GET requests only", "GraphMethodException", 100)
-                                             : answer(path);
-  log::trace("social graph answer " + path + ": " +
-             (!result.error.empty() ? "error " + result.error
-              : result.texture      ? "picture " + std::to_string(result.texture->width()) + "x" +
-                                     std::to_string(result.texture->height())
-                                    : result.rawResult));
+  social::GraphResult result;
+  if (!initialized_)
+    result = errorAnswer("The SDK is not initialised", "SdkException", 1);
+  else if (!get)
+    result = errorAnswer("The stand-in answers GET requests only", "GraphMethodException", 100);
+  else
+    result = answer(path);
+  log::trace("social graph answer " + path + ": " + summary(result));
   post([callback = std::move(callback), result = std::move(result)] {
     if (callback) callback(result);
   });

@@ -58,8 +58,7 @@ class StandInTest : public ::testing::Test {
     frames(2);
   }
 
-  std::optional<social::GraphResult> ask(const std::string& path,
-                                         social::HttpMethod method = social::HttpMethod::GET) {
+  std::optional<social::GraphResult> ask(const std::string& path, social::HttpMethod method = social::HttpMethod::GET) {
     std::optional<social::GraphResult> answer;
     sdk->api(path, method, [&answer](const social::GraphResult& r) { answer = r; });
     frames(2);
@@ -218,16 +217,15 @@ TEST_P(RefusesLogin, WithAnErrorAndNoDialog) {
   EXPECT_FALSE(sdk->isLoggedIn());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusesLogin,
-    ::testing::Values(RefusedLogin{"another permission", {"public_profile", "user_friends"}, true},
-                      RefusedLogin{"a publishing permission", {"publish_actions"}, true},
-                      RefusedLogin{"before initialisation", {"public_profile"}, false}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      std::erase(name, ' ');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusesLogin,
+                         ::testing::Values(RefusedLogin{"another permission", {"public_profile", "user_friends"}, true},
+                                           RefusedLogin{"a publishing permission", {"publish_actions"}, true},
+                                           RefusedLogin{"before initialisation", {"public_profile"}, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 TEST_F(StandInTest, ASubsetOfTheGamesPermissionsIsGranted) {
   initialise();
@@ -255,12 +253,16 @@ TEST_F(StandInTest, TurkishDevicesGetATurkishDialog) {
 struct GreetingCase {
   std::string fullName;
   std::string firstName;
-  friend void PrintTo(const GreetingCase& c, std::ostream* os) { *os << '"' << c.fullName << "\" -> \"" << c.firstName << '"'; }
+  friend void PrintTo(const GreetingCase& c, std::ostream* os) {
+    *os << '"' << c.fullName << "\" -> \"" << c.firstName << '"';
+  }
 };
 
 class Greeting : public ::testing::TestWithParam<GreetingCase> {};
 
-TEST_P(Greeting, UsesTheFirstWord) { EXPECT_EQ(SocialLoginDialog::firstName(GetParam().fullName), GetParam().firstName); }
+TEST_P(Greeting, UsesTheFirstWord) {
+  EXPECT_EQ(SocialLoginDialog::firstName(GetParam().fullName), GetParam().firstName);
+}
 
 INSTANTIATE_TEST_SUITE_P(Names, Greeting,
                          ::testing::Values(GreetingCase{"Deniz Yılmaz", "Deniz"}, GreetingCase{"Cher", "Cher"},
@@ -346,8 +348,10 @@ struct ErrorCase {
 class GraphError : public StandInTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(GraphError, AnswersWithAnErrorObject) {
-  if (GetParam().loggedIn) logIn();
-  else initialise();
+  if (GetParam().loggedIn)
+    logIn();
+  else
+    initialise();
   auto answer = ask(GetParam().path, GetParam().method);
   ASSERT_TRUE(answer);
   EXPECT_FALSE(answer->error.empty());
@@ -357,12 +361,13 @@ TEST_P(GraphError, AnswersWithAnErrorObject) {
   EXPECT_EQ(answer->resultDictionary.count("name"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GraphError,
-                         ::testing::Values(ErrorCase{"notLoggedIn", "/me?fields=name,gender", social::HttpMethod::GET, false},
-                                           ErrorCase{"unknownPath", "/me/friends", social::HttpMethod::GET, true},
-                                           ErrorCase{"unknownField", "/me?fields=name,birthday", social::HttpMethod::GET, true},
-                                           ErrorCase{"post", "/me?fields=name", social::HttpMethod::POST, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GraphError,
+    ::testing::Values(ErrorCase{"notLoggedIn", "/me?fields=name,gender", social::HttpMethod::GET, false},
+                      ErrorCase{"unknownPath", "/me/friends", social::HttpMethod::GET, true},
+                      ErrorCase{"unknownField", "/me?fields=name,birthday", social::HttpMethod::GET, true},
+                      ErrorCase{"post", "/me?fields=name", social::HttpMethod::POST, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(StandInTest, EveryCallLeavesATraceLine) {
   logIn();
