@@ -1,5 +1,6 @@
 #include "screens/SearchPanel.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +25,10 @@ constexpr int kColumnFrameLayer = kPanelLayer + 2;
 constexpr int kContentLayer = kPanelLayer + 3;
 constexpr int kPictureFrameLayer = kPanelLayer + 4;
 
-// The content box's picture (520 x 760) is drawn at this scale, inside the safe margins.
+// The content box's picture (520 x 760) is drawn at this scale, or smaller where a narrow
+// screen needs it to keep the safe side margins.
 constexpr float kBoxScale = 0.95f;
+constexpr float kSideMargin = 24;
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.7f;
 
@@ -169,7 +172,9 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
 
   // Child 1, the content box, drops in when the panel opens.
   ScreenObject& box = kit::image("contentBox", panel, "art/panels/search", {0, 10}, {520, 760});
-  box.setLocalScale({kBoxScale, kBoxScale, 1});
+  const float across = kit::viewSize().x * 100;
+  const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
+  box.setLocalScale({scale, scale, 1});
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
   search.meImage = &playerPicture(box);
