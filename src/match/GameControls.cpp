@@ -6,8 +6,8 @@
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
 #include "match/Settings.h"
-#include "match/WinnerScreen.h"
 #include "match/Winner.h"
+#include "match/WinnerScreen.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -123,12 +123,14 @@ void GameControls::setUp() {
 
   if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
 
-  if (!twoPlayers && !Settings::gameOver) schedule("selectOpMove", Random::range(2.0f, 3.0f), [this] { selectOpMove(); });
+  if (!twoPlayers && !Settings::gameOver)
+    schedule("selectOpMove", Random::range(2.0f, 3.0f), [this] { selectOpMove(); });
 
   if (twoPlayers) {
     pauseButton->setShown(true);
     if (ScreenObject* frame = meImage->parent() ? meImage->parent()->parent() : nullptr) frame->setShown(false);
-    if (ScreenObject* frame = opponentImage->parent() ? opponentImage->parent()->parent() : nullptr) frame->setShown(false);
+    if (ScreenObject* frame = opponentImage->parent() ? opponentImage->parent()->parent() : nullptr)
+      frame->setShown(false);
   } else {
     pauseButton->setShown(false);
     DisplayPhoto();
@@ -141,7 +143,7 @@ void GameControls::DisplayPhoto() {
   log::info("DisplayPHOTO");
   PlayerData* record = loadRecord();
   TextureRef texture = record && record->isGuestPlayer && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture
-                                                                                   : Settings::userImage;
+                                                                                  : Settings::userImage;
   if (texture) {
     meImage->image()->sprite = makeSprite(texture, {0, 0, 128, 128}, 0, 0);
   } else if (noPhotoSprite) {
@@ -202,7 +204,9 @@ void GameControls::selectOpMove() {
   if (isMeSelected) ShakeHands();
 }
 
-void GameControls::SelectMove() { opponentMove = Settings::selectableProps[static_cast<std::size_t>(Random::range(0, 3))]; }
+void GameControls::SelectMove() {
+  opponentMove = Settings::selectableProps[static_cast<std::size_t>(Random::range(0, 3))];
+}
 
 void GameControls::greyOut(ScreenObject* keyButtons) {
   ScreenObject* row = keyButtons ? keyButtons->child(0) : nullptr;
@@ -305,7 +309,8 @@ void GameControls::Vurdu(ScreenObject* hand) {
   GameResolution* res = GameResolution::live();
   const float a = res ? res->deviceScreenAspect : 0.5625f;
   if (!crashSprites.empty())
-    crashImage->sprite()->sprite = crashSprites[static_cast<std::size_t>(Random::range(0, static_cast<int>(crashSprites.size())))];
+    crashImage->sprite()->sprite =
+        crashSprites[static_cast<std::size_t>(Random::range(0, static_cast<int>(crashSprites.size())))];
   crashImage->setLocalScale({2 * a, 2 * a, 0});
   const float crashWidth = width(crashImage);
   const bool playerStruck = hand->name() != "leftHand";
@@ -323,8 +328,10 @@ void GameControls::Vurdu(ScreenObject* hand) {
     p1Healthbar->getComponent<HealthBar>()->getDemage();
     ++p1DemageCount;
   }
-  if (p1DemageCount == Settings::healthScaleStep) ShowWinner("opponent");
-  else if (opDemageCount == Settings::healthScaleStep) ShowWinner("p1");
+  if (p1DemageCount == Settings::healthScaleStep)
+    ShowWinner("opponent");
+  else if (opDemageCount == Settings::healthScaleStep)
+    ShowWinner("p1");
 
   tween::shakeCamera(0.5f, 1.0f, 10, 90.0f, true);
 }

@@ -10,8 +10,8 @@
 #include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "menu/KeyShortcut.h"
-#include "menu/MouseDown.h"
 #include "menu/MenuCaption.h"
+#include "menu/MouseDown.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "screens/ScreenKit.h"
@@ -119,7 +119,6 @@ ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* p
   return image;
 }
 
-
 // ---- the overlays ----------------------------------------------------------------------------
 
 constexpr int kPauseLayer = kit::kOverlayLayer;
@@ -199,8 +198,8 @@ float extraRoom() { return std::max(0.0f, (kit::viewSize().y * 100 / fit() - 100
 // One side of the result against a drawn opponent: picture, crown on the frame's top edge,
 // name under it, balloon over it.
 ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me) {
-  ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay, {me ? -135.0f : 135.0f, kHolderY - extraRoom() / 4},
-                                     {240, 600});
+  ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay,
+                                    {me ? -135.0f : 135.0f, kHolderY - extraRoom() / 4}, {240, 600});
   SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
   ScreenObject& picture = resultPicture(holder, me ? "meImage" : "opponentImage", noPhoto);
   ScreenObject& crown = kit::image(me ? "meCrown" : "opponentCrown", holder,
@@ -252,10 +251,12 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   // picture against a drawn opponent.
   const float lower = extraRoom() / 4;
   Vec2 sunAt = twoPlayers ? Vec2{0, -10 - lower} : Vec2{-135, kHolderY - 125 - lower};
-  screen.sunray = &kit::image("sunray", overlay, "art/result/sunrays", sunAt, {twoPlayers ? 760.0f : 600.0f, twoPlayers ? 760.0f : 600.0f});
+  screen.sunray = &kit::image("sunray", overlay, "art/result/sunrays", sunAt,
+                              {twoPlayers ? 760.0f : 600.0f, twoPlayers ? 760.0f : 600.0f});
   screen.sunray->image()->catchesPointer = false;
 
-  screen.winnerIsImage = &kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215 - lower}, {460, 56}, 40, FontFace::Headline);
+  screen.winnerIsImage =
+      &kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215 - lower}, {460, 56}, 40, FontFace::Headline);
   screen.winnerIsImage->text()->outline = 5;
   screen.winnerIsImage->addComponent<MenuCaption>("THE WINNER IS", "KAZANAN");
   // Shown at half scale: 350 units on the screen.
