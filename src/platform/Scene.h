@@ -261,6 +261,9 @@ std::vector<ScreenObject*> roots();
 // a path "OUTER/INNER" picks INNER below OUTER.
 ScreenObject* find(std::string_view nameOrTag, bool shownOnly = true);
 std::vector<ScreenObject*> findWithTag(std::string_view tag);
+// A press at the centre of what `o` shows would reach `o` (or one of its children): nothing
+// that catches the pointer lies on top of it there.
+bool reachable(const ScreenObject& o);
 template <class T>
 T* findComponent() {
   for (ScreenObject* root : roots()) {

@@ -108,6 +108,16 @@ Vec2 Runtime::visualCentre(const ScreenObject& o) const {
   return sum * 0.25f;
 }
 
+namespace scene {
+bool reachable(const ScreenObject& o) {
+  if (!o.shown() || o.destroyed()) return false;
+  const Runtime& rt = Runtime::get();
+  for (const ScreenObject* hit = rt.hitTest(rt.visualCentre(o)); hit; hit = hit->parent())
+    if (hit == &o) return true;
+  return false;
+}
+}  // namespace scene
+
 void Runtime::draw() {
   RenderDevice& device = renderDevice();
   device.clear(Color::rgb(0x0A9DAE));
