@@ -1,0 +1,76 @@
+#include "menu/KeyShortcut.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "platform/Scene.h"
+
+namespace rps {
+namespace {
+
+class CountingHandler : public Component, public PointerHandler {
+ public:
+  void onPointerDown() override { ++presses; }
+  void onPointerUp(ScreenObject* under) override { releasedOver = under; }
+  int presses = 0;
+  ScreenObject* releasedOver = nullptr;
+};
+
+class KeyShortcutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Runtime::reset();
+    ScreenObject& canvas = ScreenObject::create("canvas");
+    canvas.addRect().size = {562.5f, 1000};
+    canvas.setLocalScale({0.01f, 0.01f, 1});
+    button = &ScreenObject::create("p1Rock", &canvas);
+    button->addImage().color = {1, 1, 1, 1};
+    button->rect()->size = {130, 130};
+    handler = &button->addComponent<CountingHandler>();
+    button->addComponent<KeyShortcut>(Key::A);
+    overlay = &ScreenObject::create("overlay", &canvas);
+    overlay->addImage();
+    overlay->rect()->size = {600, 1240};
+    overlay->sortingLayer = 10;
+    overlay->setShown(false);
+    Runtime::get().step(0.016f);
+  }
+  void pressA() {
+    Runtime::get().queueKey(Key::A, true);
+    Runtime::get().step(0.016f);
+    Runtime::get().queueKey(Key::A, false);
+    Runtime::get().step(0.016f);
+  }
+
+  ScreenObject* button = nullptr;
+  ScreenObject* overlay = nullptr;
+  CountingHandler* handler = nullptr;
+};
+
+TEST_F(KeyShortcutTest, AKeyPressesAndReleasesItsButtonAsATapWould) {
+  pressA();
+  EXPECT_EQ(handler->presses, 1);
+  EXPECT_EQ(handler->releasedOver, button);
+}
+
+TEST_F(KeyShortcutTest, AKeyDoesNothingUnderAnOverlayThatCatchesThePointer) {
+  overlay->setShown(true);
+  pressA();
+  EXPECT_EQ(handler->presses, 0);
+  overlay->setShown(false);
+  pressA();
+  EXPECT_EQ(handler->presses, 1);
+}
+
+TEST_F(KeyShortcutTest, ADisabledOrHiddenButtonIgnoresItsKey) {
+  handler->setEnabled(false);
+  pressA();
+  EXPECT_EQ(handler->presses, 0);
+  handler->setEnabled(true);
+  button->setShown(false);
+  pressA();
+  EXPECT_EQ(handler->presses, 0);
+}
+
+}  // namespace
+}  // namespace rps
