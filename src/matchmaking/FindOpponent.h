@@ -25,12 +25,12 @@ class FindOpponent : public Component {
   using FlagAtlas = std::function<SpriteRef(const std::string& code)>;
 
   // References and values set with the screen; objects of the welcome screen.
-  ScreenObject* panel = nullptr;     // backdrop image; its child 1 is the content box
-  ScreenObject* opImage = nullptr;   // template of one candidate picture
+  ScreenObject* panel = nullptr;    // backdrop image; its child 1 is the content box
+  ScreenObject* opImage = nullptr;  // template of one candidate picture
   ScreenObject* meImage = nullptr;
   ScreenObject* meFlag = nullptr;
   ScreenObject* opponentFlag = nullptr;
-  ScreenObject* holder = nullptr;    // the column of candidate pictures
+  ScreenObject* holder = nullptr;  // the column of candidate pictures
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
   FlagAtlas flagAtlas;
@@ -43,13 +43,13 @@ class FindOpponent : public Component {
   // The candidates; the same list object as Settings::opponentUsers once published.
   std::shared_ptr<std::vector<OpponentUser>> opponentUsers;
   std::vector<ScreenObject*> opponentImages;  // the placed pictures, in candidate order
-  bool loadFinished = false;  // every candidate has its picture; the column scrolls
-  bool selectNow = false;     // an opponent is chosen; the column glides to it
-  float ySpeed = 10;          // world units per second
-  float h = 0;                // how far below the column's origin a picture re-enters
+  bool loadFinished = false;                  // every candidate has its picture; the column scrolls
+  bool selectNow = false;                     // an opponent is chosen; the column glides to it
+  float ySpeed = 10;                          // world units per second
+  float h = 0;                                // how far below the column's origin a picture re-enters
   Vec2 selectedOpPos;
-  int32_t count = 0;          // pictures placed; the next candidate to download
-  float elapsedTime = 0;      // seconds since the choice
+  int32_t count = 0;      // pictures placed; the next candidate to download
+  float elapsedTime = 0;  // seconds since the choice
 
   // Opens the panel and starts a search (the menu has checked the coins).
   void Init();

@@ -1,9 +1,8 @@
 #pragma once
 // A person's national id in the random-user feed; its value can be any JSON value.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace rps {
 

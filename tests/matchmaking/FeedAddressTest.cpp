@@ -1,10 +1,9 @@
 // The random-user feed's address: only http and https bases are taken, and the request is the
 // base with the game's one path and query.
-#include "matchmaking/FeedAddress.h"
-
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "matchmaking/FeedAddress.h"
 
 namespace rps {
 namespace {
@@ -37,10 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseCase{"http://[::1]:8080", true, "http://[::1]:8080"},
                       BaseCase{"ftp://feed.example", false, ""}, BaseCase{"file:///etc/passwd", false, ""},
                       BaseCase{"feed.example", false, ""}, BaseCase{"http://", false, ""},
-                      BaseCase{"http:///path", false, ""}, BaseCase{"http://:8080", false, ""},
-                      BaseCase{"", false, ""}, BaseCase{"http://feed.example?x=1", false, ""},
-                      BaseCase{"http://feed.example/#top", false, ""}, BaseCase{"http://feed example", false, ""},
-                      BaseCase{"javascript:alert(1)", false, ""}));
+                      BaseCase{"http:///path", false, ""}, BaseCase{"http://:8080", false, ""}, BaseCase{"", false, ""},
+                      BaseCase{"http://feed.example?x=1", false, ""}, BaseCase{"http://feed.example/#top", false, ""},
+                      BaseCase{"http://feed example", false, ""}, BaseCase{"javascript:alert(1)", false, ""}));
 
 TEST_F(FeedAddressTest, TheRequestIsTheBaseWithTheGamesPathAndQuery) {
   ASSERT_TRUE(FeedAddress::set("https://feed.example/"));

@@ -93,7 +93,8 @@ TEST_F(FeedFailureTest, MembersOfTheWrongTypeAreReadAsEmpty) {
 
 TEST_F(FeedFailureTest, APictureThatWillNotDecodeEndsTheDownloadsWithThePicturesSoFar) {
   server.answer("/pics/api/", 200, youngPeople(5, server.base("/pics/picture/")));
-  for (int i : {0, 1, 3, 4}) server.answer("/pics/picture/" + std::to_string(i) + ".png", 200, SearchFixture::pngOf(""), "image/png");
+  for (int i : {0, 1, 3, 4})
+    server.answer("/pics/picture/" + std::to_string(i) + ".png", 200, SearchFixture::pngOf(""), "image/png");
   server.answer("/pics/picture/2.png", 200, "<html>not a picture</html>", "image/png");
   searchAt("/pics");
   ASSERT_TRUE(runWithNetworkUntil([&] { return logged("Imaj yüklemede hata oluştu!"); }));
@@ -122,7 +123,8 @@ TEST_F(FeedFailureTest, ARequestThatIsNeverAnsweredIsEndedByTheCancel) {
 
   // A new search after it works against a feed that answers.
   server.answer("/ok/api/", 200, youngPeople(3, server.base("/ok/picture/")));
-  for (int i = 0; i < 3; ++i) server.answer("/ok/picture/" + std::to_string(i) + ".png", 200, SearchFixture::pngOf(""), "image/png");
+  for (int i = 0; i < 3; ++i)
+    server.answer("/ok/picture/" + std::to_string(i) + ".png", 200, SearchFixture::pngOf(""), "image/png");
   FeedAddress::set(server.base("/ok"));
   search->Init();
   ASSERT_TRUE(runWithNetworkUntil([&] { return search->loadFinished; }));

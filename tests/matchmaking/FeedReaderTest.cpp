@@ -1,11 +1,11 @@
 // Reading the random-user feed's JSON into its records: every member by name, unknown keys
 // passed over, members of the wrong type left empty, bodies that are no answer refused.
-#include "matchmaking/FeedReader.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+
+#include "matchmaking/FeedReader.h"
 
 namespace rps {
 namespace {
@@ -63,8 +63,8 @@ TEST(FeedReaderTest, ReadsEveryMemberOfAPersonAndTheInfo) {
   EXPECT_EQ(r.login.sha256, "h2");
   EXPECT_EQ(r.dob.age, 25);
   ASSERT_TRUE(r.dob.date);
-  EXPECT_EQ(*r.dob.date, sys_days{std::chrono::year{1999} / 2 / 3} + std::chrono::hours{4} +
-                             std::chrono::minutes{5} + std::chrono::seconds{6} + milliseconds{789});
+  EXPECT_EQ(*r.dob.date, sys_days{std::chrono::year{1999} / 2 / 3} + std::chrono::hours{4} + std::chrono::minutes{5} +
+                             std::chrono::seconds{6} + milliseconds{789});
   EXPECT_EQ(r.registered.age, 9);
   ASSERT_TRUE(r.registered.date);
   EXPECT_EQ(r.phone, "(212) 555-0101");
@@ -121,7 +121,8 @@ TEST_P(FeedReaderMembers, KeepWhatHasTheRightTypeAndLeaveTheRestEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Types, FeedReaderMembers,
     ::testing::Values(
-        MemberCase{R"({"name":{"first":"Ali"},"dob":{"age":21},"picture":{"large":"u"},"nat":"TR"})", "Ali", 21, "u", "TR"},
+        MemberCase{R"({"name":{"first":"Ali"},"dob":{"age":21},"picture":{"large":"u"},"nat":"TR"})", "Ali", 21, "u",
+                   "TR"},
         MemberCase{R"({"name":{"first":5},"dob":{"age":"21"},"picture":{"large":null},"nat":["TR"]})", std::nullopt, 0,
                    std::nullopt, std::nullopt},
         MemberCase{R"({"name":"Ali","dob":21,"picture":"u","nat":null})", std::nullopt, 0, std::nullopt, std::nullopt},
@@ -130,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         MemberCase{R"({"dob":{"age":4294967296}})", std::nullopt, 0, std::nullopt, std::nullopt},
         MemberCase{R"({"dob":{"age":-3}})", std::nullopt, -3, std::nullopt, std::nullopt},
         MemberCase{R"({"dob":{"age":true}})", std::nullopt, 0, std::nullopt, std::nullopt},
-        MemberCase{R"({"extra":{"deep":[1,2,3]},"name":{"first":"Ayşe","middle":"X"},"nat":"tr","Nat":"US"})", "Ayşe", 0,
-                   std::nullopt, "tr"},
+        MemberCase{R"({"extra":{"deep":[1,2,3]},"name":{"first":"Ayşe","middle":"X"},"nat":"tr","Nat":"US"})", "Ayşe",
+                   0, std::nullopt, "tr"},
         MemberCase{R"({"nat":""})", std::nullopt, 0, std::nullopt, ""}));
 
 struct BodyCase {
@@ -158,16 +159,16 @@ TEST_P(FeedReaderBodies, AreAnswersOnlyWhenTheyAreJsonObjects) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, FeedReaderBodies,
-                         ::testing::Values(BodyCase{"", false, false, 0}, BodyCase{"<html>502 Bad Gateway</html>", false, false, 0},
-                                           BodyCase{R"({"results":[{"gender":"male"})", false, false, 0},
-                                           BodyCase{"[1,2,3]", false, false, 0}, BodyCase{"\"text\"", false, false, 0},
-                                           BodyCase{"{}", true, false, 0}, BodyCase{R"({"error":"down"})", true, false, 0},
-                                           BodyCase{R"({"results":{"gender":"male"}})", true, false, 0},
-                                           BodyCase{R"({"results":null})", true, false, 0},
-                                           BodyCase{R"({"results":[]})", true, true, 0},
-                                           BodyCase{R"({"results":[{}, 7, "x", null, {"nat":"TR"}]})", true, true, 2},
-                                           BodyCase{"{\"results\":[{\"name\":{\"first\":\"\xff\"}}]}", false, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, FeedReaderBodies,
+    ::testing::Values(BodyCase{"", false, false, 0}, BodyCase{"<html>502 Bad Gateway</html>", false, false, 0},
+                      BodyCase{R"({"results":[{"gender":"male"})", false, false, 0},
+                      BodyCase{"[1,2,3]", false, false, 0}, BodyCase{"\"text\"", false, false, 0},
+                      BodyCase{"{}", true, false, 0}, BodyCase{R"({"error":"down"})", true, false, 0},
+                      BodyCase{R"({"results":{"gender":"male"}})", true, false, 0},
+                      BodyCase{R"({"results":null})", true, false, 0}, BodyCase{R"({"results":[]})", true, true, 0},
+                      BodyCase{R"({"results":[{}, 7, "x", null, {"nat":"TR"}]})", true, true, 2},
+                      BodyCase{"{\"results\":[{\"name\":{\"first\":\"\xff\"}}]}", false, false, 0}));
 
 TEST(FeedReaderTest, ABodyNestedFarDeeperThanAnAnswerIsRefusedBeforeItIsParsed) {
   std::string body = "{\"results\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
@@ -199,11 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DateCase{"1970-01-01T00:00:00Z", 0}, DateCase{"1970-01-01T00:00:00.5Z", 500},
                       DateCase{"1970-01-01T00:00:01.123456Z", 1123}, DateCase{"1970-01-01T02:00:00+02:00", 0},
                       DateCase{"1969-12-31T23:00:00-01:00", 0}, DateCase{"2000-02-29T12:00:00", 951825600000},
-                      DateCase{"1993-07-20T09:44:18.674Z", 743161458674}, DateCase{"1993-07-20 09:44:18Z", 743161458000},
-                      DateCase{"2001-02-29T00:00:00Z", std::nullopt}, DateCase{"1993-13-01T00:00:00Z", std::nullopt},
-                      DateCase{"1993-07-20T24:00:00Z", std::nullopt}, DateCase{"1993-07-20", std::nullopt},
-                      DateCase{"1993-07-20T09:44:18.Z", std::nullopt}, DateCase{"1993-07-20T09:44:18Zjunk", std::nullopt},
-                      DateCase{"yesterday", std::nullopt}, DateCase{"", std::nullopt}));
+                      DateCase{"1993-07-20T09:44:18.674Z", 743161458674},
+                      DateCase{"1993-07-20 09:44:18Z", 743161458000}, DateCase{"2001-02-29T00:00:00Z", std::nullopt},
+                      DateCase{"1993-13-01T00:00:00Z", std::nullopt}, DateCase{"1993-07-20T24:00:00Z", std::nullopt},
+                      DateCase{"1993-07-20", std::nullopt}, DateCase{"1993-07-20T09:44:18.Z", std::nullopt},
+                      DateCase{"1993-07-20T09:44:18Zjunk", std::nullopt}, DateCase{"yesterday", std::nullopt},
+                      DateCase{"", std::nullopt}));
 
 }  // namespace
 }  // namespace rps

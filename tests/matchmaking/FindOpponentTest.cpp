@@ -24,9 +24,10 @@ TEST_F(FindOpponentTest, OneRequestWithTheGamesPathAndQuery) {
   answerWithAges({20, 21, 22});
   startSearch();
   ASSERT_FALSE(web.requested.empty());
-  EXPECT_EQ(web.requested.front(),
-            std::string(kFeed) +
-                "/api/?results=110&nat=au,br,ca,ch,de,dk,es,fi,fr,gb,ie,no,nl,nz,tr,us&inc=name,nat,picture,dob,gender");
+  EXPECT_EQ(
+      web.requested.front(),
+      std::string(kFeed) +
+          "/api/?results=110&nat=au,br,ca,ch,de,dk,es,fi,fr,gb,ie,no,nl,nz,tr,us&inc=name,nat,picture,dob,gender");
   EXPECT_EQ(web.countRequested(std::string(kFeed) + "/api/"), 1u);
   EXPECT_TRUE(logged("DisplayPHOTO"));
   EXPECT_EQ(countSoundEvents("searchingOpponent", "play"), 1);
@@ -55,10 +56,11 @@ TEST_P(AgeFilter, KeepsThoseAged25OrLessNumberedFromZeroInResponseOrder) {
   EXPECT_EQ(names, GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ages, AgeFilter,
-    ::testing::Values(AgeCase{{25, 26, 24}, {"Person0", "Person2"}}, AgeCase{{26, 25, 60, 18, 25}, {"Person1", "Person3", "Person4"}},
-                      AgeCase{{40, 30, 18, 26, 0}, {"Person2", "Person4"}}, AgeCase{{19, 20, 21, 22}, {"Person0", "Person1", "Person2", "Person3"}}));
+INSTANTIATE_TEST_SUITE_P(Ages, AgeFilter,
+                         ::testing::Values(AgeCase{{25, 26, 24}, {"Person0", "Person2"}},
+                                           AgeCase{{26, 25, 60, 18, 25}, {"Person1", "Person3", "Person4"}},
+                                           AgeCase{{40, 30, 18, 26, 0}, {"Person2", "Person4"}},
+                                           AgeCase{{19, 20, 21, 22}, {"Person0", "Person1", "Person2", "Person3"}}));
 
 TEST_F(FindOpponentTest, TheCandidatesKeepEveryFieldAsReceived) {
   answerWith({{"Ayşe", 22, "Tr", "female"}, {"Émile", 23, "fr", "male"}, {"Jo", 24, "US", "other"}});
@@ -211,7 +213,8 @@ TEST_F(FindOpponentTest, TheChoiceNamesTheOpponentShowsTheFlagAndTakesTheFeeOnce
   EXPECT_NE(search->opponentFlag->image()->sprite->texture->name().find("flags/tr"), std::string::npos);
   EXPECT_FALSE(search->cancelButton->shownSelf());
   EXPECT_FALSE(search->loadFinished);
-  EXPECT_EQ(search->selectedOpPos, (Vec2{0, -search->holder->child(static_cast<std::size_t>(p))->anchoredPosition().y}));
+  EXPECT_EQ(search->selectedOpPos,
+            (Vec2{0, -search->holder->child(static_cast<std::size_t>(p))->anchoredPosition().y}));
   EXPECT_EQ(countSoundEvents("searchingOpponent", "stop"), 1);
   EXPECT_EQ(coins(), 50);
   EXPECT_EQ(playedCount("earnedCoin"), 1);

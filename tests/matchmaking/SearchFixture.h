@@ -81,8 +81,10 @@ class RoutedWebClient : public WebClient {
         request->fail(a.status, "HTTP " + std::to_string(a.status));
       } else if (request->kind() == WebRequest::Kind::Image) {
         TextureRef texture = decodeByHeader(a.body);
-        if (texture) request->succeed(a.status, a.body, texture);
-        else request->fail(a.status, "image cannot be decoded");
+        if (texture)
+          request->succeed(a.status, a.body, texture);
+        else
+          request->fail(a.status, "image cannot be decoded");
       } else {
         request->succeed(a.status, a.body);
       }

@@ -105,7 +105,7 @@ TEST_F(VersusTest, ThePresentationFollowsItsTimelineAndLoadsTheMatchAfterFourSec
   run(0.5);  // 0.95 s: ease-out-expo covers most of the way early
   EXPECT_GT(left.localPosition().x, leftStart + 0.9f * (0 - leftStart));
   EXPECT_FLOAT_EQ(versus->vsImg->localScale().x, 3);  // the emblem waits a second
-  run(0.6);  // 1.55 s
+  run(0.6);                                           // 1.55 s
   EXPECT_FLOAT_EQ(left.localPosition().x, 0);
   EXPECT_FLOAT_EQ(right.localPosition().x, 0);
   EXPECT_FLOAT_EQ(versus->vsImg->localScale().x, emblemScale.x);

@@ -7,11 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "People.h"
 #include "Portraits.h"
@@ -98,9 +97,8 @@ ordered_json personJson(const Person& p, const std::set<std::string>& fields, co
                      {"timezone", {{"offset", "+0:00"}, {"description", "Local time"}}}};
   if (wanted("email")) o["email"] = p.username + "@example.com";
   if (wanted("login"))
-    o["login"] = {{"uuid", p.uuid},        {"username", p.username}, {"password", "password"},
-                  {"salt", p.uuid.substr(0, 8)}, {"md5", p.uuid},     {"sha1", p.uuid},
-                  {"sha256", p.uuid}};
+    o["login"] = {{"uuid", p.uuid}, {"username", p.username}, {"password", "password"}, {"salt", p.uuid.substr(0, 8)},
+                  {"md5", p.uuid},  {"sha1", p.uuid},         {"sha256", p.uuid}};
   if (wanted("dob")) o["dob"] = {{"date", p.dobDate}, {"age", p.age}};
   if (wanted("registered")) o["registered"] = {{"date", p.registeredDate}, {"age", p.registeredAge}};
   if (wanted("phone")) o["phone"] = p.phone;
@@ -218,7 +216,8 @@ bool FeedService::start(int port) {
   impl_->running = true;
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   // stop() only reaches a server whose accept loop has begun.
-  for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

@@ -215,11 +215,11 @@ std::vector<Person> makePeople(const PeopleRequest& request) {
     p.title = male ? "Mr" : draws.pick(std::vector<std::string>{"Ms", "Miss", "Mrs"});
     p.nat = {static_cast<char>(nat[0] - 32), static_cast<char>(nat[1] - 32)};
     p.age = draws.between(18, 60);
-    p.dobDate = isoDate(birthday(request.today, p.age, draws.between(0, 364)), draws.between(0, 86399),
-                        draws.between(0, 999));
+    p.dobDate =
+        isoDate(birthday(request.today, p.age, draws.between(0, 364)), draws.between(0, 86399), draws.between(0, 999));
     p.registeredAge = draws.between(1, std::min(20, p.age - 16));
-    p.registeredDate = isoDate(birthday(request.today, p.registeredAge, draws.between(0, 364)),
-                               draws.between(0, 86399), draws.between(0, 999));
+    p.registeredDate = isoDate(birthday(request.today, p.registeredAge, draws.between(0, 364)), draws.between(0, 86399),
+                               draws.between(0, 999));
     p.portrait = draws.between(0, 99);
     p.city = draws.pick(names.cities);
     p.street = draws.pick(names.streets);

@@ -33,7 +33,7 @@ struct Person {
 };
 
 struct PeopleRequest {
-  std::string seed;                       // any text; the same text gives the same people
+  std::string seed;  // any text; the same text gives the same people
   int count = 1;
   std::vector<std::string> nationalities;  // lower case; empty means all sixteen
   // Ages and dates are counted back from this day (days since 1970-01-01).

@@ -39,8 +39,8 @@ Look lookOf(bool male, int index) {
 void hairBehind(std::ostringstream& s, bool male, const Look& look) {
   if (male) return;
   if (look.style == 0)  // long, to the shoulders
-    s << "<path d='M28 64 C24 8 104 8 100 64 L104 106 C88 114 40 114 24 106 Z' fill='" << look.hair
-      << "' stroke='" << kInk << "' stroke-width='4' stroke-linejoin='round'/>";
+    s << "<path d='M28 64 C24 8 104 8 100 64 L104 106 C88 114 40 114 24 106 Z' fill='" << look.hair << "' stroke='"
+      << kInk << "' stroke-width='4' stroke-linejoin='round'/>";
   if (look.style == 2)  // a bun on top
     s << "<circle cx='64' cy='16' r='14' fill='" << look.hair << "' stroke='" << kInk << "' stroke-width='4'/>";
 }
@@ -50,14 +50,14 @@ void hairOnTop(std::ostringstream& s, bool male, const Look& look) {
   const char* d = nullptr;
   if (male) {
     static constexpr std::array<const char*, 3> kMen = {
-        "M32 62 C28 8 100 8 96 62 C92 50 82 44 64 46 C46 44 36 50 32 62 Z",  // short
+        "M32 62 C28 8 100 8 96 62 C92 50 82 44 64 46 C46 44 36 50 32 62 Z",                                   // short
         "M32 60 L34 30 L44 34 L48 18 L58 28 L66 14 L74 28 L82 18 L86 34 L94 30 L96 60 C84 46 44 46 32 60 Z",  // spiky
         "M32 62 C26 6 102 6 96 62 C94 50 86 42 74 40 L62 50 C52 44 40 48 32 62 Z"};  // side part
     d = kMen[static_cast<std::size_t>(look.style)];
   } else {
     static constexpr std::array<const char*, 3> kWomen = {
-        "M32 64 C26 6 102 6 96 64 C90 46 72 40 64 48 C56 40 38 46 32 64 Z",  // fringe parted
-        "M32 62 C26 6 102 6 96 62 L94 52 C80 46 48 46 34 52 Z",  // straight fringe
+        "M32 64 C26 6 102 6 96 64 C90 46 72 40 64 48 C56 40 38 46 32 64 Z",    // fringe parted
+        "M32 62 C26 6 102 6 96 62 L94 52 C80 46 48 46 34 52 Z",                // straight fringe
         "M33 60 C30 12 98 12 95 60 C88 44 74 38 64 42 C54 38 40 44 33 60 Z"};  // swept up to the bun
     d = kWomen[static_cast<std::size_t>(look.style)];
   }
@@ -70,8 +70,7 @@ void hairOnTop(std::ostringstream& s, bool male, const Look& look) {
 std::string portraitSvg(bool male, int index, int size) {
   const Look look = lookOf(male, index);
   std::ostringstream s;
-  s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size
-    << "' viewBox='0 0 128 128'>";
+  s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size << "' viewBox='0 0 128 128'>";
   // Backdrop with the light from the top.
   s << "<rect x='0' y='0' width='128' height='128' fill='" << look.backdrop << "'/>";
   s << "<rect x='0' y='0' width='128' height='48' fill='#FFFFFF' fill-opacity='0.25'/>";
@@ -86,8 +85,7 @@ std::string portraitSvg(bool male, int index, int size) {
   // Face: head, ears, eyes, cheeks, smile.
   s << "<circle cx='35' cy='62' r='7' fill='" << look.skin << "' stroke='" << kInk << "' stroke-width='4'/>";
   s << "<circle cx='93' cy='62' r='7' fill='" << look.skin << "' stroke='" << kInk << "' stroke-width='4'/>";
-  s << "<ellipse cx='64' cy='60' rx='29' ry='31' fill='" << look.skin << "' stroke='" << kInk
-    << "' stroke-width='4'/>";
+  s << "<ellipse cx='64' cy='60' rx='29' ry='31' fill='" << look.skin << "' stroke='" << kInk << "' stroke-width='4'/>";
   s << "<circle cx='53' cy='62' r='4' fill='" << kInk << "'/><circle cx='75' cy='62' r='4' fill='" << kInk << "'/>";
   s << "<circle cx='54' cy='61' r='1.3' fill='#FFFFFF'/><circle cx='76' cy='61' r='1.3' fill='#FFFFFF'/>";
   s << "<circle cx='46' cy='72' r='5' fill='#EF476F' fill-opacity='0.3'/>";

@@ -1,17 +1,15 @@
 // The local random-user service: people made up from a seed, answers in the feed's JSON model
 // honouring results=, nat=, inc= and exc=, portraits as PNG pictures, and the service over
 // HTTP on the loopback address.
-#include "FeedService.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "FeedService.h"
 #include "People.h"
 #include "Portraits.h"
 #include "matchmaking/FeedReader.h"
@@ -91,7 +89,8 @@ TEST(PeopleTest, NamesGendersAndNationalitiesFollowTheRequest) {
     EXPECT_LT(p.portrait, 100);
     for (const char* letter : {"ç", "ğ", "ı", "İ", "ö", "ş", "ü", "Ç", "Ş", "Ö"})
       turkishLetter |= p.nat == "TR" && p.first.find(letter) != std::string::npos;
-    for (const char* letter : {"ø", "å", "Å", "Ø"}) danishLetter |= p.nat == "DK" && p.first.find(letter) != std::string::npos;
+    for (const char* letter : {"ø", "å", "Å", "Ø"})
+      danishLetter |= p.nat == "DK" && p.first.find(letter) != std::string::npos;
   }
   EXPECT_EQ(nats, (std::set<std::string>{"TR", "DK"}));
   EXPECT_EQ(genders, (std::set<std::string>{"male", "female"}));
@@ -183,7 +182,8 @@ TEST(FeedAnswerTest, NatIncAndExcShapeTheAnswer) {
 
 TEST(FeedAnswerTest, ASeedRepeatsItsPeopleAndUnseededBatchesDiffer) {
   int status = 0;
-  EXPECT_EQ(answer("results=5&seed=cafe", "http://h", {}, 1, status), answer("results=5&seed=cafe", "http://h", {}, 2, status));
+  EXPECT_EQ(answer("results=5&seed=cafe", "http://h", {}, 1, status),
+            answer("results=5&seed=cafe", "http://h", {}, 2, status));
   EXPECT_NE(answer("results=5", "http://h", {}, 1, status), answer("results=5", "http://h", {}, 2, status));
 }
 
