@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,10 @@ int runHeadless(const Options& options, SaveManager& saves) {
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
+  // While transfers run, each virtual frame waits up to one frame of real time for the network,
+  // so game time does not race ahead of a download.
+  const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
+  driver.setBeforeFrame([&web, frameMilliseconds] { web.waitForActivity(frameMilliseconds); });
   (void)saves;
   openFirstScreen(options);
   int code = driver.run(script);

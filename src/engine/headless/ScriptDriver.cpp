@@ -60,7 +60,10 @@ int ScriptDriver::run(std::istream& script) {
   return 0;
 }
 
-void ScriptDriver::frame() { Runtime::get().step(options_.frameSeconds); }
+void ScriptDriver::frame() {
+  if (beforeFrame_) beforeFrame_();
+  Runtime::get().step(options_.frameSeconds);
+}
 
 void ScriptDriver::frames(double seconds) {
   auto count = static_cast<long>(std::ceil(seconds / options_.frameSeconds - 1e-9));

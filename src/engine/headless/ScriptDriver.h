@@ -28,6 +28,9 @@ class ScriptDriver {
   explicit ScriptDriver(Options options);
   void addStandIn(const std::string& command, StandIn answer) { standIns_[command] = std::move(answer); }
 
+  // Called before every frame (the runner waits there for running web transfers).
+  void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+
   // Feed every log line here (the runner's log sink does).
   void noteLogLine(const std::string& text) { lines_.push_back(text); }
 
@@ -48,6 +51,7 @@ class ScriptDriver {
   std::map<std::string, StandIn> standIns_;
   std::vector<std::string> lines_;
   bool quit_ = false;
+  std::function<void()> beforeFrame_;
 };
 
 }  // namespace rps

@@ -174,6 +174,12 @@ void CurlWebClient::cancel(const WebRequest& request) {
   }
 }
 
+void CurlWebClient::waitForActivity(int milliseconds) {
+  if (!impl_->multi || impl_->transfers.empty() || milliseconds <= 0) return;
+  int ready = 0;
+  curl_multi_poll(impl_->multi, nullptr, 0, milliseconds, &ready);
+}
+
 void CurlWebClient::pump() {
   if (!impl_->multi || impl_->transfers.empty()) return;
   int stillRunning = 0;

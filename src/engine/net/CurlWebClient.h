@@ -40,6 +40,10 @@ class CurlWebClient : public WebClient {
   void pump() override;
 
   std::size_t running() const;
+  // Waits up to `milliseconds` of real time for network activity on the running transfers;
+  // returns at once when none is running. The headless runner calls it between frames, so that
+  // its virtual clock does not race ahead of a transfer.
+  void waitForActivity(int milliseconds);
 
  private:
   struct Impl;
