@@ -18,6 +18,8 @@
 #include "platform/Web.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
+#include "matchmaking/OpponentPortrait.h"
+#include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -41,13 +43,6 @@ void setText(ScreenObject* label, const std::string& text) {
   if (label && label->text()) label->text()->text = text;
 }
 
-const OpponentUser* drawnOpponent() {
-  const auto& users = Settings::opponentUsers;
-  if (!users || Settings::selectedOpponentId < 0 ||
-      static_cast<std::size_t>(Settings::selectedOpponentId) >= users->size())
-    return nullptr;
-  return &(*users)[static_cast<std::size_t>(Settings::selectedOpponentId)];
-}
 
 PlayerData* loadRecord() {
   SaveManager* saves = SaveManager::instance;
@@ -142,33 +137,12 @@ void GameControls::setUp() {
 void GameControls::DisplayPhoto() {
   log::info("DisplayPHOTO");
   PlayerData* record = loadRecord();
-  TextureRef texture = record && record->isGuestPlayer && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture
-                                                                                  : Settings::userImage;
-  if (texture) {
-    meImage->image()->sprite = makeSprite(texture, {0, 0, 128, 128}, 0, 0);
-  } else if (noPhotoSprite) {
-    // A signed-in player whose picture never arrived: the neutral stand-in.
-    meImage->image()->sprite = noPhotoSprite;
-  }
+  meImage->image()->sprite =
+      playerPicture(record && record->isGuestPlayer, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 
-Routine GameControls::loadOpponentImage() {
-  const OpponentUser* opponent = drawnOpponent();
-  if (!opponent || !opponent->imageURL) {
-    log::error("Imaj yüklemede hata oluştu!");
-    co_return;
-  }
-  WebRequestRef request = web::getImage(*opponent->imageURL);
-  co_await waitFor(request);
-  if (!request->succeeded() || !request->texture()) {
-    log::error("Imaj yüklemede hata oluştu!");
-    co_return;
-  }
-  const TextureRef& texture = request->texture();
-  opponentImage->image()->sprite =
-      makeSprite(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, 0, 0);
-}
+Routine GameControls::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 
 void GameControls::showP1Opponent() {
   if (Settings::gameMode != 1) return;

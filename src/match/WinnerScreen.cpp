@@ -9,6 +9,8 @@
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "presentation/GameResolution.h"
+#include "matchmaking/OpponentPortrait.h"
+#include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -32,13 +34,6 @@ void growBalloon(ScreenObject* balloon) {
   if (balloon) tween::scale(*balloon, 1.0f, 0.5f).setEase(Ease::OutBack);
 }
 
-const OpponentUser* drawnOpponent() {
-  const auto& users = Settings::opponentUsers;
-  if (!users || Settings::selectedOpponentId < 0 ||
-      static_cast<std::size_t>(Settings::selectedOpponentId) >= users->size())
-    return nullptr;
-  return &(*users)[static_cast<std::size_t>(Settings::selectedOpponentId)];
-}
 
 std::size_t pictureIndex(const std::string& winner) {
   if (winner == "p1") return 1;
@@ -152,33 +147,12 @@ void WinnerScreen::DisplayPhoto() {
   log::info("DisplayPHOTO");
   SaveManager* saves = SaveManager::instance;
   const bool guest = saves && saves->Load().isGuestPlayer;
-  TextureRef texture = guest && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture : Settings::userImage;
-  if (meImage && meImage->image()) {
-    if (texture)
-      meImage->image()->sprite = makeSprite(texture, {0, 0, 128, 128}, 0, 0);
-    else if (noPhotoSprite)
-      meImage->image()->sprite = noPhotoSprite;
-  }
+  if (meImage && meImage->image())
+    meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 
-Routine WinnerScreen::loadOpponentImage() {
-  const OpponentUser* opponent = drawnOpponent();
-  if (!opponent || !opponent->imageURL) {
-    log::error("Imaj yüklemede hata oluştu!");
-    co_return;
-  }
-  WebRequestRef request = web::getImage(*opponent->imageURL);
-  co_await waitFor(request);
-  if (!request->succeeded() || !request->texture()) {
-    log::error("Imaj yüklemede hata oluştu!");
-    co_return;
-  }
-  const TextureRef& texture = request->texture();
-  if (opponentImage && opponentImage->image())
-    opponentImage->image()->sprite =
-        makeSprite(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, 0, 0);
-}
+Routine WinnerScreen::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 
 // ---- the rematch exchange ------------------------------------------------------------------------
 

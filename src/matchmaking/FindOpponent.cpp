@@ -14,6 +14,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
 #include "profile/HeaderControl.h"
+#include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -113,12 +114,7 @@ void FindOpponent::endFeed() {
 void FindOpponent::DisplayPhoto() {
   log::info("DisplayPHOTO");
   bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
-  TextureRef texture = guest && guestPlayerSpriteAvatar ? guestPlayerSpriteAvatar->texture : Settings::userImage;
-  if (!guest && !texture) {
-    meImage->image()->sprite = noPhotoSprite;
-    return;
-  }
-  meImage->image()->sprite = texture ? makeSprite(texture, {0, 0, 128, 128}, 0, 0) : nullptr;
+  meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
 }
 
 void FindOpponent::showFlags() {
