@@ -2,52 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/standins/StandInWidgets.h"
 #include "platform/Assets.h"
 #include "platform/Display.h"
 
 namespace rps {
 namespace {
 
-constexpr unsigned kInk = 0x17324D;
 // The width of a 9:16 screen in layout units; the card shrinks on narrower (taller) screens.
 constexpr float kPortraitWidth = 562.5f;
 
-// Layout units are SVG units: 1000 of them are the view's height.
-ScreenObject& canvas(const std::string& name) {
-  ScreenObject& c = ScreenObject::create(name);
-  c.sortingLayer = SocialLoginDialog::kLayer;
-  float height = 2 * Display::orthographicSize();
-  float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
-  c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
-  c.setLocalScale({0.01f, 0.01f, 1});
-  return c;
-}
-
-ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size) {
-  ScreenObject& o = ScreenObject::create(name, &parent);
-  Vec2 own = assets::svgSize(art);
-  o.addImage(assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
-  o.rect()->size = size;
-  o.setAnchoredPosition(at);
-  return o;
-}
-
-ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 at, Vec2 size,
-                    float fontSize, FontFace font, bool onCream) {
-  ScreenObject& o = ScreenObject::create(name, &parent);
-  TextPart& t = o.addText(text);
-  t.size = fontSize;
-  t.font = font;
-  if (onCream) {
-    t.color = Color::rgb(kInk);
-    t.outline = 0;
-  } else {
-    t.outline = 3;
-  }
-  o.rect()->size = size;
-  o.setAnchoredPosition(at);
-  return o;
-}
+ScreenObject& canvas(const std::string& name) { return standin::canvas(name, SocialLoginDialog::kLayer); }
+using standin::label;
+using standin::picture;
 
 // Long greetings get a smaller caption so they stay inside the button's face.
 float captionSize(const std::string& caption) {

@@ -1,0 +1,44 @@
+#include "engine/standins/StandInWidgets.h"
+
+#include "platform/Assets.h"
+#include "platform/Display.h"
+
+namespace rps::standin {
+
+ScreenObject& canvas(const std::string& name, int layer) {
+  ScreenObject& c = ScreenObject::create(name);
+  c.sortingLayer = layer;
+  float height = 2 * Display::orthographicSize();
+  float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
+  c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
+  c.setLocalScale({0.01f, 0.01f, 1});
+  return c;
+}
+
+ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size) {
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  Vec2 own = assets::svgSize(art);
+  o.addImage(assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
+  o.rect()->size = size;
+  o.setAnchoredPosition(at);
+  return o;
+}
+
+ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 at, Vec2 size,
+                    float fontSize, FontFace font, bool onCream) {
+  ScreenObject& o = ScreenObject::create(name, &parent);
+  TextPart& t = o.addText(text);
+  t.size = fontSize;
+  t.font = font;
+  if (onCream) {
+    t.color = Color::rgb(0x17324D);
+    t.outline = 0;
+  } else {
+    t.outline = 3;
+  }
+  o.rect()->size = size;
+  o.setAnchoredPosition(at);
+  return o;
+}
+
+}  // namespace rps::standin

@@ -1,0 +1,20 @@
+#pragma once
+// Builders the stand-in SDK screens (advert cards, the login dialog) share. They are engine
+// code, so they cannot use the game's screen kit; they follow the same units: layout units are
+// SVG units, 1000 of them are the view's height.
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace rps::standin {
+
+// A root canvas on `layer` covering the whole view.
+ScreenObject& canvas(const std::string& name, int layer);
+// A picture of assets/<art>.svg at `at`, `size` layout units.
+ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size);
+// A text label: ink on cream, or white with an ink outline on colour.
+ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 at, Vec2 size,
+                    float fontSize, FontFace font, bool onCream);
+
+}  // namespace rps::standin
