@@ -157,7 +157,7 @@ void GameControls::showP1Opponent() {
 void GameControls::P1SelectMove(const std::string& move) {
   p1Move = move;
   isMeSelected = true;
-  greyOut(p1KeyButtons);
+  setButtonsEnabled(p1KeyButtons, false);
   if (Settings::gameMode == 1) {
     if (opponentMove) ShakeHands();
   } else if (isOpponentSelected) {
@@ -168,7 +168,7 @@ void GameControls::P1SelectMove(const std::string& move) {
 void GameControls::OpponentSelectMove(const std::string& move) {
   opponentMove = move;
   if (p1Move) ShakeHands();
-  greyOut(opponentKeyButtons);
+  setButtonsEnabled(opponentKeyButtons, false);
 }
 
 void GameControls::selectOpMove() {
@@ -182,23 +182,15 @@ void GameControls::SelectMove() {
   opponentMove = Settings::selectableProps[static_cast<std::size_t>(Random::range(0, 3))];
 }
 
-void GameControls::greyOut(ScreenObject* keyButtons) {
+// A chosen row is greyed out (half transparent) and stops taking presses; a new round
+// brings it back.
+void GameControls::setButtonsEnabled(ScreenObject* keyButtons, bool enabled) {
   ScreenObject* row = keyButtons ? keyButtons->child(0) : nullptr;
   if (!row) return;
   for (const auto& button : row->children()) {
-    if (button->image()) button->image()->color = {0.5f, 0.5f, 0.5f, 0.5f};
+    if (button->image()) button->image()->color = enabled ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 0.5f};
     for (const auto& c : button->components())
-      if (dynamic_cast<PointerHandler*>(c.get())) c->setEnabled(false);
-  }
-}
-
-void GameControls::enable(ScreenObject* keyButtons) {
-  ScreenObject* row = keyButtons ? keyButtons->child(0) : nullptr;
-  if (!row) return;
-  for (const auto& button : row->children()) {
-    if (button->image()) button->image()->color = {1, 1, 1, 1};
-    for (const auto& c : button->components())
-      if (dynamic_cast<PointerHandler*>(c.get())) c->setEnabled(true);
+      if (dynamic_cast<PointerHandler*>(c.get())) c->setEnabled(enabled);
   }
 }
 
@@ -325,9 +317,9 @@ Routine GameControls::goIdle() {
 }
 
 void GameControls::EnableButtons() {
-  enable(p1KeyButtons);
+  setButtonsEnabled(p1KeyButtons, true);
   if (Settings::gameMode == 0) return;
-  enable(opponentKeyButtons);
+  setButtonsEnabled(opponentKeyButtons, true);
   p1Move.reset();
   opponentMove.reset();
 }

@@ -89,8 +89,7 @@ class GameControls : public Component {
   void showP1Opponent();
   void onBackKey();
   PauseScreen* pauseOverlay() const;
-  void greyOut(ScreenObject* keyButtons);
-  void enable(ScreenObject* keyButtons);
+  void setButtonsEnabled(ScreenObject* keyButtons, bool enabled);
   std::string painSound(const ScreenObject* hand) const;
   SpriteRef spriteFor(const std::optional<std::string>& move) const;
 

@@ -243,9 +243,9 @@ def raised_circle(cx, cy, r, face, dark, light=None, lip=8, outline=6, shadow_dy
 # ---- words -----------------------------------------------------------------------------
 
 def _svg_text_module():
-    spec = importlib.util.spec_from_file_location("svg_text", os.path.join(ROOT, "scripts", "svg-text.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("svg_text", os.path.join(ROOT, "scripts", "svg-text.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -262,9 +262,9 @@ def _svg_text():
     global _svgtext
     if _svgtext is None:
         import importlib.util
-        spec = importlib.util.spec_from_file_location("svg_text", os.path.join(REPO, "scripts", "svg-text.py"))
-        _svgtext = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(_svgtext)
+        found = importlib.util.spec_from_file_location("svg_text", os.path.join(REPO, "scripts", "svg-text.py"))
+        _svgtext = importlib.util.module_from_spec(found)
+        found.loader.exec_module(_svgtext)
     return _svgtext
 
 
