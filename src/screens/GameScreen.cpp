@@ -35,12 +35,7 @@ constexpr float kHandWorldWidth = 3.8f;  // at a 9:16 screen's scale
 constexpr float kHandPivot = 0.38f;      // from the sleeve's end
 
 SpriteRef handSprite(const std::string& art, float aspect) {
-  Vec2 own = assets::svgSize(art);
-  float factor = kHandWorldWidth / (own.x / 100.0f * aspect);
-  auto base = assets::sprite(art, aspect * factor, kHandPivot, 0.5f);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
-  return sized;
+  return kit::spriteOfWidth(art, kHandWorldWidth / aspect, aspect, kHandPivot, 0.5f);
 }
 
 // The health bar of one side: frame (first child, measured by the set-up), track, green mask

@@ -91,6 +91,15 @@ void background() {
   animation.backgroundSpeed = 0.4f;
 }
 
+SpriteRef spriteOfWidth(const std::string& art, float worldWidth, float objectScale, float pivotX, float pivotY) {
+  Vec2 own = assets::svgSize(art);
+  float factor = own.x > 0 ? worldWidth / (own.x / 100.0f) : 1.0f;
+  auto base = assets::sprite(art, factor * objectScale, pivotX, pivotY);
+  auto sized = std::make_shared<Sprite>(*base);
+  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+  return sized;
+}
+
 ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
                           int layer) {
   ScreenObject& o = ScreenObject::create(name, parent);

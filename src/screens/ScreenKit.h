@@ -29,6 +29,11 @@ ScreenObject& canvas(const std::string& name, int layer);
 // A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles.
 void background();
 
+// A sprite of assets/<art>.svg whose own width is `worldWidth` world units (whatever its SVG
+// size), rasterised for an object that the screen scales by `objectScale`.
+SpriteRef spriteOfWidth(const std::string& art, float worldWidth, float objectScale, float pivotX = 0.5f,
+                        float pivotY = 0.5f);
+
 ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
                           int layer);
 ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size);

@@ -26,13 +26,7 @@ constexpr float kPortraitAspect = 0.5625f;
 constexpr float kPortraitWidth = 562.5f;
 
 SpriteRef logoSprite() {
-  const std::string art = "art/signin/logo";
-  Vec2 own = assets::svgSize(art);
-  float factor = own.x > 0 ? kLogoWorldWidth / kPortraitAspect / (own.x / 100.0f) : 1.0f;
-  auto base = assets::sprite(art, factor * kit::aspect());
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
-  return sized;
+  return kit::spriteOfWidth("art/signin/logo", kLogoWorldWidth / kPortraitAspect, kit::aspect());
 }
 
 // A login button: the picture, the press feel and click of tagged buttons, and a caption in

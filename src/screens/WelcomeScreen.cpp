@@ -44,13 +44,7 @@ constexpr int kPanelFrameLayer = kPanelLayer + 2;
 float canvasWidth() { return kit::viewSize().x * 100; }
 
 SpriteRef logoSprite() {
-  const std::string art = "art/signin/logo";
-  Vec2 own = assets::svgSize(art);
-  float factor = own.x > 0 ? kLogoWorldWidth / kPortraitAspect / (own.x / 100.0f) : 1.0f;
-  auto base = assets::sprite(art, factor * kit::aspect());
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
-  return sized;
+  return kit::spriteOfWidth("art/signin/logo", kLogoWorldWidth / kPortraitAspect, kit::aspect());
 }
 
 // A picture whose native size is `scale` times its own size.
