@@ -25,37 +25,20 @@
 
 namespace rps::testing {
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public GameFixture {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  AdsFixture() : GameFixture("rps-ads-") {}
 
   void SetUp() override {
-    Runtime::reset();
-    Settings::resetToStart();
-    assets::setRoot(RPS_ASSET_DIR);
-    Runtime::get().setAudioDevice(&audio);
-    previousSink = log::setSink([this](log::Level level, std::string_view text) {
-      lines.push_back({level, std::string(text), Runtime::get().gameTime()});
-    });
-    dataDir = std::filesystem::temp_directory_path() /
-              ("rps-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    saves = std::make_unique<SaveManager>(dataDir.string());
-    SaveManager::registerInstance(saves.get());
+    GameFixture::SetUp();
     saves->Load();
     ads::setSdk(&sdk);
     screens::registerAll();
   }
 
   void TearDown() override {
-    Runtime::reset();
-    Runtime::get().setRate(1);
-    Runtime::get().setAudioDevice(nullptr);
+    GameFixture::TearDown();
     ads::setSdk(nullptr);
-    saves.reset();
-    log::setSink(previousSink);
-    std::filesystem::remove_all(dataDir);
   }
 
   // A sound manager with every sound name, started; then an ad manager on its own object.
@@ -84,22 +67,6 @@ class AdsFixture : public ::testing::Test {
     ASSERT_NE(AdManager::live(), nullptr);
   }
 
-  void step() { Runtime::get().step(kFrame); }
-  void run(double seconds) {
-    auto frames = static_cast<long>(seconds / kFrame + 0.5);
-    for (long i = 0; i < frames; ++i) step();
-  }
-
-  int countLines(const std::string& text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.text == text;
-    return n;
-  }
-  int countLines(log::Level level, const std::string& text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.level == level && l.text == text;
-    return n;
-  }
   std::vector<std::string> soundEvents(const std::string& action) const {
     std::vector<std::string> names;
     for (const auto& e : audio.events)
@@ -109,11 +76,6 @@ class AdsFixture : public ::testing::Test {
   int savedCoins() { return saves->Load().playerCoin; }
 
   FakeAdSdk sdk;
-  RecordingAudioDevice audio;
-  std::vector<LoggedLine> lines;
-  log::Sink previousSink;
-  std::filesystem::path dataDir;
-  std::unique_ptr<SaveManager> saves;
 };
 
 }  // namespace rps::testing

@@ -23,36 +23,20 @@
 #include "profile/SaveManager.h"
 #include "screens/SignInScreen.h"
 #include "signin/FacebookFirebaseAuth.h"
+#include "support/GameFixture.h"
 
 namespace rps::testing {
 
-class SignInFixture : public ::testing::Test {
+class SignInFixture : public GameFixture {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  struct Line {
-    log::Level level;
-    std::string text;
-  };
+  SignInFixture() : GameFixture("rps-signin-") {}
 
   void SetUp() override {
-    Runtime::reset();
-    Settings::resetToStart();
+    GameFixture::SetUp();
     FacebookFirebaseAuth::SignInAction = SignInEvent();
-    assets::setRoot(RPS_ASSET_DIR);
-    Runtime::get().setAudioDevice(&audio);
     Random::seed(11);
     wasTracing = log::tracing();
     log::setTracing(true);
-    previousSink = log::setSink([this](log::Level level, std::string_view text) {
-      lines.push_back({level, std::string(text)});
-    });
-    dataDir = std::filesystem::temp_directory_path() /
-              ("rps-signin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    saves = std::make_unique<SaveManager>(dataDir.string());
-    SaveManager::registerInstance(saves.get());
     standIn = std::make_unique<SocialSdkStandIn>();
     social::setSdk(standIn.get());
     Screens::add({"SignInScene", 0, screens::assembleSignInScreen});
@@ -60,16 +44,10 @@ class SignInFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    Runtime::reset();
-    Runtime::get().setAudioDevice(nullptr);
+    GameFixture::TearDown();
     social::setSdk(nullptr);
     standIn.reset();
-    SaveManager::unregisterInstance(saves.get());
-    saves.reset();
-    log::setSink(previousSink);
     log::setTracing(wasTracing);
-    Settings::resetToStart();
-    std::filesystem::remove_all(dataDir);
   }
 
   // A save file as an earlier run would have left it.
@@ -86,11 +64,6 @@ class SignInFixture : public ::testing::Test {
     Runtime::get().step(kFrame);
   }
 
-  void run(double seconds) {
-    auto frames = static_cast<long>(seconds / kFrame + 0.5);
-    for (long i = 0; i < frames; ++i) Runtime::get().step(kFrame);
-  }
-
   // Frames until `done` holds; false when it did not within `limit` unscaled seconds.
   template <class Done>
   bool runUntil(Done done, double limit = 10) {
@@ -100,17 +73,6 @@ class SignInFixture : public ::testing::Test {
       Runtime::get().step(kFrame);
     }
     return true;
-  }
-
-  // Presses and releases the shown object with this name, as a finger would.
-  void tap(const std::string& name) {
-    ScreenObject* o = scene::find(name);
-    ASSERT_NE(o, nullptr) << name;
-    Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(*o));
-    Runtime::get().queuePointerDown(pixel);
-    Runtime::get().step(kFrame);
-    Runtime::get().queuePointerUp(pixel);
-    Runtime::get().step(kFrame);
   }
 
   // Opens the screen and waits until the login buttons have appeared.
@@ -129,17 +91,11 @@ class SignInFixture : public ::testing::Test {
   }
   bool onWelcome() const { return Screens::current() == "WelcomeScene"; }
 
-  int countLines(const std::string& text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.text == text;
-    return n;
-  }
   int countLinesStarting(const std::string& prefix) const {
     int n = 0;
     for (const auto& l : lines) n += l.text.rfind(prefix, 0) == 0;
     return n;
   }
-  bool logged(const std::string& text) const { return countLines(text) > 0; }
   bool loggedAt(log::Level level, const std::string& text) const {
     for (const auto& l : lines)
       if (l.level == level && l.text == text) return true;
@@ -157,12 +113,7 @@ class SignInFixture : public ::testing::Test {
     return reader.Load();
   }
 
-  RecordingAudioDevice audio;
-  std::vector<Line> lines;
-  log::Sink previousSink;
   bool wasTracing = false;
-  std::filesystem::path dataDir;
-  std::unique_ptr<SaveManager> saves;
   std::unique_ptr<SocialSdkStandIn> standIn;
 };
 

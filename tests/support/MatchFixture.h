@@ -18,6 +18,7 @@
 #include "presentation/AudioManager.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "support/GameFixture.h"
 
 namespace rps::testing {
 
@@ -33,41 +34,15 @@ inline const std::vector<std::string>& allSoundNames() {
   return names;
 }
 
-struct LoggedLine {
-  log::Level level;
-  std::string text;
-  double gameTime;
-};
-
-class MatchFixture : public ::testing::Test {
+class MatchFixture : public GameFixture {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  MatchFixture() : GameFixture("rps-match-") {}
 
   void SetUp() override {
-    Runtime::reset();
-    Settings::resetToStart();
-    assets::setRoot(RPS_ASSET_DIR);
-    Runtime::get().setAudioDevice(&audio);
+    GameFixture::SetUp();
     Random::seed(7);
-    previousSink = log::setSink([this](log::Level level, std::string_view text) {
-      lines.push_back({level, std::string(text), Runtime::get().gameTime()});
-    });
-    dataDir = std::filesystem::temp_directory_path() /
-              ("rps-match-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    saves = std::make_unique<SaveManager>(dataDir.string());
-    SaveManager::registerInstance(saves.get());
     saves->Load();
     screens::registerAll();
-  }
-
-  void TearDown() override {
-    Runtime::reset();
-    Runtime::get().setAudioDevice(nullptr);
-    saves.reset();
-    log::setSink(previousSink);
-    std::filesystem::remove_all(dataDir);
   }
 
   // Opens the match screen in `mode` with a sound table of every name.
@@ -86,11 +61,6 @@ class MatchFixture : public ::testing::Test {
     ASSERT_NE(controls, nullptr);
   }
 
-  void run(double seconds) {
-    auto frames = static_cast<long>(seconds / kFrame + 0.5);
-    for (long i = 0; i < frames; ++i) Runtime::get().step(kFrame);
-  }
-
   // Runs frames until `done` holds; false when it did not within `limit` game seconds.
   template <class Done>
   bool runUntil(Done done, double limit = 30) {
@@ -102,23 +72,6 @@ class MatchFixture : public ::testing::Test {
     return true;
   }
 
-  // Presses and releases the shown object with this tag, as a finger would.
-  void tap(const std::string& tag) {
-    ScreenObject* o = scene::find(tag);
-    ASSERT_NE(o, nullptr) << tag;
-    Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(*o));
-    Runtime::get().queuePointerDown(pixel);
-    Runtime::get().step(kFrame);
-    Runtime::get().queuePointerUp(pixel);
-    Runtime::get().step(kFrame);
-  }
-
-  int countLines(const std::string& text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.text == text;
-    return n;
-  }
-  bool logged(const std::string& text) const { return countLines(text) > 0; }
   const LoggedLine* firstLine(const std::string& text) const {
     for (const auto& l : lines)
       if (l.text == text) return &l;
@@ -136,11 +89,6 @@ class MatchFixture : public ::testing::Test {
     return n;
   }
 
-  RecordingAudioDevice audio;
-  std::vector<LoggedLine> lines;
-  log::Sink previousSink;
-  std::filesystem::path dataDir;
-  std::unique_ptr<SaveManager> saves;
   GameControls* controls = nullptr;
 };
 
