@@ -41,7 +41,7 @@ const char* kNoDisplay =
     "Run it without a window on a script:\n"
     "  build/rps --headless --start GameScreen --mode 1 --script tests/journeys/two_player_match.rps\n"
     "or in a virtual display:\n"
-    "  xvfb-run -s \"-screen 0 540x960x24\" build/rps --start GameScreen --mode 1\n";
+    "  xvfb-run -s \"-screen 0 540x960x24\" build/rps\n";
 
 SdlFonts fonts() {
   return {assets::path("fonts/LeagueSpartan-Bold.otf"), assets::path("fonts/Quicksand-Bold.ttf")};

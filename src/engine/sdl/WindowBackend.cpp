@@ -1,5 +1,7 @@
 #include "engine/sdl/WindowBackend.h"
 
+#include <string>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -28,6 +30,13 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
     return nullptr;
   }
   backend->videoStarted_ = true;
+  // Without a display SDL falls back to a driver that draws nowhere; a window nobody can see is
+  // not a window, unless the user asked for that driver.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "there is no display (SDL found only its \"" + driver + "\" video driver)";
+    return nullptr;
+  }
   backend->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                       settings.height, SDL_WINDOW_SHOWN);
   if (!backend->window_) {
