@@ -344,31 +344,14 @@ TEST_F(SaveManagerTest, AKillDuringASaveNeverLeavesAnUnloadableFile) {
   const PlayerData longName = guest(1, std::string(300, 'L'));
   const PlayerData shortName = guest(2, "S");
   for (int round = 0; round < 20; ++round) {
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      log::setSink([](log::Level, std::string_view) {});
-      ::close(progress[0]);
-      SaveManager saves(folder.path());
-      for (int i = 0;; ++i) {
-        saves.playerData = i % 2 == 0 ? longName : shortName;
-        saves.Save();
-        char done = 1;
-        if (::write(progress[1], &done, 1) != 1) ::_exit(1);
-      }
-    }
-    ::close(progress[1]);
-    // Waits for a few whole saves, then kills the child wherever it is in the next one.
-    char done = 0;
-    bool childSaved = true;
-    for (int seen = 0; seen <= round % 4 && childSaved; ++seen) {
-      childSaved = ::read(progress[0], &done, 1) == 1;
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(progress[0]);
+    bool childSaved = rps::savetest::killDuringSaves(
+        [&](int i) {
+          log::setSink([](log::Level, std::string_view) {});
+          SaveManager saves(folder.path());
+          saves.playerData = i % 2 == 0 ? longName : shortName;
+          saves.Save();
+        },
+        round % 4);
     ASSERT_TRUE(childSaved) << "round " << round;
 
     lines.clear();

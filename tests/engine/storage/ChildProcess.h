@@ -2,6 +2,7 @@
 // Runs part of a test in a forked child: for limits that must not touch the test process (a
 // file size limit, a kill in the middle of a write) and for a folder that is read-only even
 // when the tests run as root (the child gives up root first).
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,32 @@ inline std::string runInChild(const ChildBody& body, ChildRights rights = ChildR
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status)) return "child died: " + answer;
   return answer;
+}
+
+// Forks a child that calls `saveOnce` again and again, waits until it has finished
+// `wholeSaves` + 1 saves, then kills it with SIGKILL wherever it is in the next one. False when
+// the child stopped saving before that (it then never reached the kill).
+inline bool killDuringSaves(const std::function<void(int)>& saveOnce, int wholeSaves) {
+  int progress[2];
+  if (::pipe(progress) != 0) return false;
+  pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(progress[0]);
+    for (int i = 0;; ++i) {
+      saveOnce(i);
+      char done = 1;
+      if (::write(progress[1], &done, 1) != 1) ::_exit(1);
+    }
+  }
+  ::close(progress[1]);
+  char done = 0;
+  bool childSaved = true;
+  for (int seen = 0; seen <= wholeSaves && childSaved; ++seen) childSaved = ::read(progress[0], &done, 1) == 1;
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(progress[0]);
+  return childSaved;
 }
 
 }  // namespace rps::savetest

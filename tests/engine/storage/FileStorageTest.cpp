@@ -151,28 +151,8 @@ TEST_F(FileStorageTest, AKillDuringReplaceLeavesAWholeFile) {
   const Bytes shortContent = filled(10, 0x55);
   ASSERT_TRUE(replaceFile(path, longContent).ok);
   for (int round = 0; round < 20; ++round) {
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      for (int i = 0;; ++i) {
-        replaceFile(path, i % 2 == 0 ? shortContent : longContent);
-        char done = 1;
-        if (::write(progress[1], &done, 1) != 1) ::_exit(1);
-      }
-    }
-    ::close(progress[1]);
-    // Waits for a few whole saves, then kills the child wherever it is in the next one.
-    char done = 0;
-    bool childSaved = true;
-    for (int seen = 0; seen <= round % 5 && childSaved; ++seen) {
-      childSaved = ::read(progress[0], &done, 1) == 1;
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(progress[0]);
+    bool childSaved = rps::savetest::killDuringSaves(
+        [&](int i) { replaceFile(path, i % 2 == 0 ? shortContent : longContent); }, round % 5);
     ASSERT_TRUE(childSaved) << "round " << round;
     Bytes left = fileBytes(path);
     EXPECT_TRUE(left == longContent || left == shortContent) << "round " << round << ": "
