@@ -80,7 +80,7 @@ void openFirstScreen(const Options& options) {
   else Screens::load("GameScreen");
 }
 
-int runHeadless(const Options& options, SaveManager& saves) {
+int runHeadless(const Options& options, SaveManager& saves, const std::string& dataDir) {
   std::ifstream script(options.script);
   if (!script) {
     std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
@@ -95,7 +95,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   devices->install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
-  SocialSdkStandIn social;
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
   driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
@@ -120,7 +120,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   return code;
 }
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, const std::string& dataDir) {
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {
@@ -128,6 +128,8 @@ int runWindow(const Options& options) {
     return 1;
   }
   window->install();
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
+  social::setSdk(&social);
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
   // Addresses the game opens go to the desktop's browser.
@@ -143,6 +145,7 @@ int runWindow(const Options& options) {
   openFirstScreen(options);
   window->run();
   setWebClient(nullptr);
+  social::setSdk(nullptr);
   Runtime::reset();
   ads::setSdk(nullptr);
   os::setHost(nullptr);
@@ -195,5 +198,5 @@ int main(int argc, char** argv) {
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, saves) : runWindow(*options);
+  return options->headless ? runHeadless(*options, saves, dataDir) : runWindow(*options, dataDir);
 }
