@@ -55,15 +55,15 @@ SpriteRef drawnAt(const std::string& art, float scale) {
   return sized;
 }
 
-// Flags by lower-case two-letter region code; a code without a flag of its own shows the
-// no-flag card.
+// Flags by lower-case two-letter region code; a code without a flag of its own has none, and
+// the profile panel's flag then shows no picture.
 UserSettings::FlagAtlas flagAtlas() {
   auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-  return [cache](const std::string& code) {
+  return [cache](const std::string& code) -> SpriteRef {
     bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    std::string art = plain && assets::exists("flags/" + code) ? "flags/" + code : "flags/none";
-    auto& sprite = (*cache)[art];
-    if (!sprite) sprite = drawnAt(art, kFlagScale);
+    if (!plain || !assets::exists("flags/" + code)) return nullptr;
+    auto& sprite = (*cache)["flags/" + code];
+    if (!sprite) sprite = drawnAt("flags/" + code, kFlagScale);
     return sprite;
   };
 }
