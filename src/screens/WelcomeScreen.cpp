@@ -11,6 +11,7 @@
 #include "menu/GameModeButton.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
+#include "menu/PressFeel.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
@@ -75,11 +76,12 @@ ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Ve
   return label;
 }
 
-// An ordinary button: a picture whose click calls `onClick`.
+// An ordinary button: a picture whose click calls `onClick`, pressed like the tagged buttons.
 ScreenObject& button(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size,
                      std::function<void()> onClick) {
   ScreenObject& b = kit::image(name, parent, art, at, size);
   b.addButton(std::move(onClick));
+  b.addComponent<PressFeel>();
   return b;
 }
 
@@ -161,6 +163,11 @@ void modeSelector(ScreenObject& menu) {
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
   kit::label("caption", *mode.pvscpu, "", {0, 8}, {340, 56}, 38, FontFace::Headline);
   mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
+  // Either label, tapped, switches the mode as the arrow does.
+  for (ScreenObject* label : {mode.pvscpu, mode.pvsp}) {
+    label->setTag("modeLabel");
+    label->addComponent<MouseDown>();
+  }
   ScreenObject& arrow = kit::image("arrow", selector, "art/menu/mode_arrow", {200, 0}, {90, 90});
   arrow.setTag("arrow");
   arrow.addComponent<MouseDown>();
@@ -218,6 +225,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
 
   // The profile panel wires the privacy button itself.
   profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -128}, {300, 70});
+  profile.privacyButton->addComponent<PressFeel>();
   caption("caption", *profile.privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
 
   ScreenObject& logout = kit::group("logout", p.box, {0, -210}, {300, 90});
