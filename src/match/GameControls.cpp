@@ -386,23 +386,28 @@ void GameControls::ResumeGame() {
   if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
 }
 
-// The back key: on the result screen it goes home; in the two-player match it opens the pause
-// screen (without an advert, as a way out should be quick) and closes it again as the resume
-// button does; against a drawn opponent it does nothing during play, since the pause screen
-// would not stop the time bar.
+// The back key closes the topmost pop-up: a warning first, then the result screen (it goes
+// home) or the pause screen (as the resume button does). With none open, in the two-player
+// match it opens the pause screen (without an advert, as a way out should be quick); against a
+// drawn opponent it does nothing during play, since the pause screen would not stop the time
+// bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
+  if (warningCanvas && warningCanvas->shownSelf()) {
+    if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Hide();
+    return;
+  }
   if (winnerScreen && winnerScreen->shownSelf()) {
     GoHome();
     return;
   }
-  if (Settings::gameMode != 1 || !pauseScreen) return;
-  if (!pauseScreen->shownSelf()) {
-    showPauseScreen();
+  if (!pauseScreen) return;
+  if (pauseScreen->shownSelf()) {
+    ResumeGame();
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
     return;
   }
-  ResumeGame();
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (Settings::gameMode == 1) showPauseScreen();
 }
 
 void GameControls::GoHome() {

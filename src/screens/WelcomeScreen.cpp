@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "menu/BackClosable.h"
+#include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
@@ -267,6 +269,18 @@ void warningPopup(ButtonEvents& events) {
   events.warningCanvas = &p.root;
 }
 
+// The back key closes the topmost panel or pop-up and, with none open, leaves the game. The
+// versus screen, on its way to the match, keeps the key and does nothing with it.
+void backKey(ButtonEvents& events, ScreenObject& versus) {
+  events.object().addComponent<BackKey>();
+  events.userSettingsCanvas->addComponent<BackClosable>([&events] { events.hideUserSettingsCanvas(); });
+  events.earnCoinsCanvas->addComponent<BackClosable>([&events] { events.hideEarnCoinsCanvas(); });
+  events.findOpponentCanvas->addComponent<BackClosable>([&events] { events.stopOpponentSearching(); });
+  auto& warning = *events.warningCanvas->getComponent<WarningCanvas>();
+  events.warningCanvas->addComponent<BackClosable>([&warning] { warning.Hide(); });
+  versus.addComponent<BackClosable>(nullptr);
+}
+
 }  // namespace
 
 void assembleWelcomeScreen() {
@@ -290,7 +304,7 @@ void assembleWelcomeScreen() {
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
-  buildVersus();
+  backKey(events, buildVersus());
 }
 
 }  // namespace rps::screens

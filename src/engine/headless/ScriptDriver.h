@@ -5,7 +5,8 @@
 //   key back|a|s|d|j|k|l | print NAME | screenshot FILE | ad close | ad reward |
 //   login accept | login cancel | quit
 // A line that cannot be carried out prints an error naming the line and ends the run with a
-// non-zero exit code.
+// non-zero exit code. When the game leaves by itself (the back key on the menu) the run ends
+// after that frame, as at `quit`.
 #include <functional>
 #include <istream>
 #include <map>
