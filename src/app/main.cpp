@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "app/Help.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptDriver.h"
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", usage());
+    std::printf("%s", helpText());
     return 0;
   }
   log::setTracing(options->trace);
