@@ -166,7 +166,8 @@ TEST_P(NoOpponentLine, SpeaksTheDevicesLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, NoOpponentLine,
-                         ::testing::Values(LanguageCase{"TR", "RAKİP BULUNAMADI"}, LanguageCase{"US", "NO OPPONENT FOUND"},
+                         ::testing::Values(LanguageCase{"TR", "RAKİP BULUNAMADI"},
+                                           LanguageCase{"US", "NO OPPONENT FOUND"},
                                            LanguageCase{"", "NO OPPONENT FOUND"}));
 
 }  // namespace

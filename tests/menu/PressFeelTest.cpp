@@ -26,8 +26,10 @@ class PressFeelTest : public MenuFixture {
  private:
   void pointer(const std::string& path, bool down) {
     Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(object(path)));
-    if (down) Runtime::get().queuePointerDown(pixel);
-    else Runtime::get().queuePointerUp(pixel);
+    if (down)
+      Runtime::get().queuePointerDown(pixel);
+    else
+      Runtime::get().queuePointerUp(pixel);
     step();
   }
 };
@@ -58,8 +60,7 @@ TEST_P(OrdinaryButton, ShrinksWhilePressedAndSpringsBackWithoutASecondClick) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, OrdinaryButton,
     ::testing::Values(ButtonCase{"", "profileButton"}, ButtonCase{"", "earnCoinsButton"},
-                      ButtonCase{"profile", "userSettingsCanvas/closeButton"},
-                      ButtonCase{"profile", "privacyButton"},
+                      ButtonCase{"profile", "userSettingsCanvas/closeButton"}, ButtonCase{"profile", "privacyButton"},
                       ButtonCase{"earnCoins", "earnCoinsCanvas/closeButton"},
                       ButtonCase{"earnCoins", "rewardedAdButton"}, ButtonCase{"earnCoins", "facebookButton"},
                       ButtonCase{"earnCoins", "instagramButton"}, ButtonCase{"earnCoins", "youtubeButton"}));

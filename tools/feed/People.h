@@ -39,7 +39,7 @@ struct PeopleRequest {
   std::vector<std::string> nationalities;  // lower case; empty means all sixteen
   // Ages and dates are counted back from this day (days since 1970-01-01).
   int64_t today = 20089;  // 2025-01-01
-  int youngestAge = 18;  // 18 to 60
+  int youngestAge = 18;   // 18 to 60
 };
 
 std::vector<Person> makePeople(const PeopleRequest& request);
