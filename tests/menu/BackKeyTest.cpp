@@ -35,28 +35,29 @@ TEST_F(MenuBackKey, WithNothingOpenLeavesTheGame) {
   EXPECT_EQ(countLines(kLeaving), 1);
 }
 
-struct PanelCase {
-  const char* panel;
-  void (ButtonEvents::*open)();
+class OpenPanel : public MenuBackKey, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void open(const std::string& panel) {
+    if (panel == "userSettingsCanvas") events->showUserSettingsCanvas();
+    if (panel == "earnCoinsCanvas") events->showEarnCoinsCanvas();
+    if (panel == "findOpponentCanvas") events->showOpponentSearchCanvas();
+  }
 };
 
-class OpenPanel : public MenuBackKey, public ::testing::WithParamInterface<PanelCase> {};
-
 TEST_P(OpenPanel, ClosesItAndASecondPressLeaves) {
-  (events->*GetParam().open)();
+  open(GetParam());
   run(1.1);
-  ASSERT_TRUE(shown(GetParam().panel));
+  ASSERT_TRUE(shown(GetParam()));
   pressBack();
-  EXPECT_FALSE(shown(GetParam().panel));
+  EXPECT_FALSE(shown(GetParam()));
   EXPECT_FALSE(app::quitRequested());
   pressBack();
   EXPECT_TRUE(app::quitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, OpenPanel,
-                         ::testing::Values(PanelCase{"userSettingsCanvas", &ButtonEvents::showUserSettingsCanvas},
-                                           PanelCase{"earnCoinsCanvas", &ButtonEvents::showEarnCoinsCanvas},
-                                           PanelCase{"findOpponentCanvas", &ButtonEvents::showOpponentSearchCanvas}));
+                         ::testing::Values("userSettingsCanvas", "earnCoinsCanvas", "findOpponentCanvas"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(MenuBackKey, AWarningOverAPanelGoesFirstThenThePanel) {
   events->showEarnCoinsCanvas();
