@@ -64,9 +64,10 @@ UserSettings::FlagAtlas flagAtlas() {
   auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
   return [cache](const std::string& code) -> SpriteRef {
     bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    if (!plain || !assets::exists("flags/" + code)) return nullptr;
-    auto& sprite = (*cache)["flags/" + code];
-    if (!sprite) sprite = drawnAt("flags/" + code, kFlagScale);
+    const std::string art = "flags/" + code;
+    if (!plain || !assets::exists(art)) return nullptr;
+    auto& sprite = (*cache)[art];
+    if (!sprite) sprite = drawnAt(art, kFlagScale);
     return sprite;
   };
 }
