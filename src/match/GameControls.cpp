@@ -20,6 +20,7 @@
 #include "presentation/GameResolution.h"
 #include "matchmaking/OpponentPortrait.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -336,7 +337,7 @@ void GameControls::ShowWinner(const std::string& v) {
   if (!twoPlayers && v == "p1") {
     play("victorySound");
     if (PlayerData* record = loadRecord()) {
-      record->playerCoin += 2 * Settings::rewardCoin;
+      record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
       SaveManager::instance->Save();
     }
   }

@@ -11,6 +11,7 @@
 #include "presentation/GameResolution.h"
 #include "matchmaking/OpponentPortrait.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -219,7 +220,7 @@ void WinnerScreen::replay() {
     return;
   }
   PlayerData& record = saves->Load();
-  record.playerCoin -= Settings::playabledLimit;
+  record.playerCoin = Purse::changed(record.playerCoin, -Settings::playabledLimit);
   saves->Save();
   controls->ReplayGame();
 }
