@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  saves.claimFolder();
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
