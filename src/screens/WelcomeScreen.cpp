@@ -11,6 +11,7 @@
 #include "menu/GameModeButton.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
@@ -279,6 +280,8 @@ void assembleWelcomeScreen() {
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
   warningPopup(events);
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      events.warningCanvas;
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
