@@ -211,8 +211,8 @@ void GameControls::ShakeHands() {
   tween::rotateZ(*rightHand, -30, kSwing)
       .loops(kSwings, LoopType::Yoyo)
       .setEase(Ease::OutCirc)
-      .onStepComplete([this] { ShakeStarted(); })
-      .onComplete([this] { ShakeFinished(); });
+      .onStepComplete(*this, [this] { ShakeStarted(); })
+      .onComplete(*this, [this] { ShakeFinished(); });
   tween::moveY(*rightHand, 3, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
 }
 
@@ -256,7 +256,7 @@ void GameControls::Hit(ScreenObject* winner) {
     log::info("Tie");
     return;
   }
-  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete([this, hand] { Vurdu(hand); });
+  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete(*this, [this, hand] { Vurdu(hand); });
 }
 
 std::string GameControls::painSound(const ScreenObject* hand) const {

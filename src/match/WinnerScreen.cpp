@@ -124,7 +124,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   }
 
   if (sunray) tween::scale(*sunray, 0.0f, 1.0f).from();
-  tween::fade(object(), 0, 0.5f).from().onComplete([this] { ShowButtons(); });
+  tween::fade(object(), 0, 0.5f).from().onComplete(*this, [this] { ShowButtons(); });
 
   for (ScreenObject* balloon : {meBalon, opponentBalon})
     if (balloon) balloon->setLocalScale({0, 0, 0});
