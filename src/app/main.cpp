@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptDriver.h"
+#include "engine/headless/StopSignals.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
@@ -82,6 +83,11 @@ void openFirstScreen(const Options& options) {
 }
 
 int runHeadless(const Options& options, SaveManager& saves, const std::string& dataDir) {
+  std::error_code folderCheck;
+  if (std::filesystem::is_directory(options.script, folderCheck)) {
+    std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
+    return 2;
+  }
   std::ifstream script(options.script);
   if (!script) {
     std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
@@ -94,6 +100,7 @@ int runHeadless(const Options& options, SaveManager& saves, const std::string& d
     return 1;
   }
   devices->install();
+  stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
   SocialSdkStandIn social(SocialLoginStore{dataDir});
@@ -172,6 +179,10 @@ int main(int argc, char** argv) {
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
   screens::registerAll();
+  if (!options->start.empty() && !Screens::exists(options->start)) {
+    std::fprintf(stderr, "rps: --start names no screen of the game: %s\n", options->start.c_str());
+    return 2;
+  }
 
   std::string dataDir = options->dataDir.empty() ? persistentDataFolder() : options->dataDir;
   if (dataDir.empty()) {
@@ -183,6 +194,7 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  saves.claimFolder();
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.

@@ -20,6 +20,7 @@
 #include "presentation/GameResolution.h"
 #include "matchmaking/OpponentPortrait.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -210,8 +211,8 @@ void GameControls::ShakeHands() {
   tween::rotateZ(*rightHand, -30, kSwing)
       .loops(kSwings, LoopType::Yoyo)
       .setEase(Ease::OutCirc)
-      .onStepComplete([this] { ShakeStarted(); })
-      .onComplete([this] { ShakeFinished(); });
+      .onStepComplete(*this, [this] { ShakeStarted(); })
+      .onComplete(*this, [this] { ShakeFinished(); });
   tween::moveY(*rightHand, 3, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
 }
 
@@ -255,7 +256,7 @@ void GameControls::Hit(ScreenObject* winner) {
     log::info("Tie");
     return;
   }
-  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete([this, hand] { Vurdu(hand); });
+  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete(*this, [this, hand] { Vurdu(hand); });
 }
 
 std::string GameControls::painSound(const ScreenObject* hand) const {
@@ -336,7 +337,7 @@ void GameControls::ShowWinner(const std::string& v) {
   if (!twoPlayers && v == "p1") {
     play("victorySound");
     if (PlayerData* record = loadRecord()) {
-      record->playerCoin += 2 * Settings::rewardCoin;
+      record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
       SaveManager::instance->Save();
     }
   }

@@ -14,6 +14,7 @@
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/PressFeel.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
@@ -302,6 +303,8 @@ void assembleWelcomeScreen() {
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
   warningPopup(events);
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      events.warningCanvas;
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
