@@ -12,7 +12,6 @@
 
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
-#include "engine/headless/ScriptDriver.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
@@ -20,7 +19,6 @@
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "FeedService.h"
 #include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
@@ -31,6 +29,11 @@
 #include "platform/Web.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+// A phone build has neither the headless driver nor the local random-user service.
+#if !RPS_PHONE
+#include "FeedService.h"
+#include "engine/headless/ScriptDriver.h"
+#endif
 
 namespace {
 
@@ -57,6 +60,7 @@ void setRegion(const Options& options) {
   text::setDeviceLocale(language.empty() ? std::string() : region.empty() ? language : language + "_" + region);
 }
 
+#if !RPS_PHONE
 void installHeadlessLog(ScriptDriver& driver) {
   log::setSink([&driver](log::Level level, std::string_view text) {
     const Runtime& rt = Runtime::get();
@@ -65,6 +69,7 @@ void installHeadlessLog(ScriptDriver& driver) {
     driver.noteLogLine(std::string(text));
   });
 }
+#endif
 
 void installConsoleLog() {
   log::setSink([](log::Level level, std::string_view text) {
@@ -80,6 +85,7 @@ void openFirstScreen(const Options& options) {
   else Screens::load("GameScreen");
 }
 
+#if !RPS_PHONE
 int runHeadless(const Options& options, SaveManager& saves) {
   std::ifstream script(options.script);
   if (!script) {
@@ -119,6 +125,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   ads::setSdk(nullptr);
   return code;
 }
+#endif
 
 int runWindow(const Options& options) {
   std::string error;
@@ -138,6 +145,8 @@ int runWindow(const Options& options) {
   });
   os::setHost(&desktop);
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
+  // A phone has no CA file of its own: the game ships one.
+  web.useCaFile(caFileWhenSystemHasNone(assets::path("cacert.pem")));
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
@@ -182,13 +191,19 @@ int main(int argc, char** argv) {
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
+  if (!options->feed.empty() && !FeedAddress::set(options->feed)) {
+    std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
+    return 2;
+  }
+#if RPS_PHONE
+  if (options->headless) {
+    std::fprintf(stderr, "rps: this build has no headless driver\n");
+    return 2;
+  }
+  return runWindow(*options);
+#else
   std::unique_ptr<feed::FeedService> localFeed;
-  if (!options->feed.empty()) {
-    if (!FeedAddress::set(options->feed)) {
-      std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
-      return 2;
-    }
-  } else if (FeedAddress::buildSettingIsLoopback()) {
+  if (options->feed.empty() && FeedAddress::buildSettingIsLoopback()) {
     feed::ServiceOptions feedOptions;
     feedOptions.seed = options->seed.value_or(std::random_device{}());
     localFeed = std::make_unique<feed::FeedService>(feedOptions);
@@ -196,4 +211,5 @@ int main(int argc, char** argv) {
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
   return options->headless ? runHeadless(*options, saves) : runWindow(*options);
+#endif
 }
