@@ -30,6 +30,9 @@
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
 // A phone build has neither the headless driver nor the local random-user service.
+#if defined(__ANDROID__)
+#include "engine/android/AndroidOs.h"
+#endif
 #if !RPS_PHONE
 #include "FeedService.h"
 #include "engine/headless/ScriptDriver.h"
@@ -137,6 +140,11 @@ int runWindow(const Options& options) {
   window->install();
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
+#if defined(__ANDROID__)
+  // Addresses and installed apps through the Android runtime.
+  AndroidOs phone;
+  os::setHost(&phone);
+#else
   // Addresses the game opens go to the desktop's browser.
   DesktopOs desktop([](const std::string& url, std::string& openError) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -144,6 +152,7 @@ int runWindow(const Options& options) {
     return false;
   });
   os::setHost(&desktop);
+#endif
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
   // A phone has no CA file of its own: the game ships one.
   web.useCaFile(caFileWhenSystemHasNone(assets::path("cacert.pem")));

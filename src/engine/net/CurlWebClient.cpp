@@ -63,9 +63,12 @@ class EasyOptions {
 };
 
 // Only http and https, also after a redirect: by name from libcurl 7.85 on, by protocol bits
-// (the older options, deprecated since) before.
+// (the older options, deprecated since) before. The tests also build the older way on purpose.
+#ifndef RPS_CURL_PROTOCOL_BITS
+#define RPS_CURL_PROTOCOL_BITS (LIBCURL_VERSION_NUM < 0x075500)
+#endif
 void restrictProtocols(EasyOptions& options) {
-#if LIBCURL_VERSION_NUM >= 0x075500
+#if !RPS_CURL_PROTOCOL_BITS
   options.set(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", kFetchedSchemes);
   options.set(CURLOPT_REDIR_PROTOCOLS_STR, "CURLOPT_REDIR_PROTOCOLS_STR", kFetchedSchemes);
 #else
