@@ -6,6 +6,7 @@
 #include <string>
 
 #include "matchmaking/FeedReader.h"
+#include "support/CaseText.h"
 
 namespace rps {
 namespace {
@@ -102,6 +103,7 @@ struct MemberCase {
   int age;
   std::optional<std::string> large;
   std::optional<std::string> nat;
+  friend void PrintTo(const MemberCase& c, std::ostream* os) { *os << testing::caseText(c.person); }
 };
 
 class FeedReaderMembers : public ::testing::TestWithParam<MemberCase> {};
@@ -140,6 +142,7 @@ struct BodyCase {
   bool read;           // the body is an answer at all
   bool hasResults;     // it carries a results list
   std::size_t people;  // persons in it
+  friend void PrintTo(const BodyCase& c, std::ostream* os) { *os << testing::caseText(c.body); }
 };
 
 class FeedReaderBodies : public ::testing::TestWithParam<BodyCase> {};
@@ -183,6 +186,7 @@ TEST(FeedReaderTest, ABodyNestedFarDeeperThanAnAnswerIsRefusedBeforeItIsParsed) 
 struct DateCase {
   const char* text;
   std::optional<int64_t> millisSinceEpoch;
+  friend void PrintTo(const DateCase& c, std::ostream* os) { *os << testing::caseText(c.text); }
 };
 
 class FeedReaderDates : public ::testing::TestWithParam<DateCase> {};
