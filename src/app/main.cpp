@@ -80,7 +80,7 @@ void openFirstScreen(const Options& options) {
   else Screens::load("GameScreen");
 }
 
-int runHeadless(const Options& options, SaveManager& saves) {
+int runHeadless(const Options& options) {
   std::ifstream script(options.script);
   if (!script) {
     std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
@@ -110,7 +110,6 @@ int runHeadless(const Options& options, SaveManager& saves) {
   // so game time does not race ahead of a download.
   const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
   driver.setBeforeFrame([&web, frameMilliseconds] { web.waitForActivity(frameMilliseconds); });
-  (void)saves;
   openFirstScreen(options);
   int code = driver.run(script);
   setWebClient(nullptr);
@@ -195,5 +194,5 @@ int main(int argc, char** argv) {
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, saves) : runWindow(*options);
+  return options->headless ? runHeadless(*options) : runWindow(*options);
 }

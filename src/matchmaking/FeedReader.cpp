@@ -120,7 +120,7 @@ void readRegistered(const json& o, Registered& r) {
 
 void readId(const json& o, Id& id) {
   read(o, "name", id.name);
-  if (const json* v = member(o, "value")) id.value = *v;
+  if (const json* v = member(o, "value")) id.value = v->dump();
 }
 
 void readPicture(const json& o, Picture& p) {

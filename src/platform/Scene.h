@@ -152,7 +152,6 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   // A descendant by path "A/B/C" of child names.
   ScreenObject* findPath(std::string_view path) const;
   void setParent(ScreenObject* parent, bool keepWorldPosition = true);
-  int siblingIndex() const;
 
   // Local transform.
   Vec3 localPosition() const { return localPosition_; }

@@ -71,7 +71,7 @@ TEST(FeedReaderTest, ReadsEveryMemberOfAPersonAndTheInfo) {
   EXPECT_EQ(r.phone, "(212) 555-0101");
   EXPECT_EQ(r.cell, "(532) 555-0102");
   EXPECT_EQ(r.id.name, "TCKN");
-  EXPECT_EQ(r.id.value, nlohmann::json(12345));
+  EXPECT_EQ(r.id.value, "12345");
   EXPECT_EQ(r.picture.large, "http://p/l.png");
   EXPECT_EQ(r.picture.medium, "http://p/m.png");
   EXPECT_EQ(r.picture.thumbnail, "http://p/t.png");
@@ -92,7 +92,7 @@ TEST(FeedReaderTest, TheGamesQueryLeavesEverythingElseEmpty) {
   EXPECT_FALSE(r.login.uuid);
   EXPECT_FALSE(r.dob.date);
   EXPECT_FALSE(r.name.last);
-  EXPECT_TRUE(r.id.value.is_null());
+  EXPECT_EQ(r.id.value, "null");
   EXPECT_FALSE(root.info.seed);
   EXPECT_EQ(root.info.results, 0);
 }
