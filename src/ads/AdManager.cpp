@@ -1,13 +1,13 @@
 #include "ads/AdManager.h"
 
 #include "BuildSettings.h"
-#include "match/Settings.h"
 #include "menu/ButtonEvents.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
 #include "profile/HeaderControl.h"
 #include "profile/SaveManager.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "FeedService.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptDriver.h"
@@ -20,8 +21,6 @@
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "FeedService.h"
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -31,6 +30,7 @@
 #include "platform/Web.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 
 namespace {
 

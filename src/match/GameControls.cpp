@@ -5,10 +5,9 @@
 #include "ads/AdManager.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
-#include "match/Settings.h"
 #include "match/Winner.h"
 #include "match/WinnerScreen.h"
-#include "menu/WarningCanvas.h"
+#include "matchmaking/OpponentPortrait.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -18,10 +17,11 @@
 #include "platform/Web.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
-#include "matchmaking/OpponentPortrait.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -2,17 +2,17 @@
 
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
-#include "match/Settings.h"
+#include "matchmaking/OpponentPortrait.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "presentation/GameResolution.h"
-#include "matchmaking/OpponentPortrait.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

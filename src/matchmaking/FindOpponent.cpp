@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "matchmaking/FeedReader.h"
 #include "matchmaking/VS.h"
@@ -17,6 +16,7 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -1,12 +1,12 @@
 #include "matchmaking/VS.h"
 
-#include "match/Settings.h"
 #include "platform/Display.h"
 #include "platform/Screens.h"
 #include "platform/Tween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -2,17 +2,17 @@
 
 #include "BuildSettings.h"
 #include "ads/AdManager.h"
-#include "match/Settings.h"
 #include "matchmaking/FindOpponent.h"
 #include "menu/EarnCoins.h"
-#include "menu/WarningCanvas.h"
 #include "platform/Log.h"
 #include "platform/Os.h"
 #include "presentation/AudioManager.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/HeaderControl.h"
 #include "profile/SaveManager.h"
 #include "profile/UserSettings.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/Routine.h"
 #include "platform/Scene.h"
-#include "profile/PlayerData.h"
+#include "shared/PlayerData.h"
 
 namespace rps {
 

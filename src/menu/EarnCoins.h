@@ -2,8 +2,8 @@
 // The earn-coins panel: a rewarded advert (any number of times) and, once each, the studio's
 // Facebook, Instagram and YouTube pages. A social button stays disabled once its reward is
 // taken; the save file remembers it.
-#include "menu/PanelPopIn.h"
 #include "platform/Scene.h"
+#include "presentation/PanelPopIn.h"
 
 namespace rps {
 

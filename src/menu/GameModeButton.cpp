@@ -1,7 +1,7 @@
 #include "menu/GameModeButton.h"
 
-#include "match/Settings.h"
 #include "platform/Tween.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

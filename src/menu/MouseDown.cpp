@@ -5,13 +5,13 @@
 
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
-#include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "matchmaking/VS.h"
 #include "menu/ButtonEvents.h"
 #include "menu/ButtonScale.h"
 #include "menu/GameModeButton.h"
 #include "presentation/AudioManager.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

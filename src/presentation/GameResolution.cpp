@@ -1,8 +1,8 @@
 #include "presentation/GameResolution.h"
 
-#include "match/Settings.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

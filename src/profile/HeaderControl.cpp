@@ -5,12 +5,12 @@
 #include <string>
 
 #include "ads/AdManager.h"
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

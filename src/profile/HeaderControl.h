@@ -6,7 +6,7 @@
 
 #include "platform/Scene.h"
 #include "platform/Texture.h"
-#include "profile/PlayerData.h"
+#include "shared/PlayerData.h"
 
 namespace rps {
 

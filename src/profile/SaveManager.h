@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/PlayerData.h"
+#include "shared/PlayerData.h"
 
 namespace rps {
 

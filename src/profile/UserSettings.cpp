@@ -1,7 +1,6 @@
 #include "profile/UserSettings.h"
 
 #include "BuildSettings.h"
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "platform/Os.h"
 #include "platform/Text.h"
@@ -9,6 +8,7 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -3,8 +3,8 @@
 // (game time) after each Init. A pending hide is never cancelled.
 #include <string>
 
-#include "menu/PanelPopIn.h"
 #include "platform/Scene.h"
+#include "presentation/PanelPopIn.h"
 
 namespace rps {
 
