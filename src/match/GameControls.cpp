@@ -54,7 +54,7 @@ PlayerData* loadRecord() {
 // ---- set-up ------------------------------------------------------------------------------------
 
 void GameControls::created() {
-  if (!instance.lock()) instance = ref<GameControls>();
+  publishUnlessLive();
   setUp();
 }
 

@@ -48,7 +48,7 @@ void setText(ScreenObject* label, const std::optional<std::string>& text) {
 }  // namespace
 
 void VS::created() {
-  if (!instance.lock()) instance = ref<VS>();
+  publishUnlessLive();
   vsImg->setShown(false);
   const Measures m = measures();
   const float scale = m.aspect * kScalePerAspect;

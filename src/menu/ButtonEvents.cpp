@@ -33,7 +33,7 @@ T* on(ScreenObject* o) {
 }  // namespace
 
 void ButtonEvents::created() {
-  if (!instance.lock()) instance = ref<ButtonEvents>();
+  publishUnlessLive();
 }
 
 // ---- panels ------------------------------------------------------------------------------------

@@ -22,7 +22,7 @@ void setInteractable(ScreenObject* o, bool on) {
 }  // namespace
 
 void EarnCoins::created() {
-  if (!instance.lock()) instance = ref<EarnCoins>();
+  publishUnlessLive();
   popIn.capture(object(), panel);
 }
 

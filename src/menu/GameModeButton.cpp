@@ -24,7 +24,7 @@ void popIn(ScreenObject* label) {
 }  // namespace
 
 void GameModeButton::created() {
-  if (!instance.lock()) instance = ref<GameModeButton>();
+  publishUnlessLive();
 }
 
 // The language is known once the screen-fitting component has read the region, when the

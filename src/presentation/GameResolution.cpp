@@ -7,7 +7,7 @@
 namespace rps {
 
 void GameResolution::created() {
-  if (!instance.lock()) instance = ref<GameResolution>();
+  publishUnlessLive();
   scrWidth = static_cast<float>(Display::pixelWidth());
   scrHeight = static_cast<float>(Display::pixelHeight());
   deviceScreenResolution = {scrWidth, scrHeight};

@@ -6,7 +6,7 @@
 
 namespace rps {
 
-class GameResolution : public Component {
+class GameResolution : public Component, public Published<GameResolution> {
  public:
   float scrWidth = 0;
   float scrHeight = 0;
@@ -15,9 +15,7 @@ class GameResolution : public Component {
   float camHeight = 0;
   float camWidth = 0;
 
-  // The newest live screen-fitting component; empty between screens.
-  static inline ComponentRef<GameResolution> instance;
-  static GameResolution* live() { return instance.lock().get(); }
+  // live(): the newest live screen-fitting component; empty between screens.
 
   float DeviceScreenAspect() const { return deviceScreenAspect; }
   float CamWidth() const { return camWidth; }

@@ -36,7 +36,7 @@ const std::vector<std::string>& FacebookFirebaseAuth::readPermissions() {
 void FacebookFirebaseAuth::created() {
   FacebookFirebaseAuth* older = live();
   if (older && older != this) older->object().destroy();
-  Instance = ref<FacebookFirebaseAuth>();
+  publishReplacing();
   object().keepAcrossScreens();
 }
 
