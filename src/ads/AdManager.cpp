@@ -1,7 +1,6 @@
 #include "ads/AdManager.h"
 
 #include "BuildSettings.h"
-#include "menu/ButtonEvents.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
@@ -31,7 +30,7 @@ void unPause(const char* name) {
 }  // namespace
 
 void AdManager::created() {
-  if (!instance.lock())
+  if (!live())
     becomeTheOne();
   else
     object().destroy();
@@ -40,7 +39,7 @@ void AdManager::created() {
 }
 
 void AdManager::becomeTheOne() {
-  instance = ref<AdManager>();
+  publishReplacing();
   ads::sdk().initialize([] {});
   bannerAdID = build::kBannerAdUnit;
   intersitialsID = build::kInterstitialAdUnit;
@@ -149,7 +148,7 @@ void AdManager::ShowRewardedAd() {
     log::info("ad is showing");
     return;
   }
-  if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(Settings::turkish() ? "Reklam Yok!" : "No Ads!");
+  if (warnPlayer) warnPlayer(Settings::turkish() ? "Reklam Yok!" : "No Ads!");
   LoadRewardedAd();
   log::error("ad is not loaded yet");
 }

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "ads/AdManager.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "profile/PlayerPicture.h"
@@ -29,7 +28,7 @@ int32_t addCoins(int32_t purse, int32_t coin) {
 }  // namespace
 
 void HeaderControl::created() {
-  if (!instance.lock()) instance = ref<HeaderControl>();
+  publishUnlessLive();
   if (SaveManager* saves = SaveManager::instance) data = saves->Load();
   setText(userNameText, Utils::StringReplace(Settings::userName.value_or("")));
   setText(playerCoinText, std::to_string(data.playerCoin));
@@ -37,7 +36,7 @@ void HeaderControl::created() {
   if (userImage && userImage->image())
     userImage->image()->sprite =
         playerPicture(data.isGuestPlayer, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (onShown) onShown();
 }
 
 void HeaderControl::updatePlayerCoin(int32_t coin) {

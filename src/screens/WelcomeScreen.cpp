@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "menu/ButtonEvents.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
@@ -122,6 +123,9 @@ HeaderControl& header(ScreenObject& menu) {
       kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
+  control.onShown = [] {
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  };
 
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
