@@ -22,6 +22,7 @@
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -54,8 +55,39 @@ PlayerData* loadRecord() {
 // ---- set-up ------------------------------------------------------------------------------------
 
 void GameControls::created() {
+  checkWiring();
   publishUnlessLive();
   setUp();
+}
+
+void GameControls::checkWiring() const {
+  Wiring("GameControls")
+      // the hands and their pictures
+      .require(leftHand, "leftHand")
+      .require(rightHand, "rightHand")
+      .require(kagit, "kagit")
+      .require(makas, "makas")
+      .require(crashImage, "crashImage")
+      // the players' badges, bars, pictures and names
+      .require(p1Sprite, "p1Sprite")
+      .require(p2Sprite, "p2Sprite")
+      .require(cpuSprite, "cpuSprite")
+      .require(p1HealthBarPrefab, "p1HealthBarPrefab")
+      .require(opponentHealthBarPrefab, "opponentHealthBarPrefab")
+      .require(meImage, "meImage")
+      .require(opponentImage, "opponentImage")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText")
+      // the buttons
+      .require(p1KeyButtons, "p1KeyButtons")
+      .require(opponentKeyButtons, "opponentKeyButtons")
+      .require(pauseButton, "pauseButton")
+      // the overlays
+      .require(pauseScreen, "pauseScreen")
+      .require(winnerScreen, "winnerScreen")
+      .require(warningCanvas, "warningCanvas");
 }
 
 void GameControls::setUp() {

@@ -72,6 +72,7 @@ class GameControls : public Component, public Published<GameControls> {
   ScreenObject* opponentTimeBar() const { return opponentTimeBarHolder; }
 
  private:
+  void checkWiring() const;
   void setUp();
   void selectOpMove();
   void SelectMove();
