@@ -20,13 +20,6 @@ auto whileAlive(ComponentRef<AdManager> manager, Call call) {
   };
 }
 
-void pause(const char* name) {
-  if (AudioManager* sounds = AudioManager::find()) sounds->Pause(name);
-}
-void unPause(const char* name) {
-  if (AudioManager* sounds = AudioManager::find()) sounds->UnPause(name);
-}
-
 }  // namespace
 
 void AdManager::created() {
@@ -100,16 +93,16 @@ void AdManager::HandleOnAdOpened() {
   log::info("ad openned");
   Time::setRate(0);
   Settings::adShowing = true;
-  pause("backgroundSound");
-  pause("searchingOpponent");
+  sound::pause("backgroundSound");
+  sound::pause("searchingOpponent");
 }
 
 void AdManager::HandleOnAdClosed() {
   Time::setRate(1);
   Settings::adShowing = false;
-  unPause("backgroundSound");
-  unPause("vsSound");
-  unPause("searchingOpponent");
+  sound::unPause("backgroundSound");
+  sound::unPause("vsSound");
+  sound::unPause("searchingOpponent");
   LoadIntersitials();
 }
 

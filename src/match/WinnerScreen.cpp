@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "presentation/GameResolution.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
@@ -16,10 +17,6 @@
 
 namespace rps {
 namespace {
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
 
 // A balloon carries its text label as its child 1.
 void setBalloonText(ScreenObject* balloon, const std::string& text) {
@@ -61,8 +58,7 @@ void WinnerScreen::created() {
 void WinnerScreen::ResetPosition() {
   if (menuHolder) {
     tween::killAll(*menuHolder);
-    GameResolution* res = GameResolution::live();
-    const float camHeight = res ? res->camHeight : 10.0f;
+    const float camHeight = GameResolution::current().camHeight;
     menuHolder->setPosition({0, -2 - camHeight, 0});
   }
   object().setShown(false);
@@ -144,11 +140,7 @@ void WinnerScreen::ShowButtons() {
 }
 
 void WinnerScreen::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  SaveManager* saves = SaveManager::instance;
-  const bool guest = saves && saves->Load().isGuestPlayer;
-  if (meImage && meImage->image())
-    meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 

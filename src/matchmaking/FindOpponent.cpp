@@ -28,13 +28,6 @@ constexpr float kGlidePerSecond = 0.035f;
 constexpr std::size_t kFewestPictures = 3;
 constexpr float kAskAgainSeconds = 1.5f;
 
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
-void stop(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Stop(sound);
-}
-
 std::size_t liveChildren(const ScreenObject& o) {
   return static_cast<std::size_t>(
       std::count_if(o.children().begin(), o.children().end(), [](const auto& c) { return !c->destroyed(); }));
@@ -80,7 +73,7 @@ void FindOpponent::startSearching() {
   opponentUsers = std::make_shared<std::vector<OpponentUser>>();
   startRoutine(loadOpponent());
   showFlags();
-  play("searchingOpponent");
+  sound::play("searchingOpponent");
 }
 
 void FindOpponent::stopSearching() {
@@ -88,7 +81,7 @@ void FindOpponent::stopSearching() {
   if (selectNow) return;
   endFeed();
   elapsedTime = 0;
-  stop("searchingOpponent");
+  sound::stop("searchingOpponent");
   panel->setShown(false);
 }
 
@@ -112,9 +105,7 @@ void FindOpponent::endFeed() {
 // ---- the player's side -----------------------------------------------------------------------
 
 void FindOpponent::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
-  meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
 }
 
 void FindOpponent::showFlags() {
@@ -255,7 +246,7 @@ void FindOpponent::selectOpponent() {
   opponentFlag->setShown(true);
   selectNow = true;
   cancelButton->setShown(false);
-  stop("searchingOpponent");
+  sound::stop("searchingOpponent");
   if (HeaderControl* header = HeaderControl::live()) {
     header->updatePlayerCoin(-Settings::playabledLimit);
   } else {

@@ -5,6 +5,7 @@
 #include "platform/Tween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
+#include "presentation/Label.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
 
@@ -41,8 +42,8 @@ void setWorldY(ScreenObject& o, float y) {
   o.setPosition({p.x, y, 0});
 }
 
-void setText(ScreenObject* label, const std::optional<std::string>& text) {
-  if (label && label->text()) label->text()->text = Utils::StringReplace(text.value_or(""));
+void setName(ScreenObject* label, const std::optional<std::string>& name) {
+  setText(label, Utils::StringReplace(name.value_or("")));
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ void VS::created() {
 }
 
 void VS::setNames() {
-  setText(meNameText, Settings::userName);
-  setText(opponentNameText, Settings::opponentName);
+  setName(meNameText, Settings::userName);
+  setName(opponentNameText, Settings::opponentName);
   tween::moveLocalX(*opponentNameText, kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
   tween::moveLocalX(*meNameText, -kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
 }

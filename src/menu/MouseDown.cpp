@@ -14,7 +14,7 @@ void MouseDown::created() {
 void MouseDown::onPointerDown() {
   targetScale = {sc.x == -1.0f ? -1.0f : 1.0f, 1.0f};
   ButtonScale::scaleButton(object(), sc, {sc.x * 0.9f * targetScale.x, sc.y * 0.9f * targetScale.y}, "over");
-  if (AudioManager* audio = AudioManager::find()) audio->Play("clickSound");
+  sound::play("clickSound");
 }
 
 void MouseDown::onPointerUp(ScreenObject* underPointer) {

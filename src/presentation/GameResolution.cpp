@@ -6,6 +6,13 @@
 
 namespace rps {
 
+GameResolution::Measures GameResolution::current() {
+  constexpr float kPortraitAspect = 9.0f / 16.0f;
+  constexpr float kPortraitHeight = 10.0f;
+  if (GameResolution* r = live()) return {r->deviceScreenAspect, r->camWidth, r->camHeight};
+  return {kPortraitAspect, kPortraitHeight * kPortraitAspect, kPortraitHeight};
+}
+
 void GameResolution::created() {
   publishUnlessLive();
   scrWidth = static_cast<float>(Display::pixelWidth());

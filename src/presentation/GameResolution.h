@@ -23,6 +23,15 @@ class GameResolution : public Component, public Published<GameResolution> {
   float ScreenWidth() const { return scrWidth; }
   float ScreenHeight() const { return scrHeight; }
 
+  // The measures of the live screen-fitting component, or those of the game's own portrait
+  // screen (9:16, ten units high) when none is live.
+  struct Measures {
+    float aspect;
+    float camWidth;
+    float camHeight;
+  };
+  static Measures current();
+
   void created() override;
   void start() override;
 };

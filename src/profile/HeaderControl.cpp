@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
@@ -13,10 +14,6 @@
 
 namespace rps {
 namespace {
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
 
 // The purse has no bounds, but it never wraps round past the ends of its 32 bits.
 int32_t addCoins(int32_t purse, int32_t coin) {
@@ -50,7 +47,7 @@ void HeaderControl::updatePlayerCoin(int32_t coin) {
   data = record;
   setText(playerCoinText, std::to_string(data.playerCoin));
   saves->Save();
-  if (AudioManager* audio = AudioManager::find()) audio->Play("earnedCoin");
+  sound::play("earnedCoin");
 }
 
 }  // namespace rps
