@@ -62,7 +62,6 @@ bool exists(int buildIndex) { return Runtime::get().screenExists(buildIndex); }
 
 namespace Input {
 bool pressed(Key key) { return Runtime::get().keyPressed(key); }
-bool held(Key key) { return Runtime::get().keyHeld(key); }
 }  // namespace Input
 
 namespace app {
