@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
 #include "platform/Log.h"
 
@@ -33,6 +34,11 @@ std::string colourKey(Color c) {
   char out[16];
   std::snprintf(out, sizeof out, "%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
   return out;
+}
+
+TTF_Font* openFontFile(const std::string& file, int pixelSize) {
+  SDL_RWops* in = assetfile::open(file);
+  return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 
 // Scales a surface to exactly width x height, smoothly; takes the surface.
@@ -91,7 +97,7 @@ TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth
 
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_RWops* file = assetfile::open(path);
   if (!file) return nullptr;
   SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
   SDL_RWclose(file);
@@ -145,7 +151,7 @@ TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned*
 
 SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize) {
   const std::string& own = face == FontFace::Headline ? fonts_.headlineFontPath : fonts_.bodyFontPath;
-  TTF_Font* opened = own.empty() ? nullptr : TTF_OpenFont(own.c_str(), pixelSize);
+  TTF_Font* opened = own.empty() ? nullptr : openFontFile(own, pixelSize);
   if (!opened) {
     bool& noted = fallbackNoted_[face == FontFace::Headline ? 0 : 1];
     if (!noted) {
@@ -153,7 +159,7 @@ SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize)
                    " face cannot be opened; DejaVu Sans Bold is used");
       noted = true;
     }
-    opened = TTF_OpenFont(kFallbackFontPath, pixelSize);
+    opened = openFontFile(kFallbackFontPath, pixelSize);
   }
   if (!opened) {
     log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + TTF_GetError());
