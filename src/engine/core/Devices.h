@@ -38,6 +38,8 @@ class RenderDevice {
   // corners in screen pixels: lower-left, lower-right, upper-right, upper-left;
   // src in texture pixels with the origin at the texture's lower-left corner.
   virtual void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) = 0;
+  // Whether every pixel of the texture is fully opaque (what it covers cannot show through).
+  virtual bool opaque(const Texture&) const { return false; }
   virtual void present() = 0;
   virtual bool savePng(const std::string& path) = 0;
 };

@@ -16,13 +16,28 @@ namespace rps {
 namespace {
 
 struct SdlTextureData : TextureData {
-  SdlTextureData(SDL_Texture* t, std::weak_ptr<SDL_Renderer*> owner) : texture(t), device(std::move(owner)) {}
+  SdlTextureData(SDL_Texture* t, std::weak_ptr<SDL_Renderer*> owner, bool opaque)
+      : texture(t), device(std::move(owner)), opaque(opaque) {}
   ~SdlTextureData() override {
     if (!device.expired()) SDL_DestroyTexture(texture);
   }
   SDL_Texture* texture;
   std::weak_ptr<SDL_Renderer*> device;
+  bool opaque;  // no pixel lets anything through: drawn at full opacity, it is copied, not blended
 };
+
+// Whether every pixel of the surface has full alpha.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->Amask == 0) return true;
+  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & format->Amask) != format->Amask) return false;
+  }
+  return true;
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -75,16 +90,28 @@ SdlRenderDevice::~SdlRenderDevice() {
   if (ttfReady_) TTF_Quit();
 }
 
-SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+namespace {
+const SdlTextureData* deviceData(const Texture& texture, const std::shared_ptr<SDL_Renderer*>& alive) {
   auto* data = dynamic_cast<const SdlTextureData*>(texture.data().get());
-  if (!data || data->device.lock() != alive_) return nullptr;
-  return data->texture;
+  return data && data->device.lock() == alive ? data : nullptr;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  return data ? data->texture : nullptr;
+}
+
+bool SdlRenderDevice::opaque(const Texture& texture) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  return data && data->opaque;
 }
 
 TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth, std::string name) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   int w = surface->w, h = surface->h;
+  bool opaque = everyPixelOpaque(surface);
   SDL_FreeSurface(surface);
   if (!texture) {
     log::error("Texture " + name + " cannot be made: " + SDL_GetError());
@@ -92,7 +119,7 @@ TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return std::make_shared<Texture>(w, h, std::make_shared<SdlTextureData>(texture, alive_), std::move(name));
+  return std::make_shared<Texture>(w, h, std::make_shared<SdlTextureData>(texture, alive_, opaque), std::move(name));
 }
 
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
@@ -259,9 +286,12 @@ bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& text
 }  // namespace
 
 void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
-  SDL_Texture* sdl = sdlTexture(texture);
+  const SdlTextureData* data = deviceData(texture, alive_);
+  SDL_Texture* sdl = data ? data->texture : nullptr;
   if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
   SDL_Color colour = sdlColor(tint, tint.a);
+  // Blending an opaque pixel at full opacity gives the pixel itself: copying is the same picture.
+  SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
   if (copyRectangle(renderer_, sdl, texture, src, corners)) return;
