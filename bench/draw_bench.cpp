@@ -5,6 +5,7 @@
 // The journey is bench/screens/journey.rps; each "screenshot NAME.png" line there is the moment
 // a screen is measured (no file is written).
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>

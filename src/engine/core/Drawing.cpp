@@ -133,6 +133,8 @@ void Runtime::draw() {
   std::vector<Item> items;
   auto add = [&](const Texture& texture, const Rect& src, const Quad& q, Color tint) {
     Item& item = items.emplace_back(Item{nullptr, &texture, src, {}, tint});
+    // Below half a step of 8-bit alpha a picture leaves every pixel as it was.
+    if (tint.a < 0.5f / 255.0f) item.texture = nullptr;
     for (int i = 0; i < 4; ++i) item.px[i] = worldToPixel(q.corners[i]);
     return &item;
   };
@@ -176,12 +178,12 @@ void Runtime::draw() {
   std::vector<DrawnQuad> quads(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     std::copy(items[i].px, items[i].px + 4, quads[i].corners);
-    quads[i].opaque = items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
+    quads[i].opaque = items[i].texture && items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
   }
   std::vector<bool> hidden =
       hiddenQuads(quads, static_cast<float>(device.pixelWidth()), static_cast<float>(device.pixelHeight()));
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (!hidden[i]) device.drawQuad(*items[i].texture, items[i].src, items[i].px, items[i].tint);
+    if (!hidden[i] && items[i].texture) device.drawQuad(*items[i].texture, items[i].src, items[i].px, items[i].tint);
   device.present();
 }
 
