@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
   }
   log::setTracing(options->trace);
   if (!options->headless) installConsoleLog();
-  assets::setRoot(RPS_ASSET_DIR);
+  assets::setRoot(options->assets.value_or(RPS_ASSET_DIR));
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
   screens::registerAll();

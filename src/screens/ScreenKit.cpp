@@ -1,6 +1,5 @@
 #include "screens/ScreenKit.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -23,11 +22,12 @@ namespace {
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::ifstream in(assets::path("sounds/sounds.tsv"));
-  if (!in) {
+  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;

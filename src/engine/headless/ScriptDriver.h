@@ -33,8 +33,11 @@ class ScriptDriver {
   // Called before every frame (the runner waits there for running web transfers).
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
-  // Feed every log line here (the runner's log sink does).
-  void noteLogLine(const std::string& text) { lines_.push_back(text); }
+  // Feed every log line here (the runner's log sink does). Only a running `until` looks at them,
+  // so nothing is kept.
+  void noteLogLine(const std::string& text) {
+    if (watching_ && text.find(watched_) != std::string::npos) sawWatched_ = true;
+  }
 
   // Runs the whole script; returns the process exit code.
   int run(std::istream& script);
@@ -52,7 +55,9 @@ class ScriptDriver {
 
   Options options_;
   std::map<std::string, StandIn> standIns_;
-  std::vector<std::string> lines_;
+  std::string watched_;  // the text a running `until` waits for
+  bool watching_ = false;
+  bool sawWatched_ = false;
   bool quit_ = false;
   std::function<void()> beforeFrame_;
 };

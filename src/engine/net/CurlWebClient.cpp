@@ -237,6 +237,9 @@ void CurlWebClient::start(const WebRequestRef& request) {
     return;
   }
   impl_->transfers.push_back(std::move(transfer));
+  // The transfer goes out in the frame that asks for it; what it brings is delivered by pump().
+  int stillRunning = 0;
+  curl_multi_perform(impl_->multi, &stillRunning);
 }
 
 void CurlWebClient::cancel(const WebRequest& request) {
