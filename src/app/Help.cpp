@@ -26,6 +26,8 @@ Flags:
                             opponent, 1 two players on one device
   --trace                   also log engine events: sounds, screen loads, web requests, stand-in
                             SDK calls
+  --assets DIR              the folder of the art, fonts and sounds (default: the source tree's
+                            assets/); an empty DIR reads them from the working folder
   --help, -h                this text
 
 Keys (in a window):
