@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "engine/core/AssetFile.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -80,20 +82,40 @@ void restrictProtocols(EasyOptions& options) {
 
 }  // namespace
 
+// A CA file of the game holds a few hundred roots; anything far larger is not one.
+constexpr std::size_t kLargestCaFile = 4u << 20;
+
 struct CurlWebClient::Impl {
   ImageDecoder decoder;
   Limits limits;
   std::string caFile;
+  // The CA file's bytes, read through the asset reader (a phone's package has no file path
+  // libcurl could open); empty when it cannot be read, and libcurl is then given the path.
+  std::string caBundle;
   bool globalReady = false;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
 
   // Null with `failure` when libcurl refuses the transfer or one of its options.
   CURL* makeEasy(Transfer& t, std::string& failure) const;
+  void setCaRoots(EasyOptions& options) const;
   void finish(Transfer& t, CURLcode result);
   void drop(Transfer& t);
   void deliver(Transfer& t, CURLcode result);
 };
+
+// The CA file's roots from its bytes where libcurl takes them (7.77 on), else from its path.
+void CurlWebClient::Impl::setCaRoots(EasyOptions& options) const {
+  if (caFile.empty()) return;
+#if LIBCURL_VERSION_NUM >= 0x074D00
+  if (!caBundle.empty()) {
+    curl_blob blob{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
+    options.set(CURLOPT_CAINFO_BLOB, "CURLOPT_CAINFO_BLOB", &blob);
+    return;
+  }
+#endif
+  options.set(CURLOPT_CAINFO, "CURLOPT_CAINFO", caFile.c_str());
+}
 
 CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   CURL* easy = curl_easy_init();
@@ -112,7 +134,7 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   options.set(CURLOPT_NOSIGNAL, "CURLOPT_NOSIGNAL", 1L);
   options.set(CURLOPT_ACCEPT_ENCODING, "CURLOPT_ACCEPT_ENCODING", "");
   options.set(CURLOPT_USERAGENT, "CURLOPT_USERAGENT", "RockPaperScissors");
-  if (!caFile.empty()) options.set(CURLOPT_CAINFO, "CURLOPT_CAINFO", caFile.c_str());
+  setCaRoots(options);
   options.set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", keepBody);
   options.set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &t);
   options.set(CURLOPT_ERRORBUFFER, "CURLOPT_ERRORBUFFER", t.error);
@@ -187,11 +209,16 @@ CurlWebClient::~CurlWebClient() {
   if (impl_->globalReady) curl_global_cleanup();
 }
 
-void CurlWebClient::useCaFile(std::string path) { impl_->caFile = std::move(path); }
+void CurlWebClient::useCaFile(std::string path) {
+  impl_->caFile = std::move(path);
+  std::optional<std::string> bytes;
+  if (!impl_->caFile.empty()) bytes = assetfile::read(impl_->caFile, kLargestCaFile);
+  impl_->caBundle = bytes.value_or(std::string());
+}
 
 std::string caFileWhenSystemHasNone(const std::string& bundled) {
   std::error_code error;
-  if (bundled.empty() || !std::filesystem::is_regular_file(bundled, error)) return {};
+  if (bundled.empty() || !assetfile::read(bundled, 1)) return {};
 #if LIBCURL_VERSION_NUM >= 0x075400
   CURL* easy = curl_easy_init();
   if (!easy) return bundled;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -42,6 +43,16 @@ TEST_F(CurlWebClientTlsTest, TheServersOwnCaFileLetsTheAnswerThrough) {
   WebRequestRef request = fetch(server_.url("/hello.txt"));
   EXPECT_TRUE(request->succeeded()) << request->error();
   EXPECT_EQ(request->text(), "Merhaba");
+}
+
+TEST_F(CurlWebClientTlsTest, TheCaFileIsReadOnceThroughTheAssetReader) {
+  // A copy that is gone before the request: the roots come from the bytes read when it was chosen.
+  std::string copy = server_.caFile() + ".copy";
+  std::filesystem::copy_file(server_.caFile(), copy, std::filesystem::copy_options::overwrite_existing);
+  client_.useCaFile(copy);
+  std::filesystem::remove(copy);
+  WebRequestRef request = fetch(server_.url("/hello.txt"));
+  EXPECT_TRUE(request->succeeded()) << request->error();
 }
 
 TEST_F(CurlWebClientTlsTest, WithTheSystemsRootsTheUnknownCaIsRefused) {
