@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/Help.h"
@@ -164,7 +165,10 @@ int runWindow(const Options& options, const std::string& dataDir) {
 #endif
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
   // A phone has no CA file of its own: the game ships one.
-  web.useCaFile(caFileWhenSystemHasNone(assets::path("cacert.pem")));
+  if (!systemHasCaRoots()) {
+    if (std::optional<std::string> roots = assets::read("cacert.pem")) web.useCaRoots(std::move(*roots));
+    else log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
+  }
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
