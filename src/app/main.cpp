@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "app/HeadlessCommands.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptDriver.h"
@@ -103,6 +104,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
+  addDeviceCommands(driver, *devices);
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -179,6 +181,8 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  // The app may be closed while it is away without a word: what is not on disk is written then.
+  Runtime::get().onBackground = [&saves] { saves.SaveIfChanged(); };
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.

@@ -59,6 +59,8 @@ class GameControls : public Component {
 
   void created() override;
   void update() override;
+  void screenResized() override;
+  void appBackground() override;
 
   // Read-outs for tests and the driver.
   const std::optional<std::string>& playerMove() const { return p1Move; }
@@ -75,6 +77,7 @@ class GameControls : public Component {
 
  private:
   void setUp();
+  void fitToScreen();
   void selectOpMove();
   void SelectMove();
   void ShakeStarted();
@@ -94,6 +97,10 @@ class GameControls : public Component {
   SpriteRef spriteFor(const std::optional<std::string>& move) const;
 
   ScreenObject* selectedModeSprite = nullptr;
+  float p1BarHeight = 0;
+  float opponentBarHeight = 0;
+  float rightHandWidth = 0;
+  float leftHandWidth = 0;
   ScreenObject* p1Healthbar = nullptr;
   ScreenObject* opponentHealthBar = nullptr;
   Vec3 rhPos;

@@ -98,6 +98,14 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void start() {}
   // Called once per frame while active.
   virtual void update() {}
+  // Called on started components when the screen's size has changed, after the camera and the
+  // screen measures follow it: whatever a component placed or scaled by the screen, it places again.
+  virtual void screenResized() {}
+  // Called on started components when the app goes to the background (another app covers it,
+  // its window is minimised or loses the focus) and when it is back. The game clock stands
+  // still and the playing sounds are paused in between.
+  virtual void appBackground() {}
+  virtual void appForeground() {}
 
   // Delayed calls by name, on the game clock; they end silently with the component.
   void schedule(std::string name, float delaySeconds, std::function<void()> call);

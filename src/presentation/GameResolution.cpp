@@ -6,8 +6,20 @@
 
 namespace rps {
 
+GameResolution* GameResolution::live() {
+  GameResolution* measures = instance.lock().get();
+  if (measures && (measures->scrWidth != static_cast<float>(Display::pixelWidth()) ||
+                   measures->scrHeight != static_cast<float>(Display::pixelHeight())))
+    measures->measure();
+  return measures;
+}
+
 void GameResolution::created() {
   if (!instance.lock()) instance = ref<GameResolution>();
+  measure();
+}
+
+void GameResolution::measure() {
   scrWidth = static_cast<float>(Display::pixelWidth());
   scrHeight = static_cast<float>(Display::pixelHeight());
   deviceScreenResolution = {scrWidth, scrHeight};

@@ -1,6 +1,7 @@
 #pragma once
-// Takes the screen's measures once when its screen is built and publishes them; also reads
-// the device's region into Settings::meCountryCode.
+// Takes the screen's measures when its screen is built, and again whenever the screen changes
+// size (a phone's window is resized at start, a desktop window by hand), and publishes them;
+// also reads the device's region into Settings::meCountryCode.
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -17,7 +18,9 @@ class GameResolution : public Component {
 
   // The newest live screen-fitting component; empty between screens.
   static inline ComponentRef<GameResolution> instance;
-  static GameResolution* live() { return instance.lock().get(); }
+  // The instance, its measures those of the screen as it is now: a component that re-fits
+  // reads the new ones, whichever hears of the change first.
+  static GameResolution* live();
 
   float DeviceScreenAspect() const { return deviceScreenAspect; }
   float CamWidth() const { return camWidth; }
@@ -27,6 +30,10 @@ class GameResolution : public Component {
 
   void created() override;
   void start() override;
+  void screenResized() override { measure(); }
+
+ private:
+  void measure();
 };
 
 }  // namespace rps

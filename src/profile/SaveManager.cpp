@@ -125,6 +125,7 @@ PlayerData& SaveManager::Load() {
       DecodedPlayerData decoded = decodePlayerData(file.bytes);
       if (decoded.data) {
         playerData = std::move(*decoded.data);
+        synced_ = encodePlayerData(playerData);
       } else {
         replaceUnreadable(path, decoded.error);
       }
@@ -150,18 +151,29 @@ void SaveManager::replaceUnreadable(const std::string& path, const std::string& 
 }
 
 bool SaveManager::Save() {
-  storage::Outcome written = storage::replaceFile(savePath(), encodePlayerData(playerData));
+  std::vector<std::uint8_t> bytes = encodePlayerData(playerData);
+  storage::Outcome written = storage::replaceFile(savePath(), bytes);
   if (!written.ok) {
     log::error("Save file could not be written (" + written.error +
                "); playing on with the record in memory");
     return false;
   }
+  synced_ = std::move(bytes);
   log::info("Data saved");
   return true;
 }
 
+bool SaveManager::SaveIfChanged() {
+  // Before the first read nothing is known of the file, and a record that was never read
+  // must not replace it.
+  if (!synced_ || *synced_ == encodePlayerData(playerData)) return true;
+  return Save();
+}
+
 void SaveManager::RemoveData() {
   storage::RemoveResult removed = storage::removeFile(savePath());
+  // The file is meant to be gone: the record in memory is not written back for going away.
+  if (removed.status != storage::RemoveStatus::Failed) synced_ = encodePlayerData(playerData);
   switch (removed.status) {
     case storage::RemoveStatus::Missing:
       log::warning("Silinecek bir dosya yok!");

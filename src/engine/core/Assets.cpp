@@ -127,3 +127,7 @@ TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smo
 }
 
 }  // namespace rps::assets
+
+namespace rps::assets {
+void dropCachedPictures() { cache().clear(); }
+}  // namespace rps::assets
