@@ -71,6 +71,7 @@ void GameControls::setUp() {
 
   ScreenObject& root = object();
   tween::scale(root, 2.0f, 1.5f).from();
+  builtScale = root.localScale();
 
   defaultSprite = leftHand->sprite()->sprite;
 
@@ -153,7 +154,13 @@ void GameControls::fitToScreen() {
 }
 
 void GameControls::screenResized() {
+  // Placed as the set-up placed them, under the screen's entrance scale, so the match looks as
+  // one built at the new size would.
+  ScreenObject& root = object();
+  const Vec3 scale = root.localScale();
+  root.setLocalScale(builtScale);
   fitToScreen();
+  root.setLocalScale(scale);
   if (idle) return;
   // A shake holds the hands at the sides of the view, which have moved.
   GameResolution* res = GameResolution::live();

@@ -97,6 +97,7 @@ class GameControls : public Component {
   SpriteRef spriteFor(const std::optional<std::string>& move) const;
 
   ScreenObject* selectedModeSprite = nullptr;
+  Vec3 builtScale{1, 1, 1};  // the root's scale as the screen was laid out
   float p1BarHeight = 0;
   float opponentBarHeight = 0;
   float rightHandWidth = 0;
