@@ -1,6 +1,7 @@
 // The game's entry point: reads the flags, chooses the backend (a window, or headless with the
 // script driver), boots the services the screens rely on and opens the first screen.
 #include <SDL_error.h>
+#include <SDL_main.h>
 #include <SDL_misc.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/SystemLog.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
@@ -64,13 +66,6 @@ void installHeadlessLog(ScriptDriver& driver) {
     std::printf("%.3f %.3f %c %.*s\n", rt.unscaledTime(), rt.gameTime(), log::levelLetter(level),
                 static_cast<int>(text.size()), text.data());
     driver.noteLogLine(std::string(text));
-  });
-}
-
-void installConsoleLog() {
-  log::setSink([](log::Level level, std::string_view text) {
-    std::printf("%c %.*s\n", log::levelLetter(level), static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
   });
 }
 
@@ -153,6 +148,7 @@ int runWindow(const Options& options) {
 
 }  // namespace
 
+// SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
@@ -165,7 +161,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   log::setTracing(options->trace);
-  if (!options->headless) installConsoleLog();
+  if (!options->headless) installSystemLog();
   assets::setRoot(RPS_ASSET_DIR);
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
