@@ -113,6 +113,7 @@ PlayerData& SaveManager::Load() {
   storage::ReadResult file = storage::readFile(path, kMaxSaveFileBytes);
   switch (file.status) {
     case storage::ReadStatus::Missing:
+      synced_.emplace();  // no file: nothing of the record is on disk yet
       if (Save()) log::warning("Save dosyası yaratıldı!");
       break;
     case storage::ReadStatus::Failed:
