@@ -76,9 +76,9 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       followWindowSize();
       break;
+    // Not "hidden": X11 hides a window once while it first maps it.
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       runtime.enterBackground();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -100,7 +100,7 @@ TEST_F(WindowEventsTest, ADesktopWindowOutOfFocusOrMinimisedIsTheAppInTheBackgro
   const FocusCase cases[] = {
       {"focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
       {"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
-      {"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED},
+      {"minimised, then the focus back", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED},
   };
   for (const FocusCase& c : cases) {
     SCOPED_TRACE(c.name);
