@@ -139,7 +139,7 @@ Vec2 coverSize() {
 
 // A backdrop that keeps covering the view when the screen changes size.
 ScreenObject& covering(ScreenObject& backdrop) {
-  kit::refit(backdrop, [&backdrop] { backdrop.rect()->size = coverSize(); });
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize(coverSize()); });
   return backdrop;
 }
 
@@ -247,7 +247,7 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize() * (1 / fit()));
   overlay.image()->sprite = resultBackdrop();
   fitted(overlay);
-  kit::refit(overlay, [&overlay] { overlay.rect()->size = coverSize() * (1 / fit()); });
+  kit::refit(overlay, [&overlay] { overlay.setRectSize(coverSize() * (1 / fit())); });
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
 

@@ -12,7 +12,7 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
-#include "screens/Refit.h"
+#include "platform/Refit.h"
 
 namespace rps::kit {
 namespace {
@@ -67,7 +67,7 @@ ScreenObject& canvas(const std::string& name, int layer) {
   Vec2 view = viewSize();
   c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {view.x * 100, view.y * 100}, false});
   c.setLocalScale({0.01f, 0.01f, 1});
-  refit(c, [&c] { c.rect()->size = viewSize() * 100.0f; });
+  refit(c, [&c] { c.setRectSize(viewSize() * 100.0f); });
   return c;
 }
 

@@ -109,7 +109,7 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   ScreenObject& root = kit::canvas(name, layer);
   ScreenObject& backdrop =
       kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
-  kit::refit(backdrop, [&backdrop] { backdrop.rect()->size = {std::max(600.0f, canvasWidth()), 1240}; });
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth()), 1240}); });
   ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
   root.setShown(false);
   return {root, backdrop, box};
@@ -121,7 +121,7 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 // right, the name between them.
 void placeHeader(ScreenObject& bar) {
   const float w = canvasWidth();
-  bar.rect()->size = {std::max(562.0f, w), 130};
+  bar.setRectSize({std::max(562.0f, w), 130});
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;

@@ -6,16 +6,16 @@
 
 namespace rps {
 
-void Runtime::tellStartedComponents(void (Component::*call)()) {
+void Runtime::tellComponents(void (Component::*call)()) {
   for (const auto& c : liveComponents())
-    if (c->startCalled_ && !c->object().destroyed()) ((*c).*call)();
+    if (c->createdCalled_ && !c->object().destroyed()) ((*c).*call)();
 }
 
 void Runtime::screenResized() {
   const RenderDevice& device = renderDevice();
   log::trace("screen size " + std::to_string(device.pixelWidth()) + "x" + std::to_string(device.pixelHeight()));
   cameraAspect = static_cast<float>(device.pixelWidth()) / static_cast<float>(device.pixelHeight());
-  tellStartedComponents(&Component::screenResized);
+  tellComponents(&Component::screenResized);
 }
 
 void Runtime::enterBackground() {
@@ -23,7 +23,7 @@ void Runtime::enterBackground() {
   background_ = true;
   log::trace("app background");
   audio::holdPlaying();
-  tellStartedComponents(&Component::appBackground);
+  tellComponents(&Component::appBackground);
   if (onBackground) onBackground();
 }
 
@@ -32,7 +32,7 @@ void Runtime::enterForeground() {
   background_ = false;
   log::trace("app foreground");
   audio::resumeHeld();
-  tellStartedComponents(&Component::appForeground);
+  tellComponents(&Component::appForeground);
 }
 
 void Runtime::lowMemory() {

@@ -74,11 +74,11 @@ class Runtime {
   Vec2 visualCentre(const ScreenObject& object) const;
 
   // The screen's size has changed (the render device already has its new size): the camera's
-  // aspect follows, then every started component hears of it (Component::screenResized).
+  // aspect follows, then every created component hears of it (Component::screenResized).
   void screenResized();
   // The app goes to the background or is back; a repeat of the state it is in is ignored. In
   // the background the game clock stands still (its rate is kept), the sounds that were playing
-  // are paused and started components hear of it (Component::appBackground), then
+  // are paused and created components hear of it (Component::appBackground), then
   // `onBackground` runs (the save manager's flush). Coming back resumes those sounds.
   void enterBackground();
   void enterForeground();
@@ -159,7 +159,8 @@ class Runtime {
   AudioDevice* audio_ = nullptr;
   std::function<void()> requestPump_;
 
-  void tellStartedComponents(void (Component::*call)());
+  // Every live component that has been told it was created, in creation order.
+  void tellComponents(void (Component::*call)());
 
   float rate_ = 1;
   bool background_ = false;

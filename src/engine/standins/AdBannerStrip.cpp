@@ -2,6 +2,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Display.h"
+#include "platform/Refit.h"
 
 namespace rps {
 namespace {
@@ -21,6 +22,11 @@ ScreenObject& plain(const std::string& name, ScreenObject& parent, Color color, 
   return o;
 }
 
+float viewWidth() {
+  return 2 * Display::orthographicSize() * static_cast<float>(Display::pixelWidth()) /
+         static_cast<float>(Display::pixelHeight());
+}
+
 }  // namespace
 
 void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
@@ -29,7 +35,7 @@ void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   root.keepAcrossScreens();
   root.sortingLayer = kLayer;
   const float height = 2 * Display::orthographicSize();
-  const float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
+  const float width = viewWidth();
   root.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
   root.setLocalScale({0.01f, 0.01f, 1});
   root_ = root.ref();
@@ -52,6 +58,16 @@ void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   t.color = kInk;
   text.rect()->size = {stripWidth - 20, 30};
   text.setAnchoredPosition({0, -kRim});
+
+  // The strip keeps to the view's width, and a smart banner fills it, whatever its shape.
+  root.addComponent<Refit>([&root, &strip, fullWidth] {
+    const float across = viewWidth() * 100;
+    root.setRectSize({across, root.rect()->size.y});
+    if (!fullWidth) return;
+    strip.setRectSize({across, strip.rect()->size.y});
+    for (const auto& part : strip.children())
+      part->setRectSize({part->text() ? across - 20 : across, part->rect()->size.y});
+  });
 }
 
 void AdBannerStrip::remove() {

@@ -62,20 +62,17 @@ TEST_F(AppLifecycleTest, AwayTheGameClockStandsStillAndKeepsItsRate) {
   EXPECT_TRUE(called);
 }
 
-TEST_F(AppLifecycleTest, StartedComponentsHearEachChangeOnceAndARepeatIsIgnored) {
+TEST_F(AppLifecycleTest, EveryComponentHearsEachChangeOnceAndARepeatIsIgnored) {
   listener();
-  ScreenObject::create("Second").addComponent<Listener>(&heard);
-  Runtime::get().enterForeground();  // already in the foreground
   step();
-  auto& late = ScreenObject::create("Late").addComponent<Listener>(&heard);
-  (void)late;
+  listener();  // made since the last frame: created, not started
+  Runtime::get().enterForeground();  // already in the foreground
   Runtime::get().enterBackground();
   Runtime::get().enterBackground();
   EXPECT_TRUE(Runtime::get().inBackground());
   Runtime::get().enterForeground();
   Runtime::get().enterForeground();
   EXPECT_FALSE(Runtime::get().inBackground());
-  // The two listeners made before the frame have started; the one made after it has not.
   EXPECT_EQ(heard, (std::vector<std::string>{"background", "background", "foreground", "foreground"}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A piece of a screen's layout that depends on the screen's shape, run again whenever the
-// screen changes size (the assemblies lay such pieces out once, from the measures of the time).
+// A piece of layout that depends on the screen's shape, run again whenever the screen changes
+// size (screens and overlays lay such pieces out once, from the measures of the time).
 #include <functional>
 
 #include "platform/Scene.h"
