@@ -1,7 +1,7 @@
 #include "engine/standins/AdBannerStrip.h"
 
 #include "platform/Assets.h"
-#include "platform/Display.h"
+#include "engine/standins/StandInWidgets.h"
 #include "platform/Refit.h"
 
 namespace rps {
@@ -22,26 +22,16 @@ ScreenObject& plain(const std::string& name, ScreenObject& parent, Color color, 
   return o;
 }
 
-float viewWidth() {
-  return 2 * Display::orthographicSize() * static_cast<float>(Display::pixelWidth()) /
-         static_cast<float>(Display::pixelHeight());
-}
-
 }  // namespace
 
 void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   if (shown()) return;
-  ScreenObject& root = ScreenObject::create("AdBanner");
+  ScreenObject& root = standin::canvas("AdBanner", kLayer);
   root.keepAcrossScreens();
-  root.sortingLayer = kLayer;
-  const float height = 2 * Display::orthographicSize();
-  const float width = viewWidth();
-  root.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
-  root.setLocalScale({0.01f, 0.01f, 1});
   root_ = root.ref();
 
   const bool fullWidth = size == ads::AdSize::Smart;
-  const float stripWidth = fullWidth ? width * 100 : kStandardWidth;
+  const float stripWidth = fullWidth ? root.rect()->size.x : kStandardWidth;
   const bool rightCorner = position == ads::AdPosition::BottomRight;
   ScreenObject& strip = plain("adBannerStrip", root, kCream, {rightCorner ? 1.0f : 0.5f, 0}, {stripWidth, kHeight});
   plain("adBannerRim", strip, kPanelEdge, {0.5f, 1}, {stripWidth, kLine + kRim});
@@ -59,11 +49,10 @@ void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   text.rect()->size = {stripWidth - 20, 30};
   text.setAnchoredPosition({0, -kRim});
 
-  // The strip keeps to the view's width, and a smart banner fills it, whatever its shape.
-  root.addComponent<Refit>([&root, &strip, fullWidth] {
-    const float across = viewWidth() * 100;
-    root.setRectSize({across, root.rect()->size.y});
-    if (!fullWidth) return;
+  // A smart banner fills the view's width whatever its shape (the canvas follows the view).
+  if (!fullWidth) return;
+  root.addComponent<Refit>([&root, &strip] {
+    const float across = root.rect()->size.x;
     strip.setRectSize({across, strip.rect()->size.y});
     for (const auto& part : strip.children())
       part->setRectSize({part->text() ? across - 20 : across, part->rect()->size.y});
