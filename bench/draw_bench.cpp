@@ -23,6 +23,7 @@
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/SocialSdkStandIn.h"
+#include "shared/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"

@@ -18,16 +18,17 @@ Flags:
   --feed URL                the random-user service's base address (http or https); without it
                             the game serves its own on a free 127.0.0.1 port
                             (build/rps-feed --port N runs that service alone)
-  --frame-dt S              headless frame step in seconds, above 0 and at most 1 (default 1/60)
+  --frame-dt S              headless frame step in seconds, 0.001 to 0.333 (default 1/60)
   --start NAME              open this screen first (development and tests): SignInScene (the
                             sign-in screen, the usual first screen), WelcomeScene (the menu) or
                             GameScreen (a match)
   --mode N                  the game mode before the first screen opens: 0 against a drawn
                             opponent, 1 two players on one device
+  --assets DIR              the folder of the art, fonts and sounds (default: the source tree's
+                            assets/); an empty DIR reads them from the working folder, as a
+                            phone reads them from its package
   --trace                   also log engine events: sounds, screen loads, web requests, stand-in
                             SDK calls
-  --assets DIR              the folder of the art, fonts and sounds (default: the source tree's
-                            assets/); an empty DIR reads them from the working folder
   --help, -h                this text
 
 Keys (in a window):
@@ -50,6 +51,9 @@ Script commands (one a line; '#' starts a comment):
   print NAME                one line: shown, world position, scale, rotation, alpha and, where
                             they apply, text, sprite, colour, enabled
   screenshot FILE           render the current frame to a PNG
+  resize WxH                the screen takes a new size in pixels; the game re-fits it
+  background, foreground    the app goes to the background (the clock stands still, sounds
+                            pause, a changed record is saved) or comes back
   ad close, ad reward       answer the stand-in advert: close it, or watch it to its reward
   login accept, login cancel
                             answer the stand-in social login dialog

@@ -26,6 +26,8 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 }  // namespace
 
+bool parseScreenSize(const std::string& text, int& width, int& height) { return parseSize(text, width, height); }
+
 const char* usage() {
   return "usage: rps [--headless --script FILE] [--seed N] [--data-dir DIR] [--region CC]\n"
          "           [--screen WxH] [--feed URL] [--frame-dt S] [--start SCREEN] [--mode 0|1] [--trace]\n"

@@ -24,5 +24,7 @@ struct Options {
 // Parses argv; on a bad flag returns nullopt and writes the reason to `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usage();
+// WIDTHxHEIGHT ("540x960"), each side 64 to 8192 pixels.
+bool parseScreenSize(const std::string& text, int& width, int& height);
 
 }  // namespace rps

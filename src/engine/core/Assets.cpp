@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/AssetCache.h"
 #include "engine/core/AssetFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SvgHeader.h"
@@ -179,5 +180,7 @@ std::size_t purge() {
   forgetUnheld(c.sprites);
   return forgetPixels(c.svgTextures) + forgetPixels(c.pixelTextures);
 }
+
+void dropCachedPictures() { purge(); }
 
 }  // namespace rps::assets

@@ -119,6 +119,11 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
     frame();
     return true;
   }
+  if (auto command = commands_.find(verb); command != commands_.end()) {
+    if (!command->second(rest, error)) return false;
+    frame();
+    return true;
+  }
   if (verb == "quit" && rest.empty()) {
     quit_ = true;
     return true;

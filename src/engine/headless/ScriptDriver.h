@@ -4,6 +4,7 @@
 //   wait S | until TEXT [S] | tap NAME | press NAME | release NAME | release-nothing |
 //   key back|a|s|d|j|k|l | print NAME | screenshot FILE | ad close | ad reward |
 //   login accept | login cancel | quit
+// and the commands the runner adds (resize WxH, background, foreground).
 // A line that cannot be carried out prints an error naming the line and ends the run with a
 // non-zero exit code. When the game leaves by itself (the back key on the menu) the run ends
 // after that frame, as at `quit`. SIGINT or SIGTERM (stopsignals) ends it at the next frame
@@ -29,6 +30,10 @@ class ScriptDriver {
 
   explicit ScriptDriver(Options options);
   void addStandIn(const std::string& command, StandIn answer) { standIns_[command] = std::move(answer); }
+  // A command of the runner's own, given the rest of its line; true when carried out. One frame
+  // follows it, as it follows a stand-in's answer.
+  using Command = std::function<bool(const std::string& rest, std::string& error)>;
+  void addCommand(const std::string& verb, Command command) { commands_[verb] = std::move(command); }
 
   // Called before every frame (the runner waits there for running web transfers).
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
@@ -58,6 +63,7 @@ class ScriptDriver {
   std::string watched_;  // the text a running `until` waits for
   bool watching_ = false;
   bool sawWatched_ = false;
+  std::map<std::string, Command> commands_;
   bool quit_ = false;
   std::function<void()> beforeFrame_;
 };

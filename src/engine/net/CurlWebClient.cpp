@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "engine/core/AssetFile.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -56,6 +54,9 @@ class EasyOptions {
     CURLcode code = curl_easy_setopt(easy_, option, value);
     if (code != CURLE_OK) failure_ = std::string("libcurl refuses ") + name + ": " + curl_easy_strerror(code);
   }
+  void refuse(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+  }
   // Empty when every option was taken.
   const std::string& failure() const { return failure_; }
 
@@ -80,42 +81,34 @@ void restrictProtocols(EasyOptions& options) {
 #endif
 }
 
-}  // namespace
+// The roots are handed over in memory: on a phone they come from the app's package, which is
+// no file libcurl could open.
+void useRoots(EasyOptions& options, const std::string& pem) {
+#if LIBCURL_VERSION_NUM >= 0x074D00
+  curl_blob roots{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+  options.set(CURLOPT_CAINFO_BLOB, "CURLOPT_CAINFO_BLOB", &roots);
+#else
+  (void)pem;
+  options.refuse("this libcurl takes CA roots only from a file");
+#endif
+}
 
-// A CA file of the game holds a few hundred roots; anything far larger is not one.
-constexpr std::size_t kLargestCaFile = 4u << 20;
+}  // namespace
 
 struct CurlWebClient::Impl {
   ImageDecoder decoder;
   Limits limits;
-  std::string caFile;
-  // The CA file's bytes, read through the asset reader (a phone's package has no file path
-  // libcurl could open); empty when it cannot be read, and libcurl is then given the path.
-  std::string caBundle;
+  std::string caRoots;  // PEM text; empty: the system's roots
   bool globalReady = false;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
 
   // Null with `failure` when libcurl refuses the transfer or one of its options.
   CURL* makeEasy(Transfer& t, std::string& failure) const;
-  void setCaRoots(EasyOptions& options) const;
   void finish(Transfer& t, CURLcode result);
   void drop(Transfer& t);
   void deliver(Transfer& t, CURLcode result);
 };
-
-// The CA file's roots from its bytes where libcurl takes them (7.77 on), else from its path.
-void CurlWebClient::Impl::setCaRoots(EasyOptions& options) const {
-  if (caFile.empty()) return;
-#if LIBCURL_VERSION_NUM >= 0x074D00
-  if (!caBundle.empty()) {
-    curl_blob blob{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
-    options.set(CURLOPT_CAINFO_BLOB, "CURLOPT_CAINFO_BLOB", &blob);
-    return;
-  }
-#endif
-  options.set(CURLOPT_CAINFO, "CURLOPT_CAINFO", caFile.c_str());
-}
 
 CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   CURL* easy = curl_easy_init();
@@ -134,7 +127,7 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   options.set(CURLOPT_NOSIGNAL, "CURLOPT_NOSIGNAL", 1L);
   options.set(CURLOPT_ACCEPT_ENCODING, "CURLOPT_ACCEPT_ENCODING", "");
   options.set(CURLOPT_USERAGENT, "CURLOPT_USERAGENT", "RockPaperScissors");
-  setCaRoots(options);
+  if (!caRoots.empty()) useRoots(options, caRoots);
   options.set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", keepBody);
   options.set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &t);
   options.set(CURLOPT_ERRORBUFFER, "CURLOPT_ERRORBUFFER", t.error);
@@ -209,19 +202,13 @@ CurlWebClient::~CurlWebClient() {
   if (impl_->globalReady) curl_global_cleanup();
 }
 
-void CurlWebClient::useCaFile(std::string path) {
-  impl_->caFile = std::move(path);
-  std::optional<std::string> bytes;
-  if (!impl_->caFile.empty()) bytes = assetfile::read(impl_->caFile, kLargestCaFile);
-  impl_->caBundle = bytes.value_or(std::string());
-}
+void CurlWebClient::useCaRoots(std::string pem) { impl_->caRoots = std::move(pem); }
 
-std::string caFileWhenSystemHasNone(const std::string& bundled) {
+bool systemHasCaRoots() {
   std::error_code error;
-  if (bundled.empty() || !assetfile::read(bundled, 1)) return {};
 #if LIBCURL_VERSION_NUM >= 0x075400
   CURL* easy = curl_easy_init();
-  if (!easy) return bundled;
+  if (!easy) return false;
   // The roots libcurl was built to use: a file, a folder, or (on a phone) neither.
   const char* file = nullptr;
   const char* folder = nullptr;
@@ -230,10 +217,11 @@ std::string caFileWhenSystemHasNone(const std::string& bundled) {
   const bool systemHasRoots = (file && std::filesystem::is_regular_file(file, error)) ||
                               (folder && std::filesystem::is_directory(folder, error));
   curl_easy_cleanup(easy);
-  return systemHasRoots ? std::string() : bundled;
+  return systemHasRoots;
 #else
-  // Before 7.84 libcurl cannot tell its built-in roots: the shipped file is the sure choice.
-  return bundled;
+  // Before 7.84 libcurl cannot tell its built-in roots: the shipped ones are the sure choice.
+  (void)error;
+  return false;
 #endif
 }
 
