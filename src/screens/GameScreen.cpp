@@ -14,6 +14,7 @@
 #include "menu/MouseDown.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
+#include "screens/HandFit.h"
 #include "screens/ScreenKit.h"
 
 namespace rps::screens {
@@ -28,14 +29,9 @@ float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kDesignWidth); }
 
 void scaleBy(ScreenObject& o, float factor) { o.setLocalScale({factor, factor, 1}); }
 
-// The hands: a forearm with the hand at its tip, turning about a point along the forearm, so a
-// shake swings the hand from the elbow. Sized so that the fists nearly meet in the idle motion
-// and pull back for the shake.
-constexpr float kHandWorldWidth = 3.8f;  // at a 9:16 screen's scale
-constexpr float kHandPivot = 0.38f;      // from the sleeve's end
-
-SpriteRef handSprite(const std::string& art, float aspect) {
-  return kit::spriteOfWidth(art, kHandWorldWidth / aspect, aspect, kHandPivot, 0.5f);
+// A hand picture of the fitted width and pivot, for an object the match scales by the aspect.
+SpriteRef handSprite(const std::string& art, HandFit fit, float aspect) {
+  return kit::spriteOfWidth(art, fit.width / aspect, aspect, fit.pivot, 0.5f);
 }
 
 // The health bar of one side: frame (first child, measured by the set-up), track, green mask
@@ -119,9 +115,10 @@ ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* p
 constexpr int kPauseLayer = kit::kOverlayLayer;
 constexpr int kResultLayer = kit::kOverlayLayer + 10;  // its parts use the next few layers
 
-// A backdrop that covers the whole view on every aspect, a little beyond its edges.
+// A backdrop that covers the whole view on every aspect, beyond its edges by the camera
+// shake's reach (the last blow shakes the camera while the result fades in).
 Vec2 coverSize() {
-  Vec2 view = kit::viewSize() * 100.0f;
+  Vec2 view = (kit::viewSize() + Vec2{2, 2} * kit::kShakeReach) * 100.0f;
   return {std::max(600.0f, view.x + 40), std::max(1240.0f, view.y + 40)};
 }
 
@@ -258,7 +255,7 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   screen.winnerImage = &kit::image("winnerImage", overlay, "", {0, -10 - lower}, {700, 700});
   screen.winnerImage->image()->catchesPointer = false;
   for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
-    screen.winnersImages.push_back(assets::sprite(art, 350.0f / 420.0f));
+    screen.winnersImages.push_back(kit::sprite(art, 350.0f / 420.0f));
 
   // The headline takes its picture's own size (540 x 150) and is shown a little smaller, to
   // stay inside the side margins.
@@ -267,8 +264,8 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   screen.victory = &kit::image("victory", overlay, "", {0, headlineY}, {540, 150});
   screen.victory->setLocalScale({kHeadlineScale, kHeadlineScale, 1});
   screen.victory->image()->catchesPointer = false;
-  screen.victoryImg = assets::sprite("art/result/headline_victory", kHeadlineScale);
-  screen.youLose = assets::sprite("art/result/headline_lose", kHeadlineScale);
+  screen.victoryImg = kit::sprite("art/result/headline_victory", kHeadlineScale);
+  screen.youLose = kit::sprite("art/result/headline_lose", kHeadlineScale);
 
   playerHolder(overlay, screen, true);
   playerHolder(overlay, screen, false);
@@ -313,15 +310,18 @@ void assembleGameScreen() {
   controls.p1HealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, true); };
   controls.opponentHealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, false); };
 
-  SpriteRef fist = handSprite("art/match/hand_rock", a);
+  // The flash is drawn at twice the screen's aspect (the strike's rule).
+  const float crashWidth = assets::svgSize("art/match/crash_1").x / 100 * 2 * a;
+  const HandFit hands = handFit(kit::viewSize().x, crashWidth);
+  SpriteRef fist = handSprite("art/match/hand_rock", hands, a);
   controls.leftHand = &ScreenObject::create("leftHand");
   controls.leftHand->addSprite(fist);
   controls.leftHand->sortingLayer = kit::kHandsLayer;
   controls.rightHand = &ScreenObject::create("righthand");
   controls.rightHand->addSprite(fist).flipX = true;
   controls.rightHand->sortingLayer = kit::kHandsLayer;
-  controls.kagit = handSprite("art/match/hand_paper", a);
-  controls.makas = handSprite("art/match/hand_scissors", a);
+  controls.kagit = handSprite("art/match/hand_paper", hands, a);
+  controls.makas = handSprite("art/match/hand_scissors", hands, a);
 
   controls.crashImage = &kit::worldSprite("crashImage", nullptr, "art/match/crash_1", 2 * a, kit::kFlashLayer);
   controls.crashImage->setLocalScale({0, 0, 0});

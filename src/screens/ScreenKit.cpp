@@ -1,6 +1,7 @@
 #include "screens/ScreenKit.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -12,6 +13,7 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
+#include "presentation/PictureLanguage.h"
 
 namespace rps::kit {
 namespace {
@@ -43,10 +45,27 @@ std::vector<Sound> soundTable() {
   return table;
 }
 
+// The worded pictures of the screen being built.
+ComponentRef<PictureLanguage>& pictureLanguage() {
+  static ComponentRef<PictureLanguage> current;
+  return current;
+}
+
+std::string inTurkish(const std::string& art) { return art + "_tr"; }
+
+// `make` builds the sprite of one picture file; a worded picture gets one for each language.
+SpriteRef picture(const std::string& art, std::function<SpriteRef(const std::string&)> make) {
+  auto language = pictureLanguage().lock();
+  if (!language || !assets::exists(inTurkish(art))) return make(art);
+  return language->add([art, make = std::move(make)](bool turkish) { return make(turkish ? inTurkish(art) : art); });
+}
+
 }  // namespace
 
 void addServices() {
   ScreenObject::create("GameResolution").addComponent<GameResolution>();
+  // Started after the screen-fitting component, which reads the region.
+  pictureLanguage() = ScreenObject::create("PictureLanguage").addComponent<PictureLanguage>().ref<PictureLanguage>();
   ScreenObject& music = ScreenObject::create("AudioManager");
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
@@ -74,9 +93,10 @@ void background() {
   ScreenObject& bg = ScreenObject::create("bg", &back);
   bg.addImage().catchesPointer = false;
   // The gradient's rectangle is sized a x (screen width, height) in pixels; this scale maps
-  // that onto the whole canvas, on every aspect.
+  // that onto the whole canvas and beyond its edges by the shake's reach, on every aspect.
   const float fill = 1000.0f / static_cast<float>(Display::pixelWidth());
-  bg.setLocalScale({fill, fill, 1});
+  const Vec2 view = viewSize();
+  bg.setLocalScale({fill * (view.x + 2 * kShakeReach) / view.x, fill * (view.y + 2 * kShakeReach) / view.y, 1});
   bg.addComponent<DrawBackground>().bg = &bg;
 
   if (!assets::exists("art/common/bg_tile")) return;
@@ -91,19 +111,25 @@ void background() {
   animation.backgroundSpeed = 0.4f;
 }
 
+SpriteRef sprite(const std::string& art, float displayScale, float pivotX, float pivotY) {
+  return picture(art, [=](const std::string& file) { return assets::sprite(file, displayScale, pivotX, pivotY); });
+}
+
 SpriteRef spriteOfWidth(const std::string& art, float worldWidth, float objectScale, float pivotX, float pivotY) {
   Vec2 own = assets::svgSize(art);
   float factor = own.x > 0 ? worldWidth / (own.x / 100.0f) : 1.0f;
-  auto base = assets::sprite(art, factor * objectScale, pivotX, pivotY);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
-  return sized;
+  return picture(art, [=](const std::string& file) {
+    auto base = assets::sprite(file, factor * objectScale, pivotX, pivotY);
+    auto sized = std::make_shared<Sprite>(*base);
+    sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+    return SpriteRef(sized);
+  });
 }
 
 ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
                           int layer) {
   ScreenObject& o = ScreenObject::create(name, parent);
-  o.addSprite(assets::sprite(art, displayScale));
+  o.addSprite(sprite(art, displayScale));
   o.sortingLayer = layer;
   return o;
 }
@@ -111,7 +137,7 @@ ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const s
 ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size) {
   ScreenObject& o = ScreenObject::create(name, &parent);
   Vec2 own = art.empty() ? Vec2{} : assets::svgSize(art);
-  o.addImage(art.empty() ? nullptr : assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
+  o.addImage(art.empty() ? nullptr : sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
   o.rect()->size = size;
   o.setAnchoredPosition(anchored);
   return o;

@@ -17,6 +17,10 @@ inline constexpr int kInterfaceLayer = 100;
 inline constexpr int kOverlayLayer = 200;
 inline constexpr int kPopupLayer = 300;
 
+// How far the match's camera shake moves the view each way, in world units: backgrounds and
+// full-screen backdrops reach at least this far past the view's edges.
+inline constexpr float kShakeReach = 1.0f;
+
 // The screen-fitting component and the sound manager, first on every screen.
 void addServices();
 
@@ -26,8 +30,16 @@ float aspect();
 
 // A root canvas whose layout units are SVG units: 1000 units are the view's height.
 ScreenObject& canvas(const std::string& name, int layer);
-// A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles.
+// A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles; the
+// gradient reaches kShakeReach past the view on every side (the tile picture is drawn tall
+// enough for the same).
 void background();
+
+// Every picture the screens show is made through these builders. A picture with words in it
+// comes in the game's languages, made by the art recipes: NAME.svg in English and NAME_tr.svg in
+// Turkish; the builders then give the one sprite object that follows the device's language
+// (presentation/PictureLanguage.h). A picture without a Turkish file is the same in both.
+SpriteRef sprite(const std::string& art, float displayScale = 1.0f, float pivotX = 0.5f, float pivotY = 0.5f);
 
 // A sprite of assets/<art>.svg whose own width is `worldWidth` world units (whatever its SVG
 // size), rasterised for an object that the screen scales by `objectScale`.
