@@ -96,17 +96,28 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std
   return holder;
 }
 
-// A player's picture inside its frame: frame -> window -> picture, so the frame is the
-// object two levels above the picture.
-ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* pictureName, float x) {
-  ScreenObject& frame = kit::image(frameName, canvas, "art/result/picture_frame", {x * fit(), 258}, {104, 104});
-  scaleBy(frame, fit());
-  frame.sortingLayer = kit::kInterfaceLayer + 1;
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {86, 86});
-  window.sortingLayer = kit::kInterfaceLayer;
+// A player's picture inside its frame: frame -> window -> picture, so the frame is the object
+// two levels above the picture, drawn over the picture's edge. The window lies under the
+// frame's inner ink line, with no corner of the square picture beyond its rim. Until a picture
+// arrives, and when it cannot be had, it shows the no-photo picture (the match and the result
+// alike).
+ScreenObject& framedPicture(ScreenObject& parent, const char* frameName, const char* pictureName, Vec2 at, float side,
+                            int layer) {
+  constexpr float kWindow = 166.0f / 200.0f;
+  ScreenObject& frame = kit::image(frameName, parent, "art/result/picture_frame", at, {side, side});
+  frame.sortingLayer = layer + 1;
+  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kWindow, side * kWindow});
+  window.sortingLayer = layer;
   ScreenObject& image = ScreenObject::create(pictureName, &window);
-  image.addImage().catchesPointer = false;
+  image.addImage(assets::spriteOfPixels("art/common/no_photo", 128, 128)).catchesPointer = false;
   image.rect()->stretch = true;
+  return image;
+}
+
+// The match's picture of one player, above the bars.
+ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* pictureName, float x) {
+  ScreenObject& image = framedPicture(canvas, frameName, pictureName, {x * fit(), 258}, 104, kit::kInterfaceLayer);
+  scaleBy(*image.parent()->parent(), fit());
   return image;
 }
 
@@ -155,20 +166,6 @@ ScreenObject& pauseOverlay() {
   return overlay;
 }
 
-// A player's picture on the result screen: frame -> window -> picture, the frame drawn over
-// the picture's edge.
-ScreenObject& resultPicture(ScreenObject& holder, const char* pictureName, SpriteRef initial) {
-  ScreenObject& frame = kit::image("frame", holder, "art/result/picture_frame", {0, -125}, {200, 200});
-  frame.sortingLayer = kResultLayer + 1;
-  // Under the frame's inner ink line, and no corner of the square picture beyond its rim.
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {166, 166});
-  window.sortingLayer = kResultLayer;
-  ScreenObject& image = ScreenObject::create(pictureName, &window);
-  image.addImage(std::move(initial)).catchesPointer = false;
-  image.rect()->stretch = true;
-  return image;
-}
-
 // A speech balloon: the picture as child 0, the text label as child 1. It rests at scale 1.
 ScreenObject& balloon(const char* name, ScreenObject& holder, const std::string& art, Vec2 at) {
   ScreenObject& b = kit::group(name, holder, at, {221, 119});
@@ -192,13 +189,13 @@ float extraRoom() { return std::max(0.0f, (kit::viewSize().y * 100 / fit() - 100
 ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me) {
   ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay,
                                     {me ? -135.0f : 135.0f, kHolderY - extraRoom() / 4}, {240, 600});
-  SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
-  ScreenObject& picture = resultPicture(holder, me ? "meImage" : "opponentImage", noPhoto);
+  ScreenObject& picture =
+      framedPicture(holder, "frame", me ? "meImage" : "opponentImage", {0, -125}, 200, kResultLayer);
   ScreenObject& crown = kit::image(me ? "meCrown" : "opponentCrown", holder,
                                    me ? "art/result/crown_me" : "art/result/crown_opponent", {0, -5}, {126, 90});
   crown.sortingLayer = kResultLayer + 2;
   crown.image()->catchesPointer = false;
-  ScreenObject& name = kit::label(me ? "meNameText" : "opponentNameText", holder, "", {0, -255}, {250, 40}, 28);
+  ScreenObject& name = kit::nameLabel(me ? "meNameText" : "opponentNameText", holder, {0, -255}, {250, 40}, 28);
   ScreenObject& talk = balloon(me ? "meBalon" : "opponentBalon", holder,
                                me ? "art/result/balloon_left" : "art/result/balloon_right", {me ? 10.0f : -10.0f, 100});
   if (me) {
@@ -339,8 +336,8 @@ void assembleGameScreen() {
                                            {"opScissors", "move_p2_scissors", Key::L, "L"}}});
   controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
   controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
-  controls.meNameText = &kit::label("meNameText", ui, "", {-140 * fit(), 196}, {200, 34}, 26);
-  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140 * fit(), 196}, {200, 34}, 26);
+  controls.meNameText = &kit::nameLabel("meNameText", ui, {-140 * fit(), 196}, {200, 34}, 26);
+  controls.opponentNameText = &kit::nameLabel("opponentNameText", ui, {140 * fit(), 196}, {200, 34}, 26);
   scaleBy(*controls.meNameText, fit());
   scaleBy(*controls.opponentNameText, fit());
   controls.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);

@@ -155,6 +155,13 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
   return o;
 }
 
+ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size, float fontSize,
+                        FontFace font) {
+  ScreenObject& o = label(name, parent, "", anchored, size, fontSize, font);
+  o.text()->smallest = 0.7f;
+  return o;
+}
+
 ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size) {
   ScreenObject& o = ScreenObject::create(name, &parent);
   o.addRect().size = size;

@@ -51,6 +51,10 @@ ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const s
 ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size);
 ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 anchored, Vec2 size,
                     float fontSize, FontFace font = FontFace::Body);
+// A label for a player's name, empty until the game writes the name: a long name shrinks to fit
+// down to a readable 70 % of `fontSize`, and a longer one is cut with an ellipsis.
+ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size, float fontSize,
+                        FontFace font = FontFace::Body);
 // An empty layout rectangle (a group).
 ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size);
 
