@@ -11,6 +11,7 @@
 #include "screens/HandFit.h"
 #include "screens/ScreenKit.h"
 #include "support/MatchFixture.h"
+#include "support/WorldExtent.h"
 
 namespace rps::testing {
 namespace {
@@ -26,17 +27,6 @@ struct Phone {
 void PrintTo(const Phone& p, std::ostream* out) { *out << p.width << "x" << p.height; }
 
 const Phone kPhones[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {720, 1600}, {1080, 2520}};
-
-// A layout rectangle's world extent: {left, bottom, right, top}.
-struct Extent {
-  float left, bottom, right, top;
-};
-Extent worldExtent(const ScreenObject& o) {
-  Vec2 size = o.rectSize(), scale = o.worldScale(), pivot = o.rect()->pivot;
-  Vec3 at = o.position();
-  return {at.x - pivot.x * size.x * scale.x, at.y - pivot.y * size.y * scale.y, at.x + (1 - pivot.x) * size.x * scale.x,
-          at.y + (1 - pivot.y) * size.y * scale.y};
-}
 
 struct Strike {
   const char* p1;
