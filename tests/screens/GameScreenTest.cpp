@@ -11,6 +11,7 @@
 #include "screens/HandFit.h"
 #include "screens/ScreenKit.h"
 #include "support/MatchFixture.h"
+#include "support/Phone.h"
 #include "support/WorldExtent.h"
 
 namespace rps::testing {
@@ -19,12 +20,6 @@ namespace {
 using screens::kFistReach;
 using screens::kHandArtWidth;
 using screens::kOpenReach;
-
-struct Phone {
-  int width, height;
-};
-
-void PrintTo(const Phone& p, std::ostream* out) { *out << p.width << "x" << p.height; }
 
 const Phone kPhones[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {720, 1600}, {1080, 2520}};
 
@@ -43,20 +38,10 @@ Phone phoneOf(const std::tuple<Phone, Strike>& p) { return std::get<0>(p); }
 template <class Param>
 class OnPhone : public MatchFixture, public ::testing::WithParamInterface<Param> {
  protected:
-  void SetUp() override {
-    MatchFixture::SetUp();
-    Runtime::get().setRenderDevice(&screen);
-  }
-  void TearDown() override {
-    MatchFixture::TearDown();
-    Runtime::get().setRenderDevice(nullptr);
-  }
-
   float halfWidth() const { return kit::viewSize().x / 2; }
   float halfHeight() const { return kit::viewSize().y / 2; }
 
-  Phone phone = phoneOf(this->GetParam());
-  NullRenderDevice screen{phone.width, phone.height};
+  ScreenOf<> screen{phoneOf(this->GetParam())};
 };
 
 using MatchOnPhone = OnPhone<Phone>;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menu/MenuFixture.h"
+#include "support/Phone.h"
 
 namespace rps::testing {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // Keeps each text the frame drew, at which size it was asked for and how tall it was drawn.
 class RecordingScreen : public NullRenderDevice {
  public:
+  using NullRenderDevice::NullRenderDevice;
   struct Drawn {
     std::string text;
     int pixelSize;  // asked for: the label's full size
@@ -46,15 +48,6 @@ void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
 
 class LongName : public MenuFixture, public ::testing::WithParamInterface<NameCase> {
  protected:
-  void SetUp() override {
-    MenuFixture::SetUp();
-    Runtime::get().setRenderDevice(&screen);
-  }
-  void TearDown() override {
-    MenuFixture::TearDown();
-    Runtime::get().setRenderDevice(nullptr);
-  }
-
   // The menu (and the profile panel) showing `name`, drawn once.
   void show(const std::string& name) {
     Settings::userName = name;
@@ -78,7 +71,8 @@ class LongName : public MenuFixture, public ::testing::WithParamInterface<NameCa
     return nullptr;
   }
 
-  RecordingScreen screen;
+  ScreenOf<RecordingScreen> phone{{540, 960}};
+  RecordingScreen& screen = phone.device;
 };
 
 TEST_P(LongName, IsCutWithAnEllipsisAtAReadableSize) {

@@ -3,28 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "signin/SignInFixture.h"
+#include "support/Phone.h"
 #include "support/WorldExtent.h"
 
 namespace rps::testing {
 namespace {
 
-struct Phone {
-  int width, height;
-};
-
-void PrintTo(const Phone& p, std::ostream* out) { *out << p.width << "x" << p.height; }
-
 class SignInOnPhone : public SignInFixture, public ::testing::WithParamInterface<Phone> {
  protected:
-  void SetUp() override {
-    SignInFixture::SetUp();
-    Runtime::get().setRenderDevice(&screen);
-  }
-  void TearDown() override {
-    SignInFixture::TearDown();
-    Runtime::get().setRenderDevice(nullptr);
-  }
-  NullRenderDevice screen{GetParam().width, GetParam().height};
+  ScreenOf<> screen{GetParam()};
 };
 
 TEST_P(SignInOnPhone, TheSpinnerHidesBehindTheLoginDialog) {
