@@ -16,6 +16,7 @@ struct Options {
   float frameSeconds = 1.0f / 60.0f;
   std::string start;           // a screen to open first
   std::optional<int> mode;
+  std::optional<std::string> assets;  // the asset root; empty: names as they are (the working folder)
   bool trace = false;
   bool help = false;
 };

@@ -1,6 +1,6 @@
 #include "presentation/PictureLanguage.h"
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

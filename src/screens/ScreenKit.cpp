@@ -1,10 +1,12 @@
 #include "screens/ScreenKit.h"
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "ads/AdManager.h"
+#include "match/MatchTags.h"
+#include "menu/ButtonEvents.h"
+#include "menu/MenuTags.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Display.h"
@@ -22,11 +24,12 @@ namespace {
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::ifstream in(assets::path("sounds/sounds.tsv"));
-  if (!in) {
+  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
@@ -63,13 +66,18 @@ SpriteRef picture(const std::string& art, std::function<SpriteRef(const std::str
 }  // namespace
 
 void addServices() {
+  addMatchTagActions();
+  addMenuTagActions();
   ScreenObject::create("GameResolution").addComponent<GameResolution>();
   // Started after the screen-fitting component, which reads the region.
   pictureLanguage() = ScreenObject::create("PictureLanguage").addComponent<PictureLanguage>().ref<PictureLanguage>();
   ScreenObject& music = ScreenObject::create("AudioManager");
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
-  ScreenObject::create("AdManager").addComponent<AdManager>();
+  // A new screen's ad manager gives way to the one that runs already, which has the same hook.
+  ScreenObject::create("AdManager").addComponent<AdManager>().warnPlayer = [](const std::string& text) {
+    if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(text);
+  };
 }
 
 Vec2 viewSize() {

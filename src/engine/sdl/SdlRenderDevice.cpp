@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
 #include "platform/Log.h"
 
@@ -15,13 +16,28 @@ namespace rps {
 namespace {
 
 struct SdlTextureData : TextureData {
-  SdlTextureData(SDL_Texture* t, std::weak_ptr<SDL_Renderer*> owner) : texture(t), device(std::move(owner)) {}
+  SdlTextureData(SDL_Texture* t, std::weak_ptr<SDL_Renderer*> owner, bool opaque)
+      : texture(t), device(std::move(owner)), opaque(opaque) {}
   ~SdlTextureData() override {
     if (!device.expired()) SDL_DestroyTexture(texture);
   }
   SDL_Texture* texture;
   std::weak_ptr<SDL_Renderer*> device;
+  bool opaque;  // no pixel lets anything through: drawn at full opacity, it is copied, not blended
 };
+
+// Whether every pixel of the surface has full alpha.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->Amask == 0) return true;
+  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & format->Amask) != format->Amask) return false;
+  }
+  return true;
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -33,6 +49,11 @@ std::string colourKey(Color c) {
   char out[16];
   std::snprintf(out, sizeof out, "%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
   return out;
+}
+
+TTF_Font* openFontFile(const std::string& file, int pixelSize) {
+  SDL_RWops* in = assetfile::open(file);
+  return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 
 // Scales a surface to exactly width x height, smoothly; takes the surface.
@@ -69,16 +90,28 @@ SdlRenderDevice::~SdlRenderDevice() {
   if (ttfReady_) TTF_Quit();
 }
 
-SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+namespace {
+const SdlTextureData* deviceData(const Texture& texture, const std::shared_ptr<SDL_Renderer*>& alive) {
   auto* data = dynamic_cast<const SdlTextureData*>(texture.data().get());
-  if (!data || data->device.lock() != alive_) return nullptr;
-  return data->texture;
+  return data && data->device.lock() == alive ? data : nullptr;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  return data ? data->texture : nullptr;
+}
+
+bool SdlRenderDevice::opaque(const Texture& texture) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  return data && data->opaque;
 }
 
 TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth, std::string name) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   int w = surface->w, h = surface->h;
+  bool opaque = everyPixelOpaque(surface);
   SDL_FreeSurface(surface);
   if (!texture) {
     log::error("Texture " + name + " cannot be made: " + SDL_GetError());
@@ -86,12 +119,12 @@ TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return std::make_shared<Texture>(w, h, std::make_shared<SdlTextureData>(texture, alive_), std::move(name));
+  return std::make_shared<Texture>(w, h, std::make_shared<SdlTextureData>(texture, alive_, opaque), std::move(name));
 }
 
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_RWops* file = assetfile::open(path);
   if (!file) return nullptr;
   SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
   SDL_RWclose(file);
@@ -145,7 +178,7 @@ TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned*
 
 SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize) {
   const std::string& own = face == FontFace::Headline ? fonts_.headlineFontPath : fonts_.bodyFontPath;
-  TTF_Font* opened = own.empty() ? nullptr : TTF_OpenFont(own.c_str(), pixelSize);
+  TTF_Font* opened = own.empty() ? nullptr : openFontFile(own, pixelSize);
   if (!opened) {
     bool& noted = fallbackNoted_[face == FontFace::Headline ? 0 : 1];
     if (!noted) {
@@ -153,7 +186,7 @@ SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize)
                    " face cannot be opened; DejaVu Sans Bold is used");
       noted = true;
     }
-    opened = TTF_OpenFont(kFallbackFontPath, pixelSize);
+    opened = openFontFile(kFallbackFontPath, pixelSize);
   }
   if (!opened) {
     log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + TTF_GetError());
@@ -253,9 +286,12 @@ bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& text
 }  // namespace
 
 void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
-  SDL_Texture* sdl = sdlTexture(texture);
+  const SdlTextureData* data = deviceData(texture, alive_);
+  SDL_Texture* sdl = data ? data->texture : nullptr;
   if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
   SDL_Color colour = sdlColor(tint, tint.a);
+  // Blending an opaque pixel at full opacity gives the pixel itself: copying is the same picture.
+  SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
   if (copyRectangle(renderer_, sdl, texture, src, corners)) return;
@@ -277,8 +313,12 @@ void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
 bool SdlRenderDevice::savePng(const std::string& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   bool saved = shot &&
-               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-               IMG_SavePNG(shot, path.c_str()) == 0;
+               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  // Closed by hand: a write that fails only when the file is flushed (a full disk, a file
+  // that takes no data) shows in the close.
+  SDL_RWops* file = saved ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+  saved = file && IMG_SavePNG_RW(shot, file, 0) == 0;
+  if (file && SDL_RWclose(file) != 0) saved = false;
   if (!saved) log::error("Screenshot " + path + " cannot be saved: " + SDL_GetError());
   SDL_FreeSurface(shot);
   return saved;

@@ -46,6 +46,7 @@ class SdlRenderDevice : public RenderDevice {
   TextureRef renderText(const TextRequest& request) override;
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
+  bool opaque(const Texture& texture) const override;
   void present() override;
   // What has been drawn since the last present.
   bool savePng(const std::string& path) override;
