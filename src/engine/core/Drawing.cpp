@@ -157,13 +157,16 @@ void Runtime::draw() {
                           text->color, static_cast<int>(text->outline * layoutToPixels + 0.5f), text->outlineColor};
       if (layoutToPixels <= 0) continue;
       Vec2 size = o->rectSize();
+      TextureRef texture;  // the last text measured, most often the one drawn
       FittedText fitted = fitText(text->text, size.x * layoutToPixels, text->smallest, [&](const std::string& s) {
         request.text = s;
-        TextureRef measured = device.renderText(request);
-        return measured ? static_cast<float>(measured->width()) : 0.0f;
+        texture = device.renderText(request);
+        return texture ? static_cast<float>(texture->width()) : 0.0f;
       });
-      request.text = fitted.text;
-      TextureRef texture = device.renderText(request);
+      if (request.text != fitted.text) {
+        request.text = fitted.text;
+        texture = device.renderText(request);
+      }
       if (!texture) continue;
       Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
       float w = texture->width() / layoutToPixels * fitted.scale, h = texture->height() / layoutToPixels * fitted.scale;
