@@ -29,6 +29,7 @@
 #include "platform/Screens.h"
 #include "platform/Text.h"
 #include "platform/Web.h"
+#include "profile/DeviceSettingsFile.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
 
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  DeviceSettingsFile deviceSettings(dataDir);
+  DeviceSettingsFile::registerInstance(&deviceSettings);
+  deviceSettings.Load();
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menu/ButtonEvents.h"
+#include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
 #include "menu/MenuCaption.h"
@@ -116,6 +117,9 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 
 // ---- the menu ------------------------------------------------------------------------------
 
+// The settings cog of the header, which opens the settings panel.
+constexpr float kCogSide = 64;
+
 HeaderControl& header(ScreenObject& menu) {
   const float w = canvasWidth();
   ScreenObject& bar =
@@ -131,7 +135,9 @@ HeaderControl& header(ScreenObject& menu) {
 
   const float counterX = w / 2 - kMargin - 90;
   const float nameLeft = left + 112;
-  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
+  // The settings cog sits between the name and the coin counter.
+  const float cogX = counterX - 90 - 10 - kCogSide / 2;
+  const float nameWidth = std::max(80.0f, cogX - kCogSide / 2 - 10 - nameLeft);
   control.userNameText =
       &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
@@ -140,6 +146,8 @@ HeaderControl& header(ScreenObject& menu) {
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
+  kit::image("settingsButton", bar, "art/settings/btn_settings", {cogX, strip}, {kCogSide, kCogSide})
+      .setTag("settingsButton");
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
@@ -159,7 +167,7 @@ void modeSelector(ScreenObject& menu) {
   auto& mode = selector.addComponent<GameModeButton>();
   mode.pvscpu = &kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
-  kit::label("caption", *mode.pvscpu, "", {0, 8}, {340, 56}, 38, FontFace::Headline);
+  caption("caption", *mode.pvscpu, {0, 8}, {340, 56}, 38, "FIND OPPONENT", "RAKIP BUL");
   mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
   ScreenObject& arrow = kit::image("arrow", selector, "art/menu/mode_arrow", {200, 0}, {90, 90});
   arrow.setTag("arrow");
@@ -250,6 +258,39 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
   return p.root;
 }
 
+// A row of the settings panel: its caption on the left, its switch on the right.
+ScreenObject& settingsSwitch(ScreenObject& box, const std::string& tag, float y, const std::string& english,
+                             const std::string& turkish, std::function<void()> onClick) {
+  ScreenObject& words = caption(tag + "Caption", box, {-60, y}, {240, 44}, 28, english, turkish);
+  words.text()->align = TextAlign::Left;
+  ScreenObject& sw = button(tag, box, "art/settings/switch_on", {135, y}, {130, 72}, std::move(onClick));
+  sw.setTag(tag);
+  return sw;
+}
+
+void settingsPanel(ScreenObject& cog) {
+  const Vec2 boxSize{480, 560};
+  Panel p = panel("deviceSettingsCanvas", kPanelLayer, "art/panels/profile", boxSize);
+  auto& settings = p.root.addComponent<DeviceSettingsPanel>();
+  settings.panel = &p.backdrop;
+  caption("title", p.box, {0, 239}, {290, 48}, 34, "SETTINGS", "AYARLAR");
+  closeButton(p.box, boxSize, [&settings] { settings.Hide(); });
+  settings.switchOn = assets::sprite("art/settings/switch_on");
+  settings.switchOff = assets::sprite("art/settings/switch_off");
+  settings.effectsSwitch = &settingsSwitch(p.box, "effectsSwitch", 140, "SOUND EFFECTS", "SES EFEKTLERİ",
+                                           [&settings] { settings.toggleEffects(); });
+  settings.musicSwitch =
+      &settingsSwitch(p.box, "musicSwitch", 50, "MUSIC", "MÜZİK", [&settings] { settings.toggleMusic(); });
+  settings.vibrationSwitch = &settingsSwitch(p.box, "vibrationSwitch", -40, "VIBRATION", "TİTREŞİM",
+                                             [&settings] { settings.toggleVibration(); });
+  caption("languageCaption", p.box, {0, -120}, {300, 40}, 28, "LANGUAGE", "DİL");
+  settings.languageSwitch = &button("languageSwitch", p.box, "art/settings/btn_language", {0, -190}, {210, 72},
+                                    [&settings] { settings.nextLanguage(); });
+  settings.languageSwitch->setTag("languageSwitch");
+  kit::label("caption", *settings.languageSwitch, "", {0, 4}, {190, 44}, 28, FontFace::Headline).text()->outline = 3;
+  cog.addButton([&settings] { settings.Init(); });
+}
+
 void warningPopup(ButtonEvents& events) {
   Panel p = panel("warningCanvas", kit::kPopupLayer, "art/panels/warning", {440, 200});
   auto& warning = p.root.addComponent<WarningCanvas>();
@@ -278,6 +319,7 @@ void assembleWelcomeScreen() {
 
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
+  settingsPanel(*headerControl.object().findChild("settingsButton"));
   warningPopup(events);
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
