@@ -15,7 +15,9 @@
 #include "engine/headless/ScriptDriver.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
+#include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/VirtualPads.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
@@ -28,6 +30,7 @@
 #include "platform/Random.h"
 #include "platform/Screens.h"
 #include "platform/Text.h"
+#include "platform/Vibration.h"
 #include "platform/Web.h"
 #include "profile/DeviceSettingsFile.h"
 #include "profile/SaveManager.h"
@@ -96,6 +99,10 @@ int runHeadless(const Options& options, SaveManager& saves) {
   devices->install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
+  VirtualPads pads;
+  driver.setPadButtons([&pads](int pad, const std::string& button, bool down, std::string& e) {
+    return pads.set(pad, button, down, e);
+  });
   SocialSdkStandIn social;
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
@@ -129,6 +136,9 @@ int runWindow(const Options& options) {
     return 1;
   }
   window->install();
+  GamepadInput pads;
+  window->onEvent = [&pads](const SDL_Event& event) { pads.handle(event); };
+  vibration::setVibrator(&pads);
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
   // Addresses the game opens go to the desktop's browser.
@@ -143,6 +153,7 @@ int runWindow(const Options& options) {
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
   window->run();
+  vibration::setVibrator(nullptr);
   setWebClient(nullptr);
   Runtime::reset();
   ads::setSdk(nullptr);

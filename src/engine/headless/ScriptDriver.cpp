@@ -125,6 +125,7 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
     return true;
   }
   if (verb == "key") return key(rest, error);
+  if (verb == "pad") return pad(rest, error);
   if (verb == "print") {
     if (rest.empty()) {
       error = "print needs an object name";
@@ -197,7 +198,10 @@ bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::s
 
 bool ScriptDriver::key(const std::string& name, std::string& error) {
   static const std::map<std::string, Key> kKeys = {{"back", Key::Back}, {"a", Key::A}, {"s", Key::S}, {"d", Key::D},
-                                                   {"j", Key::J},       {"k", Key::K}, {"l", Key::L}};
+                                                   {"j", Key::J},       {"k", Key::K}, {"l", Key::L},
+                                                   {"up", Key::Up},     {"down", Key::Down},
+                                                   {"left", Key::Left}, {"right", Key::Right},
+                                                   {"enter", Key::Enter}};
   auto it = kKeys.find(name);
   if (it == kKeys.end()) {
     error = "unknown key \"" + name + "\"";
@@ -206,6 +210,25 @@ bool ScriptDriver::key(const std::string& name, std::string& error) {
   Runtime::get().queueKey(it->second, true);
   frame();
   Runtime::get().queueKey(it->second, false);
+  frame();
+  return true;
+}
+
+bool ScriptDriver::pad(const std::string& args, std::string& error) {
+  std::istringstream in(args);
+  int number = 0;
+  std::string button, more;
+  if (!(in >> number >> button) || (in >> more)) {
+    error = "pad needs a pad number and a button, for example: pad 1 start";
+    return false;
+  }
+  if (!padButtons_) {
+    error = "this run has no game pads";
+    return false;
+  }
+  if (!padButtons_(number, button, true, error)) return false;
+  frame();
+  if (!padButtons_(number, button, false, error)) return false;
   frame();
   return true;
 }

@@ -2,7 +2,7 @@
 // The headless driver: runs the game frame by frame on a virtual clock, carrying out a script
 // of commands, one per line ('#' starts a comment):
 //   wait S | until TEXT [S] | tap NAME | press NAME | release NAME | release-nothing |
-//   key back|a|s|d|j|k|l | print NAME | screenshot FILE | ad close | ad reward |
+//   key back|a|s|d|j|k|l|up|down|left|right|enter | pad N BUTTON | print NAME | screenshot FILE | ad close | ad reward |
 //   login accept | login cancel | quit
 // A line that cannot be carried out prints an error naming the line and ends the run with a
 // non-zero exit code.
@@ -28,6 +28,10 @@ class ScriptDriver {
   explicit ScriptDriver(Options options);
   void addStandIn(const std::string& command, StandIn answer) { standIns_[command] = std::move(answer); }
 
+  // Presses (down) or releases button BUTTON of pad N for "pad N BUTTON": true when done.
+  using PadButtonSetter = std::function<bool(int pad, const std::string& button, bool down, std::string& error)>;
+  void setPadButtons(PadButtonSetter setter) { padButtons_ = std::move(setter); }
+
   // Called before every frame (the runner waits there for running web transfers).
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
@@ -46,12 +50,14 @@ class ScriptDriver {
   bool print(const std::string& name, std::string& error);
   bool screenshot(const std::string& file, std::string& error);
   bool key(const std::string& name, std::string& error);
+  bool pad(const std::string& args, std::string& error);
 
   Options options_;
   std::map<std::string, StandIn> standIns_;
   std::vector<std::string> lines_;
   bool quit_ = false;
   std::function<void()> beforeFrame_;
+  PadButtonSetter padButtons_;
 };
 
 }  // namespace rps

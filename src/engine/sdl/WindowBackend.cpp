@@ -103,8 +103,10 @@ void WindowBackend::install() {
 
 void WindowBackend::pollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event))
+  while (SDL_PollEvent(&event)) {
+    if (onEvent) onEvent(event);
     if (!input_->handle(event)) running_ = false;
+  }
 }
 
 void WindowBackend::waitForNextFrame(unsigned long long frameStart) {
