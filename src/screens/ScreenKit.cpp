@@ -12,6 +12,7 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
+#include "screens/FocusRing.h"
 
 namespace rps::kit {
 namespace {
@@ -51,6 +52,7 @@ void addServices() {
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
   ScreenObject::create("AdManager").addComponent<AdManager>();
+  focusRing();
 }
 
 Vec2 viewSize() {
