@@ -77,7 +77,9 @@ void installConsoleLog() {
   });
 }
 
+// The device settings are read here, once the log shows what went wrong with them.
 void openFirstScreen(const Options& options) {
+  if (DeviceSettingsFile* deviceSettings = DeviceSettingsFile::instance) deviceSettings->Load();
   if (options.mode) Settings::gameMode = *options.mode;
   if (!options.start.empty()) Screens::load(options.start);
   else if (Screens::exists(0)) Screens::load(0);
@@ -193,7 +195,6 @@ int main(int argc, char** argv) {
   SaveManager::registerInstance(&saves);
   DeviceSettingsFile deviceSettings(dataDir);
   DeviceSettingsFile::registerInstance(&deviceSettings);
-  deviceSettings.Load();
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
