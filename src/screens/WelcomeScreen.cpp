@@ -119,6 +119,9 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 
 // The settings cog of the header, which opens the settings panel.
 constexpr float kCogSide = 64;
+// The name keeps at least this much room; on narrower screens the cog hangs below the strip,
+// under the coin counter's right end.
+constexpr float kNameRoomBesideCog = 150;
 
 HeaderControl& header(ScreenObject& menu) {
   const float w = canvasWidth();
@@ -135,9 +138,14 @@ HeaderControl& header(ScreenObject& menu) {
 
   const float counterX = w / 2 - kMargin - 90;
   const float nameLeft = left + 112;
-  // The settings cog sits between the name and the coin counter.
-  const float cogX = counterX - 90 - 10 - kCogSide / 2;
-  const float nameWidth = std::max(80.0f, cogX - kCogSide / 2 - 10 - nameLeft);
+  // The settings cog sits between the name and the coin counter where the name keeps its room.
+  Vec2 cog{counterX - 90 - 10 - kCogSide / 2, strip};
+  float nameRight = cog.x - kCogSide / 2 - 10;
+  if (nameRight - nameLeft < kNameRoomBesideCog) {
+    cog = {counterX + 90 - kCogSide / 2, strip - 92};
+    nameRight = counterX - 90 - 10;
+  }
+  const float nameWidth = std::max(80.0f, nameRight - nameLeft);
   control.userNameText =
       &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
@@ -146,7 +154,7 @@ HeaderControl& header(ScreenObject& menu) {
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
-  kit::image("settingsButton", bar, "art/settings/btn_settings", {cogX, strip}, {kCogSide, kCogSide})
+  kit::image("settingsButton", bar, "art/settings/btn_settings", cog, {kCogSide, kCogSide})
       .setTag("settingsButton");
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
