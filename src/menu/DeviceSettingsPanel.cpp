@@ -29,17 +29,6 @@ std::string languageCaption(Language language) {
   return Settings::turkish() ? "OTOMATİK" : "AUTOMATIC";
 }
 
-const char* languageLogName(Language language) {
-  switch (language) {
-    case Language::English: return "english";
-    case Language::Turkish: return "turkish";
-    case Language::Automatic: break;
-  }
-  return "auto";
-}
-
-const char* onOff(bool on) { return on ? "on" : "off"; }
-
 }  // namespace
 
 void DeviceSettingsPanel::created() { popIn.capture(object(), panel); }
@@ -61,23 +50,23 @@ void DeviceSettingsPanel::update() {
 
 void DeviceSettingsPanel::toggleEffects() {
   Settings::device.effects = !Settings::device.effects;
-  changed("effects", onOff(Settings::device.effects));
+  changed("effects", settingWord(Settings::device.effects));
 }
 
 void DeviceSettingsPanel::toggleMusic() {
   Settings::device.music = !Settings::device.music;
-  changed("music", onOff(Settings::device.music));
+  changed("music", settingWord(Settings::device.music));
 }
 
 void DeviceSettingsPanel::toggleVibration() {
   Settings::device.vibration = !Settings::device.vibration;
-  changed("vibration", onOff(Settings::device.vibration));
+  changed("vibration", settingWord(Settings::device.vibration));
 }
 
 void DeviceSettingsPanel::nextLanguage() {
   Language& l = Settings::device.language;
   l = l == Language::Automatic ? Language::English : l == Language::English ? Language::Turkish : Language::Automatic;
-  changed("language", languageLogName(l));
+  changed("language", settingWord(l));
 }
 
 void DeviceSettingsPanel::changed(const char* setting, const char* value) {

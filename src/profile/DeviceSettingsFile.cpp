@@ -14,17 +14,6 @@ namespace {
 // Real files are four short lines.
 constexpr std::size_t kMaxFileBytes = 4096;
 
-const char* onOff(bool on) { return on ? "on" : "off"; }
-
-const char* languageName(Language language) {
-  switch (language) {
-    case Language::English: return "english";
-    case Language::Turkish: return "turkish";
-    case Language::Automatic: break;
-  }
-  return "auto";
-}
-
 bool readSwitch(const std::string& value, bool& target) {
   if (value != "on" && value != "off") return false;
   target = value == "on";
@@ -33,7 +22,7 @@ bool readSwitch(const std::string& value, bool& target) {
 
 bool readLanguage(const std::string& value, Language& target) {
   for (Language l : {Language::Automatic, Language::English, Language::Turkish})
-    if (value == languageName(l)) {
+    if (value == settingWord(l)) {
       target = l;
       return true;
     }
@@ -50,9 +39,20 @@ bool readSetting(const std::string& name, const std::string& value, DeviceSettin
 
 }  // namespace
 
+const char* settingWord(bool on) { return on ? "on" : "off"; }
+
+const char* settingWord(Language language) {
+  switch (language) {
+    case Language::English: return "english";
+    case Language::Turkish: return "turkish";
+    case Language::Automatic: break;
+  }
+  return "auto";
+}
+
 std::string encodeDeviceSettings(const DeviceSettings& s) {
-  return std::string("effects ") + onOff(s.effects) + "\nmusic " + onOff(s.music) + "\nvibration " +
-         onOff(s.vibration) + "\nlanguage " + languageName(s.language) + "\n";
+  return std::string("effects ") + settingWord(s.effects) + "\nmusic " + settingWord(s.music) + "\nvibration " +
+         settingWord(s.vibration) + "\nlanguage " + settingWord(s.language) + "\n";
 }
 
 DecodedDeviceSettings decodeDeviceSettings(const std::string& text) {

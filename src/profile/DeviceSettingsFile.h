@@ -36,6 +36,10 @@ class DeviceSettingsFile {
 };
 
 std::string encodeDeviceSettings(const DeviceSettings& settings);
+// The words of the file (and of the log lines about a change): "on" or "off"; "auto",
+// "english" or "turkish".
+const char* settingWord(bool on);
+const char* settingWord(Language language);
 
 struct DecodedDeviceSettings {
   std::optional<DeviceSettings> settings;  // set when every line is understood

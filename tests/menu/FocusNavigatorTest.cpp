@@ -5,21 +5,12 @@
 #include "engine/core/Runtime.h"
 #include "menu/PadShortcut.h"
 #include "platform/Scene.h"
+#include "support/CountingHandler.h"
 
 namespace rps {
 namespace {
 
-class CountingHandler : public Component, public PointerHandler {
- public:
-  void onPointerDown() override { ++presses; }
-  void onPointerUp(ScreenObject* under) override {
-    ++releases;
-    releasedOver = under;
-  }
-  int presses = 0;
-  int releases = 0;
-  ScreenObject* releasedOver = nullptr;
-};
+using testing::CountingHandler;
 
 // Two buttons side by side at the top (a tagged one with a handler on the left, an ordinary
 // one on the right), one below, a panel that can cover them with its own button, and the ring.
