@@ -3,7 +3,6 @@
 #include <string>
 
 #include "match/Settings.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"
@@ -42,10 +41,6 @@ void DeviceSettingsPanel::Init() {
 void DeviceSettingsPanel::Hide() {
   play("clickSound");
   object().setShown(false);
-}
-
-void DeviceSettingsPanel::update() {
-  if (Input::pressed(Key::Back)) Hide();
 }
 
 void DeviceSettingsPanel::toggleEffects() {

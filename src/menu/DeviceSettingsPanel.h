@@ -31,8 +31,6 @@ class DeviceSettingsPanel : public Component {
   void nextLanguage();
 
   void created() override;
-  // The back key closes the panel while it is open.
-  void update() override;
 
  private:
   // Shows the settings, keeps them in the file and lets the sound follow.

@@ -21,8 +21,9 @@ constexpr std::size_t kEarlierKept = 8;
 // The ring stands this far (world units) outside the button and breathes by as much again.
 constexpr float kRingGap = 0.04f;
 
+// A button that is switched off is passed by, whatever press feel it carries.
 bool pressable(const ScreenObject& o) {
-  if (o.button() && o.button()->interactable) return true;
+  if (o.button()) return o.button()->interactable;
   for (const auto& c : o.components())
     if (dynamic_cast<PointerHandler*>(c.get()) && c->enabled()) return true;
   return false;

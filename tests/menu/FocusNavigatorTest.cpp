@@ -79,6 +79,14 @@ TEST_F(FocusNavigatorTest, TheFirstArrowShowsTheRingOnTheFirstButtonAndTheNextOn
   EXPECT_EQ(navigator->focused(), below);
 }
 
+TEST_F(FocusNavigatorTest, AButtonSwitchedOffIsPassedBy) {
+  right->button()->interactable = false;
+  right->addComponent<CountingHandler>();  // a press feel does not make it pressable
+  key(Key::Down);
+  key(Key::Right);
+  EXPECT_EQ(navigator->focused(), left);
+}
+
 TEST_F(FocusNavigatorTest, EnterPressesAndReleasesTheFocusedButtonAsAFingerWould) {
   key(Key::Down);
   key(Key::Enter);

@@ -123,6 +123,10 @@ class Runtime {
 
   std::mt19937_64& random() { return random_; }
 
+  // The game asked to leave; the backend ends its run after the current frame.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   struct PointerEvent {
     enum class Kind { Down, Up, UpOverNothing } kind;
@@ -176,6 +180,7 @@ class Runtime {
   ObjectRef pressedButton_;
 
   std::mt19937_64 random_{12345};
+  bool quitRequested_ = false;
 };
 
 }  // namespace rps
