@@ -22,7 +22,6 @@
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -34,6 +33,7 @@
 #include "profile/DeviceSettingsFile.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 // A phone build has neither the headless driver nor the local random-user service.
 #if defined(__ANDROID__)
 #include "engine/android/AndroidOs.h"
@@ -97,7 +97,7 @@ void openFirstScreen(const Options& options) {
 }
 
 #if !RPS_PHONE
-int runHeadless(const Options& options, SaveManager& saves, const std::string& dataDir) {
+int runHeadless(const Options& options, const std::string& dataDir) {
   std::error_code folderCheck;
   if (std::filesystem::is_directory(options.script, folderCheck)) {
     std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
@@ -137,7 +137,6 @@ int runHeadless(const Options& options, SaveManager& saves, const std::string& d
   // so game time does not race ahead of a download.
   const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
   driver.setBeforeFrame([&web, frameMilliseconds] { web.waitForActivity(frameMilliseconds); });
-  (void)saves;
   openFirstScreen(options);
   int code = driver.run(script);
   setWebClient(nullptr);
@@ -251,6 +250,6 @@ int main(int argc, char** argv) {
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, saves, dataDir) : runWindow(*options, dataDir);
+  return options->headless ? runHeadless(*options, dataDir) : runWindow(*options, dataDir);
 #endif
 }

@@ -1,6 +1,6 @@
 #include "match/BlowBuzz.h"
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "platform/Vibration.h"
 
 namespace rps::BlowBuzz {

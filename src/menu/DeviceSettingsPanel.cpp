@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"

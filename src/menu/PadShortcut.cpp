@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "menu/KeyShortcut.h"
 #include "platform/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -79,5 +79,20 @@ void AudioManager::applySwitches() {
   if (channel.paused()) channel.unpause();
   else if (!channel.playing()) channel.play();
 }
+
+namespace sound {
+void play(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Play(name);
+}
+void stop(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Stop(name);
+}
+void pause(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Pause(name);
+}
+void unPause(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->UnPause(name);
+}
+}  // namespace sound
 
 }  // namespace rps

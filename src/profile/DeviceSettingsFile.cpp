@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "profile/DeviceSettings.h"
+#include "shared/DeviceSettings.h"
 
 namespace rps {
 

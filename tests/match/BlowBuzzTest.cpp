@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/RecordingVibrator.h"
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "presentation/AudioManager.h"
 #include "support/GameFixture.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "support/GameFixture.h"
 
 namespace rps {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "matchmaking/OpponentUser.h"
 #include "platform/Texture.h"
-#include "profile/DeviceSettings.h"
+#include "shared/DeviceSettings.h"
+#include "shared/OpponentUser.h"
 
 namespace rps {
 
