@@ -85,7 +85,7 @@ ScreenObject* FocusNavigator::current(const std::vector<ScreenObject*>& buttons)
     if (ScreenObject* o = valid(*it)) return o;
   std::vector<Rect> boxes;
   for (ScreenObject* b : buttons) boxes.push_back(scene::worldBounds(*b));
-  auto first = FocusOrder::first(boxes);
+  auto first = lastPlace_ ? FocusOrder::nearest(boxes, *lastPlace_) : FocusOrder::first(boxes);
   return first ? buttons[*first] : nullptr;
 }
 
@@ -164,6 +164,7 @@ void FocusNavigator::placeRing() {
     if (corner) corner->setShown(button != nullptr);
   if (!button) return;
   const Rect box = scene::worldBounds(*button);
+  lastPlace_ = Vec2{box.x + box.w / 2, box.y + box.h / 2};
   const float breathe = kRingGap * (1 + std::sin(static_cast<float>(Time::unscaledTime()) * 6.0f)) / 2;
   const float g = kRingGap + breathe;
   const Vec2 places[4] = {

@@ -6,8 +6,10 @@
 // again where it was. A pad whose buttons play a side of the match (PadShortcut) keeps them for
 // the match.
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace rps {
@@ -31,7 +33,8 @@ class FocusNavigator : public Component {
   void move(int direction, const std::vector<ScreenObject*>& buttons);
   void focus(ScreenObject* button);
   // The focused button when it may still be focused, else the last earlier one that may, else
-  // the first in reading order.
+  // the one nearest to where the ring last stood (a panel that opened over it), else the first
+  // in reading order.
   ScreenObject* current(const std::vector<ScreenObject*>& buttons);
   void press(int pad);
   void letGoWhenReleased();
@@ -42,6 +45,7 @@ class FocusNavigator : public Component {
   bool ringShown_ = false;
   ObjectRef pressed_;
   int pressingPad_ = -1;  // the pad whose A holds the press; -1 for the Enter key
+  std::optional<Vec2> lastPlace_;  // the centre of the button the ring last stood on
 };
 
 }  // namespace rps

@@ -31,6 +31,20 @@ std::optional<std::size_t> first(const std::vector<Rect>& boxes) {
   return best;
 }
 
+std::optional<std::size_t> nearest(const std::vector<Rect>& boxes, Vec2 place) {
+  std::optional<std::size_t> best;
+  float bestDistance = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Vec2 d = centre(boxes[i]) - place;
+    const float distance = d.x * d.x + d.y * d.y;
+    if (!best || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 std::optional<std::size_t> next(const std::vector<Rect>& boxes, std::size_t from, Direction direction) {
   if (from >= boxes.size()) return first(boxes);
   const Rect& a = boxes[from];

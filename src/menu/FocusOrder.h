@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Texture.h"
 
 namespace rps::FocusOrder {
@@ -14,6 +15,9 @@ enum class Direction { Up, Down, Left, Right };
 
 // The index of the first box in reading order; none for no boxes.
 std::optional<std::size_t> first(const std::vector<Rect>& boxes);
+
+// The index of the box whose centre is nearest to `place`; none for no boxes.
+std::optional<std::size_t> nearest(const std::vector<Rect>& boxes, Vec2 place);
 
 // The index of the box that an arrow towards `direction` moves to from boxes[from]; none when
 // no box lies that way.

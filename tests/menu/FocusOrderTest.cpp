@@ -23,6 +23,12 @@ TEST(FocusOrderTest, TheFirstFocusIsTheTopRowsLeftmostBox) {
   EXPECT_FALSE(FocusOrder::first({}));
 }
 
+TEST(FocusOrderTest, ThePanelThatOpensOverTheRingTakesItAtItsNearestButton) {
+  EXPECT_EQ(FocusOrder::nearest(kMenu, {2.0f, 0.0f}), 1u);
+  EXPECT_EQ(FocusOrder::nearest(kMenu, {0.5f, -4.0f}), 4u);
+  EXPECT_FALSE(FocusOrder::nearest({}, {0, 0}));
+}
+
 struct MoveCase {
   std::size_t from;
   Direction direction;
