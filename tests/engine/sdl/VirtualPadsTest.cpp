@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "engine/core/Runtime.h"
@@ -58,6 +60,40 @@ TEST_F(VirtualPadsTest, EachNamedButtonArrivesAsItsGameButton) {
     ASSERT_TRUE(pads.set(1, name, false, error)) << error;
     step();
   }
+}
+
+// Pumps SDL's pending events into the pad input.
+void pump(GamepadInput& input) {
+  SDL_GameControllerUpdate();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) input.handle(event);
+}
+
+TEST_F(VirtualPadsTest, APadUnpluggedWhileTheGameRunsFreesItsSlotForTheNextOne) {
+  GamepadInput input;
+  ASSERT_TRUE(input.started());
+  auto attach = [] {
+    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  };
+  const int first = attach();
+  const int second = attach();
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  pump(input);
+  step();
+  EXPECT_EQ(Input::connectedPads(), (std::vector<int>{0, 1}));
+  SDL_JoystickDetachVirtual(first);
+  pump(input);
+  step();
+  EXPECT_EQ(Input::connectedPads(), (std::vector<int>{1}));
+  const int third = attach();
+  pump(input);
+  step();
+  EXPECT_EQ(Input::connectedPads(), (std::vector<int>{0, 1}));
+  // Device indices move down as pads go.
+  SDL_JoystickDetachVirtual(third);
+  SDL_JoystickDetachVirtual(0);
+  pump(input);
 }
 
 TEST_F(VirtualPadsTest, UnknownButtonsAndPadNumbersAreRefused) {
