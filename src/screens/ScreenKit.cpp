@@ -1,6 +1,5 @@
 #include "screens/ScreenKit.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -16,6 +15,7 @@
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
 #include "screens/FocusRing.h"
+#include "platform/Refit.h"
 
 namespace rps::kit {
 namespace {
@@ -24,11 +24,12 @@ namespace {
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::ifstream in(assets::path("sounds/sounds.tsv"));
-  if (!in) {
+  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
@@ -76,17 +77,17 @@ ScreenObject& canvas(const std::string& name, int layer) {
   Vec2 view = viewSize();
   c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {view.x * 100, view.y * 100}, false});
   c.setLocalScale({0.01f, 0.01f, 1});
+  refit(c, [&c] { c.setRectSize(viewSize() * 100.0f); });
   return c;
 }
+
+void refit(ScreenObject& owner, std::function<void()> layout) { owner.addComponent<Refit>(std::move(layout)); }
 
 void background() {
   ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
   ScreenObject& bg = ScreenObject::create("bg", &back);
   bg.addImage().catchesPointer = false;
-  // The gradient's rectangle is sized a x (screen width, height) in pixels; this scale maps
-  // that onto the whole canvas, on every aspect.
-  const float fill = 1000.0f / static_cast<float>(Display::pixelWidth());
-  bg.setLocalScale({fill, fill, 1});
+  // Sized and scaled to fill the canvas by its component, on every aspect.
   bg.addComponent<DrawBackground>().bg = &bg;
 
   if (!assets::exists("art/common/bg_tile")) return;

@@ -172,9 +172,13 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
 
   // Child 1, the content box, drops in when the panel opens.
   ScreenObject& box = kit::image("contentBox", panel, "art/panels/search", {0, 10}, {520, 760});
-  const float across = kit::viewSize().x * 100;
-  const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
-  box.setLocalScale({scale, scale, 1});
+  auto fit = [&box] {
+    const float across = kit::viewSize().x * 100;
+    const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
+    box.setLocalScale({scale, scale, 1});
+  };
+  fit();
+  kit::refit(box, fit);
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
   search.meImage = &playerPicture(box);

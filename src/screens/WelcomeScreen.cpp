@@ -117,6 +117,7 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   ScreenObject& root = kit::canvas(name, layer);
   ScreenObject& backdrop =
       kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth()), 1240}); });
   ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
   root.setShown(false);
   return {root, backdrop, box};
@@ -130,22 +131,14 @@ constexpr float kCogSide = 64;
 // under the coin counter's right end.
 constexpr float kNameRoomBesideCog = 150;
 
-HeaderControl& header(ScreenObject& menu) {
+// The header's parts by the canvas's width: the picture at the left edge, the coins at the
+// right, the name between them.
+void placeHeader(ScreenObject& bar) {
   const float w = canvasWidth();
-  ScreenObject& bar =
-      kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
-  bar.image()->catchesPointer = false;
-  auto& control = bar.addComponent<HeaderControl>();
-  control.onShown = [] {
-    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
-  };
-
+  bar.setRectSize({std::max(562.0f, w), 130});
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;
-  control.userImage =
-      &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
-
   const float counterX = w / 2 - kMargin - 90;
   const float nameLeft = left + 112;
   // The settings cog sits between the name and the coin counter where the name keeps its room.
@@ -156,19 +149,37 @@ HeaderControl& header(ScreenObject& menu) {
     nameRight = counterX - 90 - 10;
   }
   const float nameWidth = std::max(80.0f, nameRight - nameLeft);
-  control.userNameText =
-      &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
+  bar.findChild("settingsButton")->setAnchoredPosition(cog);
+  bar.findChild("userPictureFrame")->setAnchoredPosition({left + 50, strip});
+  ScreenObject* name = bar.findChild("userNameText");
+  name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
+  name->rect()->size = {nameWidth, 40};
+  bar.findChild("coinCounter")->setAnchoredPosition({counterX, strip});
+}
+
+HeaderControl& header(ScreenObject& menu) {
+  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {562, 130});
+  bar.image()->catchesPointer = false;
+  auto& control = bar.addComponent<HeaderControl>();
+  control.onShown = [] {
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  };
+
+  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  control.userNameText = &kit::label("userNameText", bar, "", {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
-  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {counterX, strip}, {180, 57.6f});
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
-  kit::image("settingsButton", bar, "art/settings/btn_settings", cog, {kCogSide, kCogSide})
+  kit::image("settingsButton", bar, "art/settings/btn_settings", {}, {kCogSide, kCogSide})
       .setTag("settingsButton");
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  placeHeader(bar);
+  kit::refit(bar, [&bar] { placeHeader(bar); });
   return control;
 }
 
