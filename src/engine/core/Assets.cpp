@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/AssetCache.h"
 #include "engine/core/AssetFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SvgHeader.h"
@@ -180,7 +179,5 @@ std::size_t purge() {
   forgetUnheld(c.sprites);
   return forgetPixels(c.svgTextures) + forgetPixels(c.pixelTextures);
 }
-
-void dropCachedPictures() { purge(); }
 
 }  // namespace rps::assets
