@@ -64,9 +64,6 @@ Script commands (one a line; '#' starts a comment):
   print NAME                one line: shown, world position, scale, rotation, alpha and, where
                             they apply, text, sprite, colour, enabled
   screenshot FILE           render the current frame to a PNG
-  resize WxH                the screen takes a new size in pixels; the game re-fits it
-  background, foreground    the app goes to the background (the clock stands still, sounds
-                            pause, a changed record is saved) or comes back
   ad close, ad reward       answer the stand-in advert: close it, or watch it to its reward
   login accept, login cancel
                             answer the stand-in social login dialog
