@@ -259,12 +259,18 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {562.5f, 1000});
   holder.sortingLayer = kResultLayer + 3;
   // Once raised, the panel's lower edge keeps 60 units above the view's bottom edge (the
-  // banner's place) on every screen: -363 on a 9:16 screen.
+  // banner's place) on every screen, -363 on a 9:16 screen, and again when the screen changes
+  // size.
   constexpr float kPanelHeight = 153;
-  const float panelY = (-kit::viewSize().y * 50 + 60) / fit() + kPanelHeight / 2 - 40;
-  kit::image("panel", holder, "art/result/panel", {0, panelY}, {432, kPanelHeight});
-  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY + 4}, 112);
-  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY + 4}, 112);
+  auto panelY = [] { return (-kit::viewSize().y * 50 + 60) / fit() + kPanelHeight / 2 - 40; };
+  ScreenObject& panel = kit::image("panel", holder, "art/result/panel", {0, panelY()}, {432, kPanelHeight});
+  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY() + 4}, 112);
+  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY() + 4}, 112);
+  kit::refit(panel, [&panel, &screen, panelY] {
+    panel.setAnchoredPosition({0, panelY()});
+    screen.replayBtn->setAnchoredPosition({-80, panelY() + 4});
+    screen.homeBtn->setAnchoredPosition({80, panelY() + 4});
+  });
 
   // Sun rays behind the winner: the winner picture in the two-player match, the player's
   // picture against a drawn opponent.
