@@ -156,7 +156,8 @@ void GameControls::setUp() {
 // The bars, the badges and the hands, placed by the screen's measures: at set-up and again
 // whenever the screen changes size.
 void GameControls::fitToScreen() {
-  const auto [a, camWidth, camHeight] = GameResolution::current();
+  const GameResolution::Measures view = GameResolution::current();
+  const float a = view.aspect, camWidth = view.camWidth, camHeight = view.camHeight;
 
   p1Healthbar->setPosition({-camWidth / 2, camHeight - p1BarHeight - 0.65f, 0});
   opponentHealthBar->setPosition({camWidth / 2, camHeight - opponentBarHeight - 0.65f, 0});
