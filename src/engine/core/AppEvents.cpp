@@ -1,7 +1,7 @@
 // What the runtime does when the screen changes size and when the app leaves or comes back.
-#include "engine/core/AssetCache.h"
 #include "engine/core/AudioService.h"
 #include "engine/core/Runtime.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -37,7 +37,7 @@ void Runtime::enterForeground() {
 
 void Runtime::lowMemory() {
   log::trace("app low memory");
-  assets::dropCachedPictures();
+  assets::purge();
 }
 
 }  // namespace rps

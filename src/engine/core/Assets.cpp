@@ -181,7 +181,3 @@ std::size_t purge() {
 }
 
 }  // namespace rps::assets
-
-namespace rps::assets {
-void dropCachedPictures() { cache().clear(); }
-}  // namespace rps::assets
