@@ -54,9 +54,11 @@ Script commands (one a line; '#' starts a comment):
   ad close, ad reward       answer the stand-in advert: close it, or watch it to its reward
   login accept, login cancel
                             answer the stand-in social login dialog
-  resize WxH                the screen takes a new size in pixels; the game re-fits it
-  background, foreground    the app goes to the background (the game holds, sounds pause, a
-                            changed record is saved) or comes back
+  resize WxH                the screen takes a new size in pixels (as a phone's window does at
+                            start); the game re-fits it
+  background, foreground    the app goes to the background or comes back: away, the game clock
+                            stands still, the sounds pause, a changed record is saved and a
+                            two-player match opens its pause screen; back, the sounds resume
   quit                      end the run
 
 Headless, every log line goes to stdout as "UNSCALED GAME LEVEL text": both clocks in seconds
