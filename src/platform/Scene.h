@@ -62,6 +62,9 @@ struct TextPart {
   TextAlign align = TextAlign::Center;
   Color outlineColor = Color::rgb(0x17324D);
   float outline = 0;  // outline width in layout units; 0 for none
+  // A text wider than its label shrinks to fit, down to this part of its size (0: no floor);
+  // a longer one is cut and ends with an ellipsis.
+  float smallest = 0;
 };
 
 struct ButtonPart {

@@ -36,6 +36,7 @@ constexpr float kLogoY = 2.05f;
 // On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
 constexpr float kLogoWorldWidth = 4.4f;
 constexpr float kPortraitAspect = 0.5625f;
+constexpr float kPortraitWidth = 562.5f;  // layout units
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.75f;
 // The window of a picture frame (x, y = 9 .. 101 of 110) as a part of the frame's side.
@@ -118,6 +119,14 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
       kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
   kit::refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth()), 1240}); });
   ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
+  // Laid out for a 9:16 screen's width; narrower (taller) screens show the box smaller, inside
+  // the sides.
+  auto fitBox = [&box] {
+    const float fit = std::min(1.0f, canvasWidth() / kPortraitWidth);
+    box.setLocalScale({fit, fit, 1});
+  };
+  fitBox();
+  kit::refit(box, fitBox);
   root.setShown(false);
   return {root, backdrop, box};
 }
@@ -151,7 +160,7 @@ HeaderControl& header(ScreenObject& menu) {
   };
 
   control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
-  control.userNameText = &kit::label("userNameText", bar, "", {}, {80, 40}, 28, FontFace::Headline);
+  control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
   ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
@@ -236,7 +245,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   profile.meImage = &framedPicture(p.box, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
-  profile.meNameText = &kit::label("meNameText", p.box, "", {0, -48}, {420, 52}, 38, FontFace::Headline);
+  profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
   profile.flagAtlas = flagAtlas();
   profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
@@ -259,7 +268,8 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
   Panel p = panel("earnCoinsCanvas", kPanelLayer, "art/panels/earn_coins", boxSize);
   auto& earn = p.root.addComponent<EarnCoins>();
   earn.panel = &p.backdrop;
-  caption("title", p.box, {0, 269}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
+  // The plate's face is centred 34 units below the picture's top edge.
+  caption("title", p.box, {0, 276}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
   closeButton(p.box, boxSize, [&events] { events.hideEarnCoinsCanvas(); });
 
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
