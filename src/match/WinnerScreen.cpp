@@ -2,24 +2,22 @@
 
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
-#include "match/Settings.h"
+#include "matchmaking/OpponentPortrait.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "presentation/GameResolution.h"
-#include "matchmaking/OpponentPortrait.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
 
 // A balloon carries its text label as its child 1.
 void setBalloonText(ScreenObject* balloon, const std::string& text) {
@@ -61,8 +59,7 @@ void WinnerScreen::created() {
 void WinnerScreen::ResetPosition() {
   if (menuHolder) {
     tween::killAll(*menuHolder);
-    GameResolution* res = GameResolution::live();
-    const float camHeight = res ? res->camHeight : 10.0f;
+    const float camHeight = GameResolution::current().camHeight;
     menuHolder->setPosition({0, -2 - camHeight, 0});
   }
   object().setShown(false);
@@ -123,7 +120,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   }
 
   if (sunray) tween::scale(*sunray, 0.0f, 1.0f).from();
-  tween::fade(object(), 0, 0.5f).from().onComplete([this] { ShowButtons(); });
+  tween::fade(object(), 0, 0.5f).from().onComplete(*this, [this] { ShowButtons(); });
 
   for (ScreenObject* balloon : {meBalon, opponentBalon})
     if (balloon) balloon->setLocalScale({0, 0, 0});
@@ -144,11 +141,7 @@ void WinnerScreen::ShowButtons() {
 }
 
 void WinnerScreen::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  SaveManager* saves = SaveManager::instance;
-  const bool guest = saves && saves->Load().isGuestPlayer;
-  if (meImage && meImage->image())
-    meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 
@@ -219,7 +212,7 @@ void WinnerScreen::replay() {
     return;
   }
   PlayerData& record = saves->Load();
-  record.playerCoin -= Settings::playabledLimit;
+  record.playerCoin = Purse::changed(record.playerCoin, -Settings::playabledLimit);
   saves->Save();
   controls->ReplayGame();
 }

@@ -1,35 +1,20 @@
 #include "profile/HeaderControl.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
-#include "ads/AdManager.h"
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
-namespace {
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
-
-// The purse has no bounds, but it never wraps round past the ends of its 32 bits.
-int32_t addCoins(int32_t purse, int32_t coin) {
-  const int64_t sum = static_cast<int64_t>(purse) + coin;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
 
 void HeaderControl::created() {
-  if (!instance.lock()) instance = ref<HeaderControl>();
+  publishUnlessLive();
   if (SaveManager* saves = SaveManager::instance) data = saves->Load();
   setText(userNameText, Utils::StringReplace(Settings::userName.value_or("")));
   setText(playerCoinText, std::to_string(data.playerCoin));
@@ -37,7 +22,7 @@ void HeaderControl::created() {
   if (userImage && userImage->image())
     userImage->image()->sprite =
         playerPicture(data.isGuestPlayer, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (onShown) onShown();
 }
 
 void HeaderControl::updatePlayerCoin(int32_t coin) {
@@ -47,11 +32,11 @@ void HeaderControl::updatePlayerCoin(int32_t coin) {
     return;
   }
   PlayerData& record = saves->Load();
-  record.playerCoin = addCoins(record.playerCoin, coin);
+  record.playerCoin = Purse::changed(record.playerCoin, coin);
   data = record;
   setText(playerCoinText, std::to_string(data.playerCoin));
   saves->Save();
-  if (AudioManager* audio = AudioManager::find()) audio->Play("earnedCoin");
+  sound::play("earnedCoin");
 }
 
 }  // namespace rps

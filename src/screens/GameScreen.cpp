@@ -7,14 +7,15 @@
 #include "match/GameControls.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
-#include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "menu/KeyShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
-#include "menu/WarningCanvas.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
+#include "presentation/WarningCanvas.h"
 #include "screens/ScreenKit.h"
+#include "shared/Settings.h"
 
 namespace rps::screens {
 namespace {
@@ -354,6 +355,8 @@ void assembleGameScreen() {
   controls.pauseScreen = &pauseOverlay();
   controls.winnerScreen = &resultOverlay(Settings::gameMode == 1);
   controls.warningCanvas = &warningPopup();
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      controls.warningCanvas;
 }
 
 }  // namespace rps::screens

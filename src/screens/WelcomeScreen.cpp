@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "menu/BackClosable.h"
 #include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
@@ -14,9 +15,10 @@
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/PressFeel.h"
-#include "menu/WarningCanvas.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/HeaderControl.h"
 #include "profile/UserSettings.h"
 #include "screens/ScreenKit.h"
@@ -127,6 +129,9 @@ HeaderControl& header(ScreenObject& menu) {
       kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
+  control.onShown = [] {
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  };
 
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
@@ -304,6 +309,8 @@ void assembleWelcomeScreen() {
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
   warningPopup(events);
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      events.warningCanvas;
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/standins/SocialSdkPump.h"
+#include "engine/standins/StandInPump.h"
 #include "platform/Assets.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
@@ -201,7 +201,7 @@ void SocialSdkStandIn::logInWithReadPermissions(const std::vector<std::string>& 
   if (!initialized_) return refuse("the SDK is not initialised");
   if (dialog_.isOpen()) return refuse("a login is already open");
   for (const auto& permission : permissions)
-    if (std::ranges::find(grantablePermissions(), permission) == grantablePermissions().end())
+    if (std::find(grantablePermissions().begin(), grantablePermissions().end(), permission) == grantablePermissions().end())
       return refuse("the permission " + permission + " cannot be granted");
 
   pendingLogin_ = std::move(callback);
@@ -353,7 +353,7 @@ void SocialSdkStandIn::ensurePump() {
   if (auto pump = pumpObject_.lock(); pump && !pump->destroyed()) return;
   ScreenObject& pump = ScreenObject::create("SocialSdkStandIn");
   pump.keepAcrossScreens();
-  pump.addComponent<SocialSdkPump>(alive_);
+  pump.addComponent<StandInPump<SocialSdkStandIn, &SocialSdkStandIn::loginDialogOpen>>(alive_);
   pumpObject_ = pump.ref();
 }
 

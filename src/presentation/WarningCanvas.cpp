@@ -1,4 +1,4 @@
-#include "menu/WarningCanvas.h"
+#include "presentation/WarningCanvas.h"
 
 namespace rps {
 

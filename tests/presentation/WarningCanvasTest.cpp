@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/MenuFixture.h"
-#include "menu/WarningCanvas.h"
+#include "presentation/WarningCanvas.h"
 
 namespace rps::testing {
 namespace {

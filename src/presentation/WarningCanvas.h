@@ -4,8 +4,8 @@
 // (and the back key) closes it sooner.
 #include <string>
 
-#include "menu/PanelPopIn.h"
 #include "platform/Scene.h"
+#include "presentation/PanelPopIn.h"
 
 namespace rps {
 
