@@ -223,7 +223,7 @@ void FindOpponent::giveUp() {
   log::warning("No opponent found after " + std::to_string(SearchRetries::kMostTries) +
                " more tries; the search waits to be cancelled");
   showSearching(false);
-  stop("searchingOpponent");
+  sound::stop("searchingOpponent");
 }
 
 void FindOpponent::showSearching(bool searching) {
