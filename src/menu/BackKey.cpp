@@ -34,6 +34,7 @@ void BackKey::update() {
     if (top->close) top->close();
     return;
   }
+  if (menuControl && !scene::reachable(*menuControl)) return;
   log::info("The back key leaves the game");
   app::quit();
 }

@@ -9,6 +9,10 @@ namespace rps {
 
 class BackKey : public Component {
  public:
+  // Set with the screen: the game is left only while a tap could reach this control, so that
+  // nothing (not even a panel that does not close with the back key) lies over the menu.
+  ScreenObject* menuControl = nullptr;
+
   void update() override;
 
   // The shown panel or pop-up the back key closes first; null when none is shown.

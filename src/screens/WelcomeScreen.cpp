@@ -217,12 +217,13 @@ void modeSelector(ScreenObject& menu) {
   arrow.addComponent<MouseDown>();
 }
 
-void startButton(ScreenObject& menu, ScreenObject& events) {
+ScreenObject& startButton(ScreenObject& menu, ScreenObject& events) {
   ScreenObject& start = kit::image("gameMode", menu, "art/menu/btn_start", {0, -175}, {320, 130});
   start.setTag("gameMode");
   start.addComponent<MouseDown>().buttonEvents = &events;
   // The play disc takes the left end; the caption's room is x = 115 .. 305 of 320.
   caption("caption", start, {50, 8}, {190, 64}, 50, "PLAY", "OYNA");
+  return start;
 }
 
 void menuButtons(ScreenObject& menu, ButtonEvents& events) {
@@ -347,10 +348,11 @@ void warningPopup(ButtonEvents& events) {
   events.warningCanvas = &p.root;
 }
 
-// The back key closes the topmost panel or pop-up and, with none open, leaves the game. The
-// versus screen, on its way to the match, keeps the key and does nothing with it.
-void backKey(ButtonEvents& events, ScreenObject& versus) {
-  events.object().addComponent<BackKey>();
+// The back key closes the topmost panel or pop-up and, with none open over the start button,
+// leaves the game. The versus screen, on its way to the match, keeps the key and does nothing
+// with it.
+void backKey(ButtonEvents& events, ScreenObject& start, ScreenObject& versus) {
+  events.object().addComponent<BackKey>().menuControl = &start;
   events.userSettingsCanvas->addComponent<BackClosable>([&events] { events.hideUserSettingsCanvas(); });
   events.earnCoinsCanvas->addComponent<BackClosable>([&events] { events.hideEarnCoinsCanvas(); });
   events.findOpponentCanvas->addComponent<BackClosable>([&events] { events.stopOpponentSearching(); });
@@ -373,7 +375,7 @@ void assembleWelcomeScreen() {
   HeaderControl& headerControl = header(menu);
   events.headerControlCanvas = &headerControl.object();
   modeSelector(menu);
-  startButton(menu, eventsObject);
+  ScreenObject& start = startButton(menu, eventsObject);
   menuButtons(menu, events);
 
   events.userSettingsCanvas = &profilePanel(events);
@@ -385,7 +387,7 @@ void assembleWelcomeScreen() {
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
-  backKey(events, buildVersus());
+  backKey(events, start, buildVersus());
 }
 
 }  // namespace rps::screens

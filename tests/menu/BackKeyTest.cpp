@@ -80,6 +80,18 @@ TEST_F(MenuBackKey, TheVersusScreenOnItsWayToTheMatchKeepsTheKey) {
   EXPECT_TRUE(VS::live()->object().shownSelf());
 }
 
+TEST_F(MenuBackKey, APanelThatDoesNotCloseWithTheKeyStillKeepsTheGameFromLeaving) {
+  ScreenObject& cover = ScreenObject::create("unknownPanel", &object("MenuCanvas"));
+  cover.sortingLayer = 250;
+  cover.addImage().catchesPointer = true;
+  cover.addRect().stretch = true;
+  step();
+  ASSERT_FALSE(scene::reachable(object("gameMode")));
+  pressBack();
+  EXPECT_FALSE(app::quitRequested());
+  EXPECT_EQ(countLines(kLeaving), 0);
+}
+
 TEST_F(MenuBackKey, AnOpenAdvertKeepsTheKey) {
   events->showUserSettingsCanvas();
   run(1.1);

@@ -3,6 +3,7 @@
 // recording sound device, the game's assets, the log caught line by line, a save manager on a
 // temporary folder of the test's own, and the game clock driven by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
