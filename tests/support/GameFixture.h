@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
 #include "platform/Assets.h"
