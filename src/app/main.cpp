@@ -110,7 +110,9 @@ int runHeadless(const Options& options, SaveManager& saves) {
   ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
-  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
+  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes, int largestSide) {
+    return devices->renderDevice().decodeImage(bytes, largestSide);
+  });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   // While transfers run, each virtual frame waits up to one frame of real time for the network,
@@ -144,7 +146,9 @@ int runWindow(const Options& options) {
     return false;
   });
   os::setHost(&desktop);
-  CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
+  CurlWebClient web([&window](const std::vector<unsigned char>& bytes, int largestSide) {
+    return window->renderDevice().decodeImage(bytes, largestSide);
+  });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);

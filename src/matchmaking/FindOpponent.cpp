@@ -27,6 +27,10 @@ constexpr float kGlidePerSecond = 0.035f;
 // With fewer pictures than this the draw from 1 to n - 2 is empty; the search asks again.
 constexpr std::size_t kFewestPictures = 3;
 constexpr float kAskAgainSeconds = 1.5f;
+// A candidate's picture is kept at most this many pixels a side: the column draws it at about
+// 200 px on the tallest phones. Its textures then stay below 110 x 256 x 256 x 4 bytes (28 MiB)
+// whatever the feed serves.
+constexpr int kCandidatePixels = 256;
 
 void play(std::string_view sound) {
   if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
@@ -153,7 +157,14 @@ Routine FindOpponent::loadOpponent() {
 }
 
 void FindOpponent::filterInfos() {
+  std::size_t incomplete = 0;
   for (const Result& person : opponentInfos) {
+    // A person without a birth date is not known to be young, and one without a picture
+    // address could never fill its place in the column: neither becomes a candidate.
+    if (!person.dob.date || person.picture.large.value_or("").empty()) {
+      ++incomplete;
+      continue;
+    }
     if (person.dob.age > 25) continue;
     OpponentUser user;
     user.imageURL = person.picture.large;
@@ -162,6 +173,8 @@ void FindOpponent::filterInfos() {
     user.sex = person.gender;
     opponentUsers->push_back(std::move(user));
   }
+  if (incomplete > 0)
+    log::warning(std::to_string(incomplete) + " persons without a birth date or a picture address were passed over");
   for (std::size_t i = 0; i < opponentUsers->size(); ++i) (*opponentUsers)[i].id = static_cast<int32_t>(i);
   Settings::opponentUsers = opponentUsers;
   if (opponentUsers->size() < kFewestPictures) {
@@ -178,7 +191,7 @@ void FindOpponent::filterInfos() {
 
 Routine FindOpponent::loadUserImages() {
   const OpponentUser& candidate = (*opponentUsers)[static_cast<std::size_t>(count)];
-  request_ = web::getImage(candidate.imageURL.value_or(""));
+  request_ = web::getImage(candidate.imageURL.value_or(""), kCandidatePixels);
   WebRequestRef request = request_;
   co_await waitFor(request);
   if (request->state() == WebRequest::State::Cancelled) co_return;

@@ -101,7 +101,7 @@ TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int heig
   return textureFromSurface(toExactSize(surface, width, height), true, path);
 }
 
-TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes) {
+TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
   if (bytes.size() > kLargestImageBytes) {
     log::warning("Picture of " + std::to_string(bytes.size()) + " bytes is too large to decode");
     return nullptr;
@@ -117,6 +117,14 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes)
                  " pixels is too large to decode");
     return nullptr;
   }
+  // A picture drawn small is not decoded whole when it is far larger than its place: the
+  // decoding alone would hold width x height x 4 bytes.
+  const long long mostSide = static_cast<long long>(largestSide) * kDecodedSidesPerDrawnSide;
+  if (largestSide > 0 && static_cast<long long>(declared->width) * declared->height > mostSide * mostSide) {
+    log::warning("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                 " pixels is too large for its place of " + std::to_string(largestSide) + " pixels");
+    return nullptr;
+  }
   SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!surface) {
     log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
@@ -126,6 +134,13 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes)
     SDL_FreeSurface(surface);
     log::warning("Picture is larger than its header said");
     return nullptr;
+  }
+  // Only the size it is drawn at is kept: the full picture lives no longer than this call.
+  if (largestSide > 0 && (surface->w > largestSide || surface->h > largestSide)) {
+    const double fit = static_cast<double>(largestSide) / std::max(surface->w, surface->h);
+    surface = toExactSize(surface, std::max(1, static_cast<int>(surface->w * fit)),
+                          std::max(1, static_cast<int>(surface->h * fit)));
+    if (!surface) return nullptr;
   }
   return textureFromSurface(surface, true, "image");
 }
