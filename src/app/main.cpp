@@ -10,10 +10,9 @@
 #include <memory>
 #include <random>
 
+#include "app/Help.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
-#include "engine/headless/ScriptDriver.h"
-#include "engine/headless/StopSignals.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
@@ -21,8 +20,6 @@
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "FeedService.h"
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -32,6 +29,16 @@
 #include "platform/Web.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
+// A phone build has neither the headless driver nor the local random-user service.
+#if defined(__ANDROID__)
+#include "engine/android/AndroidOs.h"
+#endif
+#if !RPS_PHONE
+#include "FeedService.h"
+#include "engine/headless/ScriptDriver.h"
+#include "engine/headless/StopSignals.h"
+#endif
 
 namespace {
 
@@ -58,6 +65,7 @@ void setRegion(const Options& options) {
   text::setDeviceLocale(language.empty() ? std::string() : region.empty() ? language : language + "_" + region);
 }
 
+#if !RPS_PHONE
 void installHeadlessLog(ScriptDriver& driver) {
   log::setSink([&driver](log::Level level, std::string_view text) {
     const Runtime& rt = Runtime::get();
@@ -66,6 +74,7 @@ void installHeadlessLog(ScriptDriver& driver) {
     driver.noteLogLine(std::string(text));
   });
 }
+#endif
 
 void installConsoleLog() {
   log::setSink([](log::Level level, std::string_view text) {
@@ -81,7 +90,8 @@ void openFirstScreen(const Options& options) {
   else Screens::load("GameScreen");
 }
 
-int runHeadless(const Options& options, SaveManager& saves) {
+#if !RPS_PHONE
+int runHeadless(const Options& options, const std::string& dataDir) {
   std::error_code folderCheck;
   if (std::filesystem::is_directory(options.script, folderCheck)) {
     std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
@@ -102,7 +112,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
   stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
-  SocialSdkStandIn social;
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
   driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
@@ -119,7 +129,6 @@ int runHeadless(const Options& options, SaveManager& saves) {
   // so game time does not race ahead of a download.
   const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
   driver.setBeforeFrame([&web, frameMilliseconds] { web.waitForActivity(frameMilliseconds); });
-  (void)saves;
   openFirstScreen(options);
   int code = driver.run(script);
   setWebClient(nullptr);
@@ -128,8 +137,9 @@ int runHeadless(const Options& options, SaveManager& saves) {
   ads::setSdk(nullptr);
   return code;
 }
+#endif
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, const std::string& dataDir) {
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {
@@ -137,8 +147,15 @@ int runWindow(const Options& options) {
     return 1;
   }
   window->install();
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
+  social::setSdk(&social);
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
+#if defined(__ANDROID__)
+  // Addresses and installed apps through the Android runtime.
+  AndroidOs phone;
+  os::setHost(&phone);
+#else
   // Addresses the game opens go to the desktop's browser.
   DesktopOs desktop([](const std::string& url, std::string& openError) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -146,14 +163,18 @@ int runWindow(const Options& options) {
     return false;
   });
   os::setHost(&desktop);
+#endif
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes, int largestSide) {
     return window->renderDevice().decodeImage(bytes, largestSide);
   });
+  // A phone has no CA file of its own: the game ships one.
+  web.useCaFile(caFileWhenSystemHasNone(assets::path("cacert.pem")));
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
   window->run();
   setWebClient(nullptr);
+  social::setSdk(nullptr);
   Runtime::reset();
   ads::setSdk(nullptr);
   os::setHost(nullptr);
@@ -170,7 +191,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", usage());
+    std::printf("%s", helpText());
     return 0;
   }
   log::setTracing(options->trace);
@@ -198,18 +219,25 @@ int main(int argc, char** argv) {
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
+  if (!options->feed.empty() && !FeedAddress::set(options->feed)) {
+    std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
+    return 2;
+  }
+#if RPS_PHONE
+  if (options->headless) {
+    std::fprintf(stderr, "rps: this build has no headless driver\n");
+    return 2;
+  }
+  return runWindow(*options, dataDir);
+#else
   std::unique_ptr<feed::FeedService> localFeed;
-  if (!options->feed.empty()) {
-    if (!FeedAddress::set(options->feed)) {
-      std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
-      return 2;
-    }
-  } else if (FeedAddress::buildSettingIsLoopback()) {
+  if (options->feed.empty() && FeedAddress::buildSettingIsLoopback()) {
     feed::ServiceOptions feedOptions;
     feedOptions.seed = options->seed.value_or(std::random_device{}());
     localFeed = std::make_unique<feed::FeedService>(feedOptions);
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, saves) : runWindow(*options);
+  return options->headless ? runHeadless(*options, dataDir) : runWindow(*options, dataDir);
+#endif
 }

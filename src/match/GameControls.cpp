@@ -5,10 +5,9 @@
 #include "ads/AdManager.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
-#include "match/Settings.h"
 #include "match/Winner.h"
 #include "match/WinnerScreen.h"
-#include "menu/WarningCanvas.h"
+#include "matchmaking/OpponentPortrait.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -18,18 +17,17 @@
 #include "platform/Web.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
-#include "matchmaking/OpponentPortrait.h"
+#include "presentation/Label.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
 #include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
-
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
 
 float width(const ScreenObject* o) { return o->spriteBounds().w; }
 float height(const ScreenObject* o) { return o->spriteBounds().h; }
@@ -39,11 +37,6 @@ float firstChildHeight(const ScreenObject* bar) {
   const ScreenObject* first = bar->child(0);
   return first ? height(first) : 0.0f;
 }
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
-
 
 PlayerData* loadRecord() {
   SaveManager* saves = SaveManager::instance;
@@ -55,15 +48,43 @@ PlayerData* loadRecord() {
 // ---- set-up ------------------------------------------------------------------------------------
 
 void GameControls::created() {
-  if (!instance.lock()) instance = ref<GameControls>();
+  checkWiring();
+  publishUnlessLive();
   setUp();
 }
 
+void GameControls::checkWiring() const {
+  Wiring("GameControls")
+      // the hands and their pictures
+      .require(leftHand, "leftHand")
+      .require(rightHand, "rightHand")
+      .require(kagit, "kagit")
+      .require(makas, "makas")
+      .require(crashImage, "crashImage")
+      // the players' badges, bars, pictures and names
+      .require(p1Sprite, "p1Sprite")
+      .require(p2Sprite, "p2Sprite")
+      .require(cpuSprite, "cpuSprite")
+      .require(p1HealthBarPrefab, "p1HealthBarPrefab")
+      .require(opponentHealthBarPrefab, "opponentHealthBarPrefab")
+      .require(meImage, "meImage")
+      .require(opponentImage, "opponentImage")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText")
+      // the buttons
+      .require(p1KeyButtons, "p1KeyButtons")
+      .require(opponentKeyButtons, "opponentKeyButtons")
+      .require(pauseButton, "pauseButton")
+      // the overlays
+      .require(pauseScreen, "pauseScreen")
+      .require(winnerScreen, "winnerScreen")
+      .require(warningCanvas, "warningCanvas");
+}
+
 void GameControls::setUp() {
-  GameResolution* res = GameResolution::live();
-  const float camWidth = res ? res->camWidth : 5.625f;
-  const float camHeight = res ? res->camHeight : 10.0f;
-  const float a = res ? res->deviceScreenAspect : 0.5625f;
+  const auto [a, camWidth, camHeight] = GameResolution::current();
   const bool twoPlayers = Settings::gameMode == 1;
 
   if (twoPlayers) {
@@ -136,10 +157,7 @@ void GameControls::setUp() {
 }
 
 void GameControls::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  PlayerData* record = loadRecord();
-  meImage->image()->sprite =
-      playerPicture(record && record->isGuestPlayer, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 
@@ -199,8 +217,7 @@ void GameControls::setButtonsEnabled(ScreenObject* keyButtons, bool enabled) {
 
 void GameControls::ShakeHands() {
   idle = false;
-  GameResolution* res = GameResolution::live();
-  const float camWidth = res ? res->camWidth : 5.625f;
+  const float camWidth = GameResolution::current().camWidth;
   rightHand->setPosition({camWidth / 2 + width(rightHand) / 2 - 1, 0, 0});
   leftHand->setPosition({-camWidth / 2 - width(leftHand) / 2 + 1, 0, 0});
 
@@ -218,7 +235,7 @@ void GameControls::ShakeHands() {
 
 void GameControls::ShakeStarted() {
   int before = shakeCount++;
-  if (before % 2 == 1) play("shakeSound");
+  if (before % 2 == 1) sound::play("shakeSound");
 }
 
 SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const {
@@ -228,7 +245,7 @@ SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const 
 }
 
 void GameControls::ShakeFinished() {
-  play("moveSound");
+  sound::play("moveSound");
   leftHand->sprite()->sprite = spriteFor(p1Move);
   rightHand->sprite()->sprite = spriteFor(opponentMove);
   ScreenObject* winner = Winner::Compare(p1Move, opponentMove, leftHand, rightHand);
@@ -242,8 +259,7 @@ void GameControls::ShakeFinished() {
 }
 
 void GameControls::Hit(ScreenObject* winner) {
-  GameResolution* res = GameResolution::live();
-  const float camWidth = res ? res->camWidth : 5.625f;
+  const float camWidth = GameResolution::current().camWidth;
   ScreenObject* hand = nullptr;
   float targetX = 0;
   if (winner->name() == "leftHand") {
@@ -271,10 +287,9 @@ std::string GameControls::painSound(const ScreenObject* hand) const {
 }
 
 void GameControls::Vurdu(ScreenObject* hand) {
-  play(painSound(hand));
+  sound::play(painSound(hand));
 
-  GameResolution* res = GameResolution::live();
-  const float a = res ? res->deviceScreenAspect : 0.5625f;
+  const float a = GameResolution::current().aspect;
   if (!crashSprites.empty())
     crashImage->sprite()->sprite =
         crashSprites[static_cast<std::size_t>(Random::range(0, static_cast<int>(crashSprites.size())))];
@@ -287,11 +302,11 @@ void GameControls::Vurdu(ScreenObject* hand) {
   tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
 
   if (!playerStruck) {
-    play(p1Move.value_or("") + "Sound");
+    sound::play(p1Move.value_or("") + "Sound");
     opponentHealthBar->getComponent<HealthBar>()->getDemage();
     ++opDemageCount;
   } else {
-    play(opponentMove.value_or("") + "Sound");
+    sound::play(opponentMove.value_or("") + "Sound");
     p1Healthbar->getComponent<HealthBar>()->getDemage();
     ++p1DemageCount;
   }
@@ -335,13 +350,13 @@ void GameControls::ShowWinner(const std::string& v) {
   if (winnerScreen)
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
   if (!twoPlayers && v == "p1") {
-    play("victorySound");
+    sound::play("victorySound");
     if (PlayerData* record = loadRecord()) {
       record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
       SaveManager::instance->Save();
     }
   }
-  if (twoPlayers) play("victorySound");
+  if (twoPlayers) sound::play("victorySound");
 }
 
 // ---- each frame ----------------------------------------------------------------------------------
@@ -387,23 +402,28 @@ void GameControls::ResumeGame() {
   if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
 }
 
-// The back key: on the result screen it goes home; in the two-player match it opens the pause
-// screen (without an advert, as a way out should be quick) and closes it again as the resume
-// button does; against a drawn opponent it does nothing during play, since the pause screen
-// would not stop the time bar.
+// The back key closes the topmost pop-up: a warning first, then the result screen (it goes
+// home) or the pause screen (as the resume button does). With none open, in the two-player
+// match it opens the pause screen (without an advert, as a way out should be quick); against a
+// drawn opponent it does nothing during play, since the pause screen would not stop the time
+// bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
+  if (warningCanvas && warningCanvas->shownSelf()) {
+    if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Hide();
+    return;
+  }
   if (winnerScreen && winnerScreen->shownSelf()) {
     GoHome();
     return;
   }
-  if (Settings::gameMode != 1 || !pauseScreen) return;
-  if (!pauseScreen->shownSelf()) {
-    showPauseScreen();
+  if (!pauseScreen) return;
+  if (pauseScreen->shownSelf()) {
+    ResumeGame();
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
     return;
   }
-  ResumeGame();
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (Settings::gameMode == 1) showPauseScreen();
 }
 
 void GameControls::GoHome() {

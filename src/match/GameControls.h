@@ -15,7 +15,7 @@ namespace rps {
 
 class PauseScreen;
 
-class GameControls : public Component {
+class GameControls : public Component, public Published<GameControls> {
  public:
   // References set with the screen. They point at objects of the match screen, which live
   // exactly as long as this controller.
@@ -44,9 +44,7 @@ class GameControls : public Component {
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
 
-  // The live match controller; published at set-up.
-  static inline ComponentRef<GameControls> instance;
-  static GameControls* live() { return instance.lock().get(); }
+  // live(): the live match controller; published at set-up.
 
   void P1SelectMove(const std::string& move);
   void OpponentSelectMove(const std::string& move);
@@ -74,6 +72,7 @@ class GameControls : public Component {
   ScreenObject* opponentTimeBar() const { return opponentTimeBarHolder; }
 
  private:
+  void checkWiring() const;
   void setUp();
   void selectOpMove();
   void SelectMove();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "match/Settings.h"
 #include "platform/Time.h"
 #include "presentation/GameResolution.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

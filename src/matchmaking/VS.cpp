@@ -1,12 +1,13 @@
 #include "matchmaking/VS.h"
 
-#include "match/Settings.h"
 #include "platform/Display.h"
 #include "platform/Screens.h"
 #include "platform/Tween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
+#include "presentation/Label.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -41,14 +42,14 @@ void setWorldY(ScreenObject& o, float y) {
   o.setPosition({p.x, y, 0});
 }
 
-void setText(ScreenObject* label, const std::optional<std::string>& text) {
-  if (label && label->text()) label->text()->text = Utils::StringReplace(text.value_or(""));
+void setName(ScreenObject* label, const std::optional<std::string>& name) {
+  setText(label, Utils::StringReplace(name.value_or("")));
 }
 
 }  // namespace
 
 void VS::created() {
-  if (!instance.lock()) instance = ref<VS>();
+  publishUnlessLive();
   vsImg->setShown(false);
   const Measures m = measures();
   const float scale = m.aspect * kScalePerAspect;
@@ -65,8 +66,8 @@ void VS::created() {
 }
 
 void VS::setNames() {
-  setText(meNameText, Settings::userName);
-  setText(opponentNameText, Settings::opponentName);
+  setName(meNameText, Settings::userName);
+  setName(opponentNameText, Settings::opponentName);
   tween::moveLocalX(*opponentNameText, kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
   tween::moveLocalX(*meNameText, -kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
 }

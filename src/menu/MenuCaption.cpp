@@ -1,6 +1,6 @@
 #include "menu/MenuCaption.h"
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

@@ -8,8 +8,6 @@ enum class Key { Back, A, S, D, J, K, L, Left, Down, Right, Space, Enter, Count 
 namespace Input {
 // The key went down during this frame.
 bool pressed(Key key);
-// The key is held at this moment.
-bool held(Key key);
 }  // namespace Input
 
 }  // namespace rps

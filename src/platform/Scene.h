@@ -123,6 +123,24 @@ class Component : public std::enable_shared_from_this<Component> {
   std::vector<std::unique_ptr<Routine>> routines_;
 };
 
+// A controller others reach as T::live(): T derives from Component and from Published<T>, and
+// publishes itself when it is created. The reference reads as empty once its object has gone.
+template <class T>
+class Published {
+ public:
+  static T* live() { return instance.lock().get(); }
+
+ protected:
+  // The first one published stays live until it goes; a later one takes over only then.
+  void publishUnlessLive() {
+    if (!live()) publishReplacing();
+  }
+  // This one is live from now on, in place of any earlier one.
+  void publishReplacing() { instance = static_cast<T*>(this)->template ref<T>(); }
+
+  static inline ComponentRef<T> instance;
+};
+
 class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
  public:
   using Ptr = std::shared_ptr<ScreenObject>;
@@ -152,7 +170,6 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   // A descendant by path "A/B/C" of child names.
   ScreenObject* findPath(std::string_view path) const;
   void setParent(ScreenObject* parent, bool keepWorldPosition = true);
-  int siblingIndex() const;
 
   // Local transform.
   Vec3 localPosition() const { return localPosition_; }

@@ -42,4 +42,19 @@ void AudioManager::UnPause(std::string_view name) {
   if (Sound* s = lookup(name)) s->source->unpause();
 }
 
+namespace sound {
+void play(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Play(name);
+}
+void stop(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Stop(name);
+}
+void pause(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Pause(name);
+}
+void unPause(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->UnPause(name);
+}
+}  // namespace sound
+
 }  // namespace rps

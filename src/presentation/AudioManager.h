@@ -28,4 +28,12 @@ class AudioManager : public Component {
   Sound* lookup(std::string_view name);
 };
 
+// The live sound manager's sounds by name; nothing happens while no sound manager runs.
+namespace sound {
+void play(std::string_view name);
+void stop(std::string_view name);
+void pause(std::string_view name);
+void unPause(std::string_view name);
+}  // namespace sound
+
 }  // namespace rps

@@ -6,7 +6,7 @@
 
 namespace rps {
 
-class GameResolution : public Component {
+class GameResolution : public Component, public Published<GameResolution> {
  public:
   float scrWidth = 0;
   float scrHeight = 0;
@@ -15,15 +15,22 @@ class GameResolution : public Component {
   float camHeight = 0;
   float camWidth = 0;
 
-  // The newest live screen-fitting component; empty between screens.
-  static inline ComponentRef<GameResolution> instance;
-  static GameResolution* live() { return instance.lock().get(); }
+  // live(): the newest live screen-fitting component; empty between screens.
 
   float DeviceScreenAspect() const { return deviceScreenAspect; }
   float CamWidth() const { return camWidth; }
   float CamHeight() const { return camHeight; }
   float ScreenWidth() const { return scrWidth; }
   float ScreenHeight() const { return scrHeight; }
+
+  // The measures of the live screen-fitting component, or those of the game's own portrait
+  // screen (9:16, ten units high) when none is live.
+  struct Measures {
+    float aspect;
+    float camWidth;
+    float camHeight;
+  };
+  static Measures current();
 
   void created() override;
   void start() override;

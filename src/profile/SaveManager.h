@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Storage.h"
-#include "profile/PlayerData.h"
+#include "shared/PlayerData.h"
 
 namespace rps {
 

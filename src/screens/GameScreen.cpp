@@ -7,15 +7,15 @@
 #include "match/GameControls.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
-#include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "menu/KeyShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/UnsavedProgressWarning.h"
-#include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
+#include "presentation/WarningCanvas.h"
 #include "screens/ScreenKit.h"
+#include "shared/Settings.h"
 
 namespace rps::screens {
 namespace {

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "ads/AdManager.h"
+#include "match/MatchTags.h"
+#include "menu/ButtonEvents.h"
+#include "menu/MenuTags.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Display.h"
@@ -46,11 +49,16 @@ std::vector<Sound> soundTable() {
 }  // namespace
 
 void addServices() {
+  addMatchTagActions();
+  addMenuTagActions();
   ScreenObject::create("GameResolution").addComponent<GameResolution>();
   ScreenObject& music = ScreenObject::create("AudioManager");
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
-  ScreenObject::create("AdManager").addComponent<AdManager>();
+  // A new screen's ad manager gives way to the one that runs already, which has the same hook.
+  ScreenObject::create("AdManager").addComponent<AdManager>().warnPlayer = [](const std::string& text) {
+    if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(text);
+  };
 }
 
 Vec2 viewSize() {

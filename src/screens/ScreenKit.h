@@ -17,7 +17,8 @@ inline constexpr int kInterfaceLayer = 100;
 inline constexpr int kOverlayLayer = 200;
 inline constexpr int kPopupLayer = 300;
 
-// The screen-fitting component and the sound manager, first on every screen.
+// The actions of the tagged buttons, then the screen-fitting component, the sound manager and
+// the ad manager, first on every screen.
 void addServices();
 
 // The camera's view measured now, in world units.

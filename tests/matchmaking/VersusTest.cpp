@@ -7,6 +7,7 @@
 #include "SearchFixture.h"
 #include "presentation/GameResolution.h"
 #include "profile/Utils.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -32,6 +33,7 @@ class VersusTest : public SearchFixture {
 struct ScreenCase {
   int width, height;
   float scale;
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 };
 
 class VersusScale : public VersusTest, public ::testing::WithParamInterface<ScreenCase> {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 
 #include "engine/core/Runtime.h"
 #include "platform/Log.h"
@@ -54,7 +55,11 @@ struct Key {
   std::string path;
   int width, height;
   float pivotX, pivotY;
-  auto operator<=>(const Key&) const = default;
+  // Spelled out with std::tie: the phone's libc++ 14 has no three-way comparison of strings.
+  bool operator<(const Key& other) const {
+    return std::tie(path, width, height, pivotX, pivotY) <
+           std::tie(other.path, other.width, other.height, other.pivotX, other.pivotY);
+  }
 };
 std::map<Key, SpriteRef>& cache() {
   static std::map<Key, SpriteRef> c;

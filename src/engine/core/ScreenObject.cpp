@@ -80,13 +80,6 @@ ScreenObject* ScreenObject::findPath(std::string_view path) const {
   return const_cast<ScreenObject*>(at);
 }
 
-int ScreenObject::siblingIndex() const {
-  if (!parent_) return 0;
-  for (std::size_t i = 0; i < parent_->children_.size(); ++i)
-    if (parent_->children_[i].get() == this) return static_cast<int>(i);
-  return -1;
-}
-
 void ScreenObject::setParent(ScreenObject* parent, bool keepWorldPosition) {
   Vec3 world = position();
   Ptr self = shared_from_this();

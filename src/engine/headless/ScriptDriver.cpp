@@ -31,7 +31,8 @@ ScriptDriver::ScriptDriver(Options options) : options_(std::move(options)) {}
 int ScriptDriver::run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (!quit_ && std::getline(script, line)) {
+  // The game may leave by itself (the back key on the menu); the run ends there as at `quit`.
+  while (!quit_ && !Runtime::get().quitRequested() && std::getline(script, line)) {
     ++number;
     std::string command = script::commandOf(line, number == 1);
     if (command.empty()) continue;
@@ -56,6 +57,7 @@ int ScriptDriver::stopped(int signal) {
 }
 
 void ScriptDriver::frame() {
+  if (Runtime::get().quitRequested()) return;
   if (beforeFrame_) beforeFrame_();
   Runtime::get().step(options_.frameSeconds);
 }
@@ -132,6 +134,10 @@ bool ScriptDriver::until(const std::string& text, double timeout, std::string& e
     for (std::size_t i = seen; i < lines_.size(); ++i)
       if (lines_[i].find(text) != std::string::npos) return true;
     seen = lines_.size();
+    if (Runtime::get().quitRequested()) {
+      error = "the game left before a log line with \"" + text + "\"";
+      return false;
+    }
     if (stopsignals::received()) return false;
     if (Runtime::get().unscaledTime() - start >= timeout - 1e-9) {
       error = "time-out: no log line with \"" + text + "\" within " + fixed(timeout) + " s";

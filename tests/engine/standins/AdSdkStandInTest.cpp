@@ -85,7 +85,7 @@ class AdStandInTest : public ::testing::Test {
     return ad;
   }
 
-  bool logged(const std::string& text) const { return std::ranges::find(lines, text) != lines.end(); }
+  bool logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
 
   std::unique_ptr<AdSdkStandIn> sdk;
   std::vector<std::string> lines;

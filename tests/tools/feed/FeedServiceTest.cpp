@@ -13,6 +13,7 @@
 #include "People.h"
 #include "Portraits.h"
 #include "matchmaking/FeedReader.h"
+#include "support/CaseText.h"
 
 namespace rps::feed {
 namespace {
@@ -61,6 +62,15 @@ TEST(PeopleTest, AgesRunFrom18To60OnBothSidesOfTheGamesLimit) {
   EXPECT_EQ(ages.size(), 43u);  // every age from 18 to 60 occurs
   EXPECT_GT(ages[25], 0);
   EXPECT_GT(ages[26], 0);
+}
+
+TEST(PeopleTest, AYoungestAgeOf26LeavesNobodyYoungEnoughForTheGame) {
+  PeopleRequest request{"old", 1000, {}};
+  request.youngestAge = 26;
+  std::map<int, int> ages;
+  for (const Person& p : makePeople(request)) ++ages[p.age];
+  EXPECT_EQ(ages.begin()->first, 26);
+  EXPECT_EQ(ages.rbegin()->first, 60);
 }
 
 TEST(PeopleTest, TheBirthDateAgreesWithTheAge) {
@@ -143,6 +153,7 @@ struct QueryCase {
   const char* query;
   int status;
   std::size_t people;
+  friend void PrintTo(const QueryCase& c, std::ostream* os) { *os << testing::caseText(c.query); }
 };
 
 class FeedQueries : public ::testing::TestWithParam<QueryCase> {};

@@ -1,4 +1,4 @@
-#include "menu/PanelPopIn.h"
+#include "presentation/PanelPopIn.h"
 
 #include "platform/Tween.h"
 #include "presentation/GameResolution.h"

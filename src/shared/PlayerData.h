@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

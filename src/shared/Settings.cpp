@@ -1,4 +1,4 @@
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

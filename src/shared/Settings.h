@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "matchmaking/OpponentUser.h"
 #include "platform/Texture.h"
+#include "shared/OpponentUser.h"
 
 namespace rps {
 
