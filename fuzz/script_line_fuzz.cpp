@@ -26,8 +26,10 @@ void checkLine(const std::string& line, bool firstLine) {
 
   double seconds = -1;
   error.clear();
-  if (parseSeconds(words.rest, seconds, error)) require(seconds >= 0 && seconds <= kMaxSeconds);
-  else require(!error.empty());
+  if (parseSeconds(words.rest, seconds, error))
+    require(seconds >= 0 && seconds <= kMaxSeconds);
+  else
+    require(!error.empty());
 
   UntilArguments until;
   error.clear();
