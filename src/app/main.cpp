@@ -84,6 +84,8 @@ void installConsoleLog() {
 }
 
 void openFirstScreen(const Options& options) {
+  // Here, once the log is in place: a second game on the folder says so in the run's own log.
+  if (SaveManager::instance) SaveManager::instance->claimFolder();
   if (options.mode) Settings::gameMode = *options.mode;
   if (!options.start.empty()) Screens::load(options.start);
   else if (Screens::exists(0)) Screens::load(0);
@@ -215,7 +217,6 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
-  saves.claimFolder();
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
