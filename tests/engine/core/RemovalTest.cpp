@@ -66,6 +66,7 @@ TEST_F(RemovalTest, TweensOfARemovedObjectDoNotMoveInTheSameFrame) {
   ScreenObject& mover = ScreenObject::create("Mover");
   tween::moveX(mover, 1, 0.1f).onComplete(*remover, [this] { victim->destroy(); });
   tween::moveX(*victim, 10, 1).setEase(Ease::Linear);
+  const ScreenObject::Ptr kept = victim->shared_from_this();  // readable after its removal
   step();
   EXPECT_EQ(victim->position().x, 0) << "the removal came first in that frame's tweens";
 }
