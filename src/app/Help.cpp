@@ -18,12 +18,15 @@ Flags:
   --feed URL                the random-user service's base address (http or https); without it
                             the game serves its own on a free 127.0.0.1 port
                             (build/rps-feed --port N runs that service alone)
-  --frame-dt S              headless frame step in seconds, above 0 and at most 1 (default 1/60)
+  --frame-dt S              headless frame step in seconds, 0.001 to 0.333 (default 1/60)
   --start NAME              open this screen first (development and tests): SignInScene (the
                             sign-in screen, the usual first screen), WelcomeScene (the menu) or
                             GameScreen (a match)
   --mode N                  the game mode before the first screen opens: 0 against a drawn
                             opponent, 1 two players on one device
+  --assets DIR              the folder of the art, fonts and sounds (default: the source tree's
+                            assets/); an empty DIR reads them from the working folder, as a
+                            phone reads them from its package
   --trace                   also log engine events: sounds, screen loads, web requests, stand-in
                             SDK calls
   --help, -h                this text
@@ -51,6 +54,11 @@ Script commands (one a line; '#' starts a comment):
   ad close, ad reward       answer the stand-in advert: close it, or watch it to its reward
   login accept, login cancel
                             answer the stand-in social login dialog
+  resize WxH                the screen takes a new size in pixels (as a phone's window does at
+                            start); the game re-fits it
+  background, foreground    the app goes to the background or comes back: away, the game clock
+                            stands still, the sounds pause, a changed record is saved and a
+                            two-player match opens its pause screen; back, the sounds resume
   quit                      end the run
 
 Headless, every log line goes to stdout as "UNSCALED GAME LEVEL text": both clocks in seconds

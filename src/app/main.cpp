@@ -1,6 +1,7 @@
 // The game's entry point: reads the flags, chooses the backend (a window, or headless with the
 // script driver), boots the services the screens rely on and opens the first screen.
 #include <SDL_error.h>
+#include <SDL_main.h>
 #include <SDL_misc.h>
 
 #include <algorithm>
@@ -8,14 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/Help.h"
+#include "app/HeadlessCommands.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/SystemLog.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
@@ -76,13 +80,6 @@ void installHeadlessLog(ScriptDriver& driver) {
 }
 #endif
 
-void installConsoleLog() {
-  log::setSink([](log::Level level, std::string_view text) {
-    std::printf("%c %.*s\n", log::levelLetter(level), static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
-  });
-}
-
 void openFirstScreen(const Options& options) {
   // Here, once the log is in place: a second game on the folder says so in the run's own log.
   if (SaveManager::instance) SaveManager::instance->claimFolder();
@@ -122,6 +119,7 @@ int runHeadless(const Options& options, const std::string& dataDir) {
   ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
+  addDeviceCommands(driver, *devices);
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes, int largestSide) {
     return devices->renderDevice().decodeImage(bytes, largestSide);
   });
@@ -170,7 +168,10 @@ int runWindow(const Options& options, const std::string& dataDir) {
     return window->renderDevice().decodeImage(bytes, largestSide);
   });
   // A phone has no CA file of its own: the game ships one.
-  web.useCaFile(caFileWhenSystemHasNone(assets::path("cacert.pem")));
+  if (!systemHasCaRoots()) {
+    if (std::optional<std::string> roots = assets::read("cacert.pem")) web.useCaRoots(std::move(*roots));
+    else log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
+  }
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
@@ -185,6 +186,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
 
 }  // namespace
 
+// SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
@@ -197,8 +199,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   log::setTracing(options->trace);
-  if (!options->headless) installConsoleLog();
-  assets::setRoot(RPS_ASSET_DIR);
+  if (!options->headless) installSystemLog();
+  assets::setRoot(options->assets.value_or(RPS_ASSET_DIR));
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
   screens::registerAll();
@@ -217,6 +219,8 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  // The app may be closed while it is away without a word: what is not on disk is written then.
+  Runtime::get().onBackground = [&saves] { saves.SaveIfChanged(); };
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.

@@ -84,7 +84,6 @@ void GameControls::checkWiring() const {
 }
 
 void GameControls::setUp() {
-  const auto [a, camWidth, camHeight] = GameResolution::current();
   const bool twoPlayers = Settings::gameMode == 1;
 
   if (twoPlayers) {
@@ -97,13 +96,16 @@ void GameControls::setUp() {
 
   ScreenObject& root = object();
   tween::scale(root, 2.0f, 1.5f).from();
+  builtScale = root.localScale();
 
   defaultSprite = leftHand->sprite()->sprite;
 
   p1Healthbar = &p1HealthBarPrefab(root);
-  p1Healthbar->setPosition({-camWidth / 2, camHeight - firstChildHeight(p1Healthbar) - 0.65f, 0});
   opponentHealthBar = &opponentHealthBarPrefab(root);
-  opponentHealthBar->setPosition({camWidth / 2, camHeight - firstChildHeight(opponentHealthBar) - 0.65f, 0});
+  // Measured once, as the screen is built (the screen's growing entrance included): a re-fit
+  // places by the same measures, so it lays out what a screen built at the new size would.
+  p1BarHeight = firstChildHeight(p1Healthbar);
+  opponentBarHeight = firstChildHeight(opponentHealthBar);
 
   opponentTimeBarHolder = opponentHealthBar->findChild("timeBarHolder");
   meTimeBarHolder = p1Healthbar->findChild("timeBarHolder");
@@ -121,20 +123,14 @@ void GameControls::setUp() {
   if (p2Sprite && p2Sprite != selectedModeSprite) p2Sprite->setShown(false);
   if (cpuSprite && cpuSprite != selectedModeSprite) cpuSprite->setShown(false);
 
-  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar) {
-    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
-    Vec3 p = badge->position();
-    badge->setPosition({p.x, bar->position().y - firstChildHeight(bar) - 0.5f, p.z});
-  };
-  placeBadge(p1Sprite, p1Healthbar);
-  placeBadge(selectedModeSprite, opponentHealthBar);
-
+  const float a = GameResolution::current().aspect;
+  // The hands' pictures are made for this aspect, so that this scale gives them the same width
+  // on every screen.
   rightHand->setLocalScale({a, a, 0});
   leftHand->setLocalScale({a, a, 0});
-  rightHand->setPosition({camWidth + width(rightHand) / 2, 0, 0});
-  leftHand->setPosition({-width(leftHand) / 2 - camWidth, 0, 0});
-  rhPos = rightHand->position();
-  lhPos = leftHand->position();
+  rightHandWidth = width(rightHand);
+  leftHandWidth = width(leftHand);
+  fitToScreen();
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
 
@@ -154,6 +150,52 @@ void GameControls::setUp() {
     startRoutine(loadOpponentImage());
   }
   Settings::gameOver = false;
+}
+
+// The bars, the badges and the hands, placed by the screen's measures: at set-up and again
+// whenever the screen changes size.
+void GameControls::fitToScreen() {
+  const auto [a, camWidth, camHeight] = GameResolution::current();
+
+  p1Healthbar->setPosition({-camWidth / 2, camHeight - p1BarHeight - 0.65f, 0});
+  opponentHealthBar->setPosition({camWidth / 2, camHeight - opponentBarHeight - 0.65f, 0});
+  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar, float barHeight) {
+    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
+    Vec3 p = badge->position();
+    badge->setPosition({p.x, bar->position().y - barHeight - 0.5f, p.z});
+  };
+  placeBadge(p1Sprite, p1Healthbar, p1BarHeight);
+  placeBadge(selectedModeSprite, opponentHealthBar, opponentBarHeight);
+
+  rhPos = {camWidth + rightHandWidth / 2, 0, 0};
+  lhPos = {-leftHandWidth / 2 - camWidth, 0, 0};
+  if (idle) {
+    rightHand->setPosition(rhPos);
+    leftHand->setPosition(lhPos);
+  }
+}
+
+void GameControls::screenResized() {
+  // Placed as the set-up placed them, under the screen's entrance scale, so the match looks as
+  // one built at the new size would.
+  ScreenObject& root = object();
+  const Vec3 scale = root.localScale();
+  root.setLocalScale(builtScale);
+  fitToScreen();
+  root.setLocalScale(scale);
+  if (idle) return;
+  // A shake holds the hands at the sides of the view, which have moved.
+  const float camWidth = GameResolution::current().camWidth;
+  rightHand->setPosition({camWidth / 2 + width(rightHand) / 2 - 1, rightHand->position().y, 0});
+  leftHand->setPosition({-camWidth / 2 - width(leftHand) / 2 + 1, leftHand->position().y, 0});
+}
+
+// Away from a two-player match, the match waits on its pause screen, opened as the back key
+// opens it (no advert while the player is not even looking).
+void GameControls::appBackground() {
+  if (Settings::gameMode != 1 || !pauseScreen || pauseScreen->shownSelf()) return;
+  if (winnerScreen && winnerScreen->shownSelf()) return;
+  showPauseScreen();
 }
 
 void GameControls::DisplayPhoto() {

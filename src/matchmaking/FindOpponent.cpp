@@ -26,10 +26,11 @@ constexpr float kReentryAbove = 105;    // a picture above this anchored y re-en
 constexpr float kGlidePerSecond = 0.035f;
 // With fewer candidates than this the draw from 1 to n - 2 is empty; the search asks again.
 constexpr std::size_t kFewestPictures = 3;
-// A candidate's picture is kept at most this many pixels a side: the column draws it at about
-// 200 px on the tallest phones. Its textures then stay below 110 x 256 x 256 x 4 bytes (28 MiB)
+// A candidate's picture is kept at most this many pixels a side, the size the column draws it
+// at on the tallest phones (86 layout units at 2.34 pixels each). Its textures, and what the
+// device keeps to make them again, then stay below 2 x 110 x 200 x 200 x 4 bytes (34 MiB)
 // whatever the feed serves.
-constexpr int kCandidatePixels = 256;
+constexpr int kCandidatePixels = 200;
 
 std::size_t liveChildren(const ScreenObject& o) {
   return static_cast<std::size_t>(

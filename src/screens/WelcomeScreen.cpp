@@ -36,6 +36,7 @@ constexpr float kLogoY = 2.05f;
 // On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
 constexpr float kLogoWorldWidth = 4.4f;
 constexpr float kPortraitAspect = 0.5625f;
+constexpr float kPortraitWidth = 562.5f;  // layout units
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.75f;
 // The window of a picture frame (x, y = 9 .. 101 of 110) as a part of the frame's side.
@@ -116,43 +117,61 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   ScreenObject& root = kit::canvas(name, layer);
   ScreenObject& backdrop =
       kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth()), 1240}); });
   ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
+  // Laid out for a 9:16 screen's width; narrower (taller) screens show the box smaller, inside
+  // the sides.
+  auto fitBox = [&box] {
+    const float fit = std::min(1.0f, canvasWidth() / kPortraitWidth);
+    box.setLocalScale({fit, fit, 1});
+  };
+  fitBox();
+  kit::refit(box, fitBox);
   root.setShown(false);
   return {root, backdrop, box};
 }
 
 // ---- the menu ------------------------------------------------------------------------------
 
-HeaderControl& header(ScreenObject& menu) {
+// The header's parts by the canvas's width: the picture at the left edge, the coins at the
+// right, the name between them.
+void placeHeader(ScreenObject& bar) {
   const float w = canvasWidth();
-  ScreenObject& bar =
-      kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
+  bar.setRectSize({std::max(562.0f, w), 130});
+  // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
+  const float strip = 8;
+  const float left = -w / 2 + kMargin;
+  const float counterX = w / 2 - kMargin - 90;
+  const float nameLeft = left + 112;
+  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
+  bar.findChild("userPictureFrame")->setAnchoredPosition({left + 50, strip});
+  ScreenObject* name = bar.findChild("userNameText");
+  name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
+  name->rect()->size = {nameWidth, 40};
+  bar.findChild("coinCounter")->setAnchoredPosition({counterX, strip});
+}
+
+HeaderControl& header(ScreenObject& menu) {
+  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {562, 130});
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
   control.onShown = [] {
     if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
   };
 
-  // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
-  const float strip = 8;
-  const float left = -w / 2 + kMargin;
-  control.userImage =
-      &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
-
-  const float counterX = w / 2 - kMargin - 90;
-  const float nameLeft = left + 112;
-  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
-  control.userNameText =
-      &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
+  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
-  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {counterX, strip}, {180, 57.6f});
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  placeHeader(bar);
+  kit::refit(bar, [&bar] { placeHeader(bar); });
   return control;
 }
 
@@ -226,7 +245,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   profile.meImage = &framedPicture(p.box, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
-  profile.meNameText = &kit::label("meNameText", p.box, "", {0, -48}, {420, 52}, 38, FontFace::Headline);
+  profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
   profile.flagAtlas = flagAtlas();
   profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
@@ -249,7 +268,8 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
   Panel p = panel("earnCoinsCanvas", kPanelLayer, "art/panels/earn_coins", boxSize);
   auto& earn = p.root.addComponent<EarnCoins>();
   earn.panel = &p.backdrop;
-  caption("title", p.box, {0, 269}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
+  // The plate's face is centred 34 units below the picture's top edge.
+  caption("title", p.box, {0, 276}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
   closeButton(p.box, boxSize, [&events] { events.hideEarnCoinsCanvas(); });
 
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",

@@ -52,7 +52,7 @@ AudioDevice& Runtime::audioDevice() { return audio_ ? *audio_ : nullAudio(); }
 
 void Runtime::step(float unscaledSeconds) {
   unscaledDt_ = std::clamp(unscaledSeconds, 0.0f, kMaxFrameSeconds);
-  dt_ = unscaledDt_ * rate_;
+  dt_ = background_ ? 0.0f : unscaledDt_ * rate_;
   unscaledTime_ += unscaledDt_;
   gameTime_ += dt_;
   ++frame_;

@@ -119,6 +119,11 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
     frame();
     return true;
   }
+  if (auto command = commands_.find(verb); command != commands_.end()) {
+    if (!command->second(rest, error)) return false;
+    frame();
+    return true;
+  }
   if (verb == "quit" && rest.empty()) {
     quit_ = true;
     return true;
@@ -128,23 +133,25 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
 }
 
 bool ScriptDriver::until(const std::string& text, double timeout, std::string& error) {
-  std::size_t seen = lines_.size();
+  watched_ = text;
+  watching_ = true;
+  sawWatched_ = false;
   double start = Runtime::get().unscaledTime();
   for (;;) {
-    for (std::size_t i = seen; i < lines_.size(); ++i)
-      if (lines_[i].find(text) != std::string::npos) return true;
-    seen = lines_.size();
+    if (sawWatched_) break;
     if (Runtime::get().quitRequested()) {
       error = "the game left before a log line with \"" + text + "\"";
-      return false;
+      break;
     }
-    if (stopsignals::received()) return false;
+    if (stopsignals::received()) break;
     if (Runtime::get().unscaledTime() - start >= timeout - 1e-9) {
       error = "time-out: no log line with \"" + text + "\" within " + fixed(timeout) + " s";
-      return false;
+      break;
     }
     frame();
   }
+  watching_ = false;
+  return sawWatched_;
 }
 
 bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::string& error) {
