@@ -296,6 +296,9 @@ std::vector<ScreenObject*> findWithTag(std::string_view tag);
 // A press at the centre of what `o` shows would reach `o` (or one of its children): nothing
 // that catches the pointer lies on top of it there.
 bool reachable(const ScreenObject& o);
+// The world-space box {minX, minY, width, height} around what `o` shows (its rectangle, else its
+// sprite, else its place).
+Rect worldBounds(const ScreenObject& o);
 template <class T>
 T* findComponent() {
   for (ScreenObject* root : roots()) {

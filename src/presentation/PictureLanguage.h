@@ -22,6 +22,8 @@ class PictureLanguage : public Component {
   SpriteRef add(Maker make);
 
   void start() override;
+  // A language the player chooses on the settings panel shows at once.
+  void update() override { apply(); }
   // Shows every picture in the language the settings name now; a picture already in that
   // language is left as it is.
   void apply();

@@ -10,6 +10,7 @@
 #include "match/PauseScreen.h"
 #include "match/WinnerScreen.h"
 #include "menu/KeyShortcut.h"
+#include "menu/PadShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/UnsavedProgressWarning.h"
@@ -89,10 +90,13 @@ struct MoveButton {
   const char* art;
   Key key;
   const char* keyLabel;
+  PadButton padButton;
+  const char* padLabel;
 };
 
 // One row of three move buttons; the buttons sit under the row's first child.
-ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std::array<MoveButton, 3>& buttons) {
+ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, PadSeats::Side side,
+                      const std::array<MoveButton, 3>& buttons) {
   ScreenObject& holder = kit::group(name, canvas, {0, y}, {440, 140});
   fitted(holder);
   ScreenObject& row = kit::group("row", holder, {0, 0}, {440, 140});
@@ -104,6 +108,12 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std
     button.addComponent<KeyShortcut>(b.key);
     ScreenObject& keyLabel = kit::label("key", button, b.keyLabel, {38, -38}, {40, 40}, 24, FontFace::Headline);
     keyLabel.text()->outline = 3;
+    // The pad's button shows on the other corner while a pad plays this side.
+    ScreenObject& padLabel = kit::label("pad", button, b.padLabel, {-38, -38}, {40, 40}, 24, FontFace::Headline);
+    padLabel.text()->outline = 3;
+    padLabel.text()->color = Color::rgb(0xFFD166);
+    padLabel.setShown(false);
+    button.addComponent<PadShortcut>(b.padButton, side, &padLabel);
     x += 150;
   }
   return holder;
@@ -180,7 +190,7 @@ ScreenObject& pauseOverlay() {
   title.text()->outline = 5;
   title.addComponent<MenuCaption>("PAUSED", "DURAKLATILDI");
   tappable("homeBtn", panel, "art/pause/btn_home", {-124, -55}, 108);
-  tappable("resumeBtn", panel, "art/pause/btn_resume", {0, -55}, 124);
+  tappable("resumeBtn", panel, "art/pause/btn_resume", {0, -55}, 124).addComponent<PadShortcut>(PadButton::Start);
   tappable("replayBtn", panel, "art/pause/btn_replay", {124, -55}, 108);
   return overlay;
 }
@@ -346,14 +356,14 @@ void assembleGameScreen() {
     controls.crashSprites.push_back(assets::sprite(crash, 2 * a));
 
   ScreenObject& ui = kit::canvas("Canvas", kit::kInterfaceLayer);
-  controls.p1KeyButtons = &moveRow(ui, "p1KeyButtons", -385,
-                                   {{{"p1Rock", "move_p1_rock", Key::A, "A"},
-                                     {"p1Paper", "move_p1_paper", Key::S, "S"},
-                                     {"p1Scissors", "move_p1_scissors", Key::D, "D"}}});
-  controls.opponentKeyButtons = &moveRow(ui, "opponentKeyButtons", -228,
-                                         {{{"opRock", "move_p2_rock", Key::J, "J"},
-                                           {"opPaper", "move_p2_paper", Key::K, "K"},
-                                           {"opScissors", "move_p2_scissors", Key::L, "L"}}});
+  controls.p1KeyButtons = &moveRow(ui, "p1KeyButtons", -385, PadSeats::Side::PlayerOne,
+                                   {{{"p1Rock", "move_p1_rock", Key::A, "A", PadButton::X, "X"},
+                                     {"p1Paper", "move_p1_paper", Key::S, "S", PadButton::Y, "Y"},
+                                     {"p1Scissors", "move_p1_scissors", Key::D, "D", PadButton::A, "A"}}});
+  controls.opponentKeyButtons = &moveRow(ui, "opponentKeyButtons", -228, PadSeats::Side::PlayerTwo,
+                                         {{{"opRock", "move_p2_rock", Key::J, "J", PadButton::X, "X"},
+                                           {"opPaper", "move_p2_paper", Key::K, "K", PadButton::Y, "Y"},
+                                           {"opScissors", "move_p2_scissors", Key::L, "L", PadButton::A, "A"}}});
   controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
   controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
   controls.meNameText = &kit::nameLabel("meNameText", ui, {-140, 196}, {200, 34}, 26);
@@ -366,6 +376,7 @@ void assembleGameScreen() {
   ScreenObject& pause = kit::image("pauseButton", ui, "art/match/pause_button", {0, 440}, {80, 80});
   pause.setTag("pauseButton");
   pause.addComponent<MouseDown>();
+  pause.addComponent<PadShortcut>(PadButton::Start);
   controls.pauseButton = &pause;
 
   controls.pauseScreen = &pauseOverlay();

@@ -15,6 +15,7 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
+#include "screens/FocusRing.h"
 #include "platform/Refit.h"
 #include "presentation/PictureLanguage.h"
 
@@ -79,6 +80,7 @@ void addServices() {
   ScreenObject::create("AdManager").addComponent<AdManager>().warnPlayer = [](const std::string& text) {
     if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(text);
   };
+  focusRing();
 }
 
 Vec2 viewSize() {

@@ -22,8 +22,8 @@ inline constexpr int kPopupLayer = 300;
 // full-screen backdrops reach at least this far past the view's edges.
 inline constexpr float kShakeReach = 1.0f;
 
-// The actions of the tagged buttons, then the screen-fitting component, the sound manager and
-// the ad manager, first on every screen.
+// The actions of the tagged buttons, then the screen-fitting component, the sound manager, the
+// ad manager and the focus ring, first on every screen.
 void addServices();
 
 // The camera's view measured now, in world units.

@@ -118,6 +118,23 @@ bool reachable(const ScreenObject& o) {
     if (hit == &o) return true;
   return false;
 }
+
+Rect worldBounds(const ScreenObject& o) {
+  auto quad = rectQuad(o);
+  if (!quad) quad = spriteQuad(o);
+  if (!quad) {
+    Vec3 p = o.position();
+    return {p.x, p.y, 0, 0};
+  }
+  float minX = quad->corners[0].x, minY = quad->corners[0].y, maxX = minX, maxY = minY;
+  for (Vec2 c : quad->corners) {
+    minX = std::min(minX, c.x);
+    minY = std::min(minY, c.y);
+    maxX = std::max(maxX, c.x);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
 }  // namespace scene
 
 void Runtime::draw() {
