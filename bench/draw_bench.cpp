@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
-  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
+  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes, int largestSide) {
+    return devices->renderDevice().decodeImage(bytes, largestSide);
+  });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   driver.setBeforeFrame([&web] { web.waitForActivity(16); });

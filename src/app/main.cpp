@@ -86,6 +86,8 @@ void installHeadlessLog(ScriptDriver& driver) {
 
 // The device settings are read here, once the log shows what went wrong with them.
 void openFirstScreen(const Options& options) {
+  // Here too the data folder is claimed: a second game on it says so in the run's own log.
+  if (SaveManager::instance) SaveManager::instance->claimFolder();
   if (DeviceSettingsFile* deviceSettings = DeviceSettingsFile::instance) deviceSettings->Load();
   if (options.mode) Settings::gameMode = *options.mode;
   if (!options.start.empty()) Screens::load(options.start);
@@ -128,7 +130,9 @@ int runHeadless(const Options& options, const std::string& dataDir) {
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
   addDeviceCommands(driver, *devices);
-  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
+  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes, int largestSide) {
+    return devices->renderDevice().decodeImage(bytes, largestSide);
+  });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   // While transfers run, each virtual frame waits up to one frame of real time for the network,
@@ -173,7 +177,9 @@ int runWindow(const Options& options, const std::string& dataDir) {
   });
   os::setHost(&desktop);
 #endif
-  CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
+  CurlWebClient web([&window](const std::vector<unsigned char>& bytes, int largestSide) {
+    return window->renderDevice().decodeImage(bytes, largestSide);
+  });
   // A phone has no CA file of its own: the game ships one.
   if (!systemHasCaRoots()) {
     if (std::optional<std::string> roots = assets::read("cacert.pem")) web.useCaRoots(std::move(*roots));
@@ -227,7 +233,6 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
-  saves.claimFolder();
   DeviceSettingsFile deviceSettings(dataDir);
   DeviceSettingsFile::registerInstance(&deviceSettings);
   // The app may be closed while it is away without a word: what is not on disk is written then.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace rps {
@@ -150,6 +151,29 @@ void readInfo(const json& o, Info& i) {
   read(o, "version", i.version);
 }
 
+// A parser callback that keeps the first `most` objects of the root's "results" array and
+// drops every later entry, and every entry that is no object, as soon as it is parsed.
+json::parser_callback_t personsOnlyUpTo(std::size_t most) {
+  struct Count {
+    bool atResults = false;  // the last key of the root object was "results"
+    bool inResults = false;
+    std::size_t persons = 0;
+  };
+  auto count = std::make_shared<Count>();
+  return [count, most](int depth, json::parse_event_t event, json& parsed) {
+    using Event = json::parse_event_t;
+    if (depth == 1) {
+      if (event == Event::key) count->atResults = parsed == "results";
+      if (event == Event::array_start) count->inResults = count->atResults;
+      if (event == Event::array_end) count->inResults = false;
+      return true;
+    }
+    if (depth != 2 || !count->inResults) return true;
+    if (event == Event::object_end) return ++count->persons <= most;
+    return event != Event::array_end && event != Event::value;
+  };
+}
+
 // Digits at text[at, at + count) as a number; -1 when they are not all digits.
 int digits(std::string_view text, std::size_t at, std::size_t count) {
   if (at + count > text.size()) return -1;
@@ -201,7 +225,7 @@ std::optional<JsonObjects> FeedReader::read(std::string_view body, std::string& 
     error = "the answer nests deeper than " + std::to_string(kDeepestNesting) + " levels";
     return std::nullopt;
   }
-  json root = json::parse(body, nullptr, false);
+  json root = json::parse(body, personsOnlyUpTo(FeedReader::kMostPersons), false);
   if (root.is_discarded()) {
     error = "the answer is not JSON";
     return std::nullopt;

@@ -26,6 +26,11 @@ constexpr float kReentryAbove = 105;    // a picture above this anchored y re-en
 constexpr float kGlidePerSecond = 0.035f;
 // With fewer candidates than this the draw from 1 to n - 2 is empty; the search asks again.
 constexpr std::size_t kFewestPictures = 3;
+// A candidate's picture is kept at most this many pixels a side, the size the column draws it
+// at on the tallest phones (86 layout units at 2.34 pixels each). Its textures, and what the
+// device keeps to make them again, then stay below 2 x 110 x 200 x 200 x 4 bytes (34 MiB)
+// whatever the feed serves.
+constexpr int kCandidatePixels = 200;
 
 std::size_t liveChildren(const ScreenObject& o) {
   return static_cast<std::size_t>(
@@ -145,7 +150,14 @@ Routine FindOpponent::loadOpponent() {
 }
 
 void FindOpponent::filterInfos() {
+  std::size_t incomplete = 0;
   for (const Result& person : opponentInfos) {
+    // A person without a birth date is not known to be young, and one without a picture
+    // address could never fill its place in the column: neither becomes a candidate.
+    if (!person.dob.date || person.picture.large.value_or("").empty()) {
+      ++incomplete;
+      continue;
+    }
     if (person.dob.age > 25) continue;
     OpponentUser user;
     user.imageURL = person.picture.large;
@@ -154,6 +166,8 @@ void FindOpponent::filterInfos() {
     user.sex = person.gender;
     opponentUsers->push_back(std::move(user));
   }
+  if (incomplete > 0)
+    log::warning(std::to_string(incomplete) + " persons without a birth date or a picture address were passed over");
   for (std::size_t i = 0; i < opponentUsers->size(); ++i) (*opponentUsers)[i].id = static_cast<int32_t>(i);
   Settings::opponentUsers = opponentUsers;
   if (opponentUsers->size() < kFewestPictures) {
@@ -167,7 +181,7 @@ void FindOpponent::filterInfos() {
 
 Routine FindOpponent::loadUserImages() {
   const OpponentUser& candidate = (*opponentUsers)[static_cast<std::size_t>(count)];
-  request_ = web::getImage(candidate.imageURL.value_or(""));
+  request_ = web::getImage(candidate.imageURL.value_or(""), kCandidatePixels);
   WebRequestRef request = request_;
   co_await waitFor(request);
   if (request->state() == WebRequest::State::Cancelled) co_return;

@@ -6,6 +6,10 @@
 #include "shared/Settings.h"
 
 namespace rps {
+namespace {
+// The versus, match and result screens draw the drawn opponent's portrait at most this large.
+constexpr int kOpponentPortraitPixels = 512;
+}  // namespace
 
 const OpponentUser* drawnOpponent() {
   const auto& users = Settings::opponentUsers;
@@ -21,7 +25,7 @@ Routine loadOpponentPortrait(ScreenObject* image) {
     log::error("Imaj yüklemede hata oluştu!");
     co_return;
   }
-  WebRequestRef request = web::getImage(*opponent->imageURL);
+  WebRequestRef request = web::getImage(*opponent->imageURL, kOpponentPortraitPixels);
   co_await waitFor(request);
   if (!request->succeeded() || !request->texture()) {
     log::error("Imaj yüklemede hata oluştu!");

@@ -1,9 +1,9 @@
 #include "menu/UnsavedProgressWarning.h"
 
-#include "shared/Settings.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

@@ -15,9 +15,12 @@ class WebRequest {
   enum class Kind { Text, Image };
   enum class State { Running, Succeeded, Failed, Cancelled };
 
-  WebRequest(std::string url, Kind kind) : url_(std::move(url)), kind_(kind) {}
+  WebRequest(std::string url, Kind kind, int largestSide = 0)
+      : url_(std::move(url)), kind_(kind), largestSide_(largestSide) {}
   const std::string& url() const { return url_; }
   Kind kind() const { return kind_; }
+  // A picture: the longest side, in pixels, its texture may have (0: the engine's own bound).
+  int largestSide() const { return largestSide_; }
   State state() const { return state_; }
   bool finished() const { return state_ != State::Running; }
   bool succeeded() const { return state_ == State::Succeeded; }
@@ -34,6 +37,7 @@ class WebRequest {
  private:
   std::string url_;
   Kind kind_;
+  int largestSide_ = 0;
   State state_ = State::Running;
   std::string body_;
   TextureRef texture_;
@@ -44,7 +48,9 @@ using WebRequestRef = std::shared_ptr<WebRequest>;
 
 namespace web {
 WebRequestRef getText(const std::string& url);
-WebRequestRef getImage(const std::string& url);
+// A picture larger than largestSide pixels on a side (the size it is drawn at) is scaled down to
+// fit, keeping its shape, before it becomes a texture; 0 keeps the engine's own bound.
+WebRequestRef getImage(const std::string& url, int largestSide = 0);
 }  // namespace web
 
 // What carries requests out; the engine installs one (libcurl, or a test double).

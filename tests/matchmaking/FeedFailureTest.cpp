@@ -69,26 +69,33 @@ TEST_F(FeedFailureTest, AnAnswerWithoutResultsPublishesNoCandidates) {
 
 TEST_F(FeedFailureTest, MembersOfTheWrongTypeAreReadAsEmpty) {
   // Ages that are not numbers read as 0 and pass the filter; a name that is not text stays
-  // empty; the person whose age is a real 40 is dropped.
+  // empty; the person whose age is a real 40 is dropped. A person without a birth date, or
+  // whose picture address is not text, is passed over: it is not known to be young, or it
+  // could never be shown.
+  const std::string born = R"("date":"2004-01-01T00:00:00.000Z")";
+  const std::string picture = server.base("/types/picture/");
   server.answer("/types/api/", 200,
-                R"({"results":[{"name":{"first":7},"dob":{"age":"40"},"picture":{"large":5},"nat":"TR"},
-                               {"name":{"first":"Ece"},"dob":{"age":40},"nat":"TR"},
-                               {"name":{"first":"Naz"},"dob":null,"nat":{"code":"TR"},"gender":true}]})");
+                R"({"results":[{"name":{"first":7},"dob":{)" + born + R"(,"age":"40"},"picture":{"large":")" + picture +
+                    R"(0.png"},"nat":"TR"},
+                               {"name":{"first":"Ece"},"dob":{)" + born + R"(,"age":40},"picture":{"large":")" + picture +
+                    R"(1.png"},"nat":"TR"},
+                               {"name":{"first":"Ida"},"dob":null,"picture":{"large":")" + picture + R"(2.png"}},
+                               {"name":{"first":"Mo"},"dob":{)" + born + R"(,"age":20},"picture":{"large":5}},
+                               {"name":{"first":"Naz"},"dob":{)" + born + R"(,"age":20},"picture":{"large":")" + picture +
+                    R"(4.png"},"nat":{"code":"TR"},"gender":true}]})");
   searchAt("/types");
   ASSERT_TRUE(runWithNetworkUntil([&] { return Settings::opponentUsers != nullptr; }));
   ASSERT_EQ(Settings::opponentUsers->size(), 2u);
   const OpponentUser& first = (*Settings::opponentUsers)[0];
   EXPECT_FALSE(first.name);
-  EXPECT_FALSE(first.imageURL);
+  EXPECT_EQ(first.imageURL, picture + "0.png");
   EXPECT_EQ(first.nat, "TR");
   const OpponentUser& second = (*Settings::opponentUsers)[1];
   EXPECT_EQ(second.name, "Naz");
   EXPECT_FALSE(second.nat);
   EXPECT_FALSE(second.sex);
   EXPECT_EQ(second.id, 1);
-  // The first candidate has no picture to fetch: the chain ends there.
-  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("Imaj yüklemede hata oluştu!"); }));
-  EXPECT_TRUE(search->opponentImages.empty());
+  EXPECT_TRUE(logged("2 persons without a birth date or a picture address were passed over"));
 }
 
 TEST_F(FeedFailureTest, APictureThatWillNotDecodeEndsTheDownloadsWithThePicturesSoFar) {

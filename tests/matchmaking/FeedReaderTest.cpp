@@ -173,6 +173,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{R"({"results":[{}, 7, "x", null, {"nat":"TR"}]})", true, true, 2},
                       BodyCase{"{\"results\":[{\"name\":{\"first\":\"\xff\"}}]}", false, false, 0}));
 
+TEST(FeedReaderTest, ReadsNoMorePersonsThanTheSearchAsksFor) {
+  struct Case {
+    const char* name;
+    std::string entries;
+    std::size_t persons;
+  };
+  std::string many;
+  for (int i = 0; i < 200000; ++i) many += "{},";
+  std::string named;
+  for (int i = 0; i < 120; ++i) named += R"({"name":{"first":"P)" + std::to_string(i) + R"("}},)";
+  const Case cases[] = {
+      {"600 KB of empty persons", many + "{}", FeedReader::kMostPersons},
+      {"120 named persons", named + "{}", FeedReader::kMostPersons},
+      {"entries that are no persons count for nothing", "1,\"x\",[],null," + named.substr(0, named.find("},") + 2) + "{}",
+       2},
+      {"one person", "{}", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JsonObjects root = mustRead(R"({"info":{"results":3},"results":[)" + c.entries + "]}");
+    ASSERT_TRUE(root.results);
+    EXPECT_EQ(root.results->size(), c.persons);
+    EXPECT_EQ(root.info.results, 3) << "the rest of the answer is read as before";
+  }
+  JsonObjects root = mustRead(R"({"results":[)" + named + "{}]}");
+  EXPECT_EQ(root.results->front().name.first, "P0");
+  EXPECT_EQ(root.results->back().name.first, "P109");
+}
+
 TEST(FeedReaderTest, ABodyNestedFarDeeperThanAnAnswerIsRefusedBeforeItIsParsed) {
   std::string body = "{\"results\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
   std::string why;

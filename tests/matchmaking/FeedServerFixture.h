@@ -121,7 +121,7 @@ class FeedServerFixture : public SearchFixture {
   TestFeedServer server;
   std::unique_ptr<feed::FeedService> localFeed;
   CurlWebClient curl{
-      [](const std::vector<unsigned char>& bytes) { return decodeByHeader(std::string(bytes.begin(), bytes.end())); }};
+      [](const std::vector<unsigned char>& bytes, int) { return decodeByHeader(std::string(bytes.begin(), bytes.end())); }};
 };
 
 }  // namespace rps::testing

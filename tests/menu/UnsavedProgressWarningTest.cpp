@@ -1,12 +1,11 @@
 // The player hears once, in their language, through the screen's warning pop-up, that their
 // progress is not being saved.
-#include "menu/UnsavedProgressWarning.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "menu/MenuFixture.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "platform/Storage.h"
 
 namespace rps::testing {
@@ -36,7 +35,8 @@ struct LanguageCase {
 };
 
 TEST_F(UnsavedProgress, TheMenuTellsThePlayerInTheirLanguage) {
-  for (const LanguageCase& c : {LanguageCase{"TR", "ILERLEME KAYDEDILEMIYOR!"}, LanguageCase{"US", "Progress cannot be saved!"}}) {
+  for (const LanguageCase& c :
+       {LanguageCase{"TR", "ILERLEME KAYDEDILEMIYOR!"}, LanguageCase{"US", "Progress cannot be saved!"}}) {
     SCOPED_TRACE(c.region);
     Runtime::reset();
     saves = std::make_unique<SaveManager>(dataDir.string());

@@ -30,8 +30,9 @@ class RenderDevice {
   virtual int pixelHeight() const = 0;
   // Null when the file cannot be decoded.
   virtual TextureRef loadSvg(const std::string& path, int width, int height) = 0;
-  // Null when the bytes are not a picture the device can decode.
-  virtual TextureRef decodeImage(const std::vector<unsigned char>& bytes) = 0;
+  // Null when the bytes are not a picture the device can decode. A picture larger than
+  // largestSide on a side is scaled down to fit, keeping its shape (0: no such bound).
+  virtual TextureRef decodeImage(const std::vector<unsigned char>& bytes, int largestSide) = 0;
   virtual TextureRef createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) = 0;
   virtual TextureRef renderText(const TextRequest& request) = 0;
   virtual void clear(Color color) = 0;
@@ -57,7 +58,7 @@ class NullRenderDevice : public RenderDevice {
   int pixelWidth() const override { return width_; }
   int pixelHeight() const override { return height_; }
   TextureRef loadSvg(const std::string& path, int width, int height) override;
-  TextureRef decodeImage(const std::vector<unsigned char>& bytes) override;
+  TextureRef decodeImage(const std::vector<unsigned char>& bytes, int largestSide) override;
   TextureRef createTexture(int width, int height, const unsigned*, bool) override;
   TextureRef renderText(const TextRequest& request) override;
   void clear(Color) override {}

@@ -7,9 +7,10 @@ TextureRef NullRenderDevice::loadSvg(const std::string& path, int width, int hei
   return std::make_shared<Texture>(width, height, nullptr, path);
 }
 
-TextureRef NullRenderDevice::decodeImage(const std::vector<unsigned char>& bytes) {
+TextureRef NullRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
   if (bytes.empty()) return nullptr;
-  return std::make_shared<Texture>(128, 128, nullptr, "image");
+  const int side = largestSide > 0 && largestSide < 128 ? largestSide : 128;
+  return std::make_shared<Texture>(side, side, nullptr, "image");
 }
 
 TextureRef NullRenderDevice::createTexture(int width, int height, const unsigned*, bool) {

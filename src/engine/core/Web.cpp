@@ -9,8 +9,8 @@ WebClient*& client() {
   return current;
 }
 
-WebRequestRef start(const std::string& url, WebRequest::Kind kind) {
-  auto request = std::make_shared<WebRequest>(url, kind);
+WebRequestRef start(const std::string& url, WebRequest::Kind kind, int largestSide = 0) {
+  auto request = std::make_shared<WebRequest>(url, kind, largestSide);
   log::trace("web GET " + url);
   if (!client()) {
     request->fail(0, "no web client");
@@ -49,7 +49,9 @@ void WebRequest::fail(long status, std::string error) {
 
 namespace web {
 WebRequestRef getText(const std::string& url) { return start(url, WebRequest::Kind::Text); }
-WebRequestRef getImage(const std::string& url) { return start(url, WebRequest::Kind::Image); }
+WebRequestRef getImage(const std::string& url, int largestSide) {
+  return start(url, WebRequest::Kind::Image, largestSide);
+}
 }  // namespace web
 
 }  // namespace rps

@@ -17,9 +17,7 @@ std::string trim(std::string_view s) {
 
 // Whether a word is written as a number (a sign, a digit or a point first), so that words such
 // as "inf" or "nan" stay text.
-bool looksLikeNumber(const std::string& word) {
-  return !word.empty() && word.find_first_of("+-.0123456789") == 0;
-}
+bool looksLikeNumber(const std::string& word) { return !word.empty() && word.find_first_of("+-.0123456789") == 0; }
 
 }  // namespace
 
@@ -60,8 +58,8 @@ bool parseUntil(const std::string& rest, UntilArguments& arguments, std::string&
     }
     timeout = trim(std::string_view(text).substr(close + 1));
     text = text.substr(1, close - 1);
-  } else if (auto space = text.find_last_of(" \t"); space != std::string::npos &&
-                                                    looksLikeNumber(text.substr(space + 1))) {
+  } else if (auto space = text.find_last_of(" \t");
+             space != std::string::npos && looksLikeNumber(text.substr(space + 1))) {
     timeout = text.substr(space + 1);
     text = trim(std::string_view(text).substr(0, space));
   }

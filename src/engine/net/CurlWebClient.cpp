@@ -167,7 +167,7 @@ void CurlWebClient::Impl::deliver(Transfer& t, CURLcode result) {
     return;
   }
   std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
-  TextureRef texture = decoder ? decoder(bytes) : nullptr;
+  TextureRef texture = decoder ? decoder(bytes, request.largestSide()) : nullptr;
   if (!texture) {
     request.fail(status, "image cannot be decoded");
     return;

@@ -19,8 +19,9 @@ namespace rps {
 
 class CurlWebClient : public WebClient {
  public:
-  // Turns a downloaded picture into a texture; null when it cannot.
-  using ImageDecoder = std::function<TextureRef(const std::vector<unsigned char>&)>;
+  // Turns a downloaded picture into a texture of at most largestSide pixels a side (0: no
+  // bound of the request's own); null when it cannot.
+  using ImageDecoder = std::function<TextureRef(const std::vector<unsigned char>& bytes, int largestSide)>;
 
   struct Limits {
     std::size_t textBytes = 2u << 20;

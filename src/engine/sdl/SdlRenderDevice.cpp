@@ -48,6 +48,14 @@ SDL_Surface* toExactSize(SDL_Surface* surface, int width, int height) {
   return exact;
 }
 
+// The surface scaled down, keeping its shape, to at most largestSide pixels a side (0: as it is).
+SDL_Surface* fitWithin(SDL_Surface* surface, int largestSide) {
+  if (!surface || largestSide <= 0 || (surface->w <= largestSide && surface->h <= largestSide)) return surface;
+  const double fit = static_cast<double>(largestSide) / std::max(surface->w, surface->h);
+  return toExactSize(surface, std::max(1, static_cast<int>(surface->w * fit)),
+                     std::max(1, static_cast<int>(surface->h * fit)));
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts)
@@ -114,7 +122,7 @@ TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int heig
   return textureFrom(draw, true, path);
 }
 
-TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes) {
+TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
   if (bytes.size() > kLargestImageBytes) {
     log::warning("Picture of " + std::to_string(bytes.size()) + " bytes is too large to decode");
     return nullptr;
@@ -130,21 +138,42 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes)
                  " pixels is too large to decode");
     return nullptr;
   }
-  auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
-  auto decode = [kept]() -> SDL_Surface* {
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1);
-    if (!surface) {
-      log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
-      return nullptr;
-    }
-    if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
-      SDL_FreeSurface(surface);
-      log::warning("Picture is larger than its header said");
-      return nullptr;
-    }
-    return surface;
-  };
-  return textureFrom(decode, true, "image");
+  // A picture drawn small is not decoded whole when it is far larger than its place: the
+  // decoding alone would hold width x height x 4 bytes.
+  const long long mostSide = static_cast<long long>(largestSide) * kDecodedSidesPerDrawnSide;
+  if (largestSide > 0 && static_cast<long long>(declared->width) * declared->height > mostSide * mostSide) {
+    log::warning("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                 " pixels is too large for its place of " + std::to_string(largestSide) + " pixels");
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!surface) {
+    log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
+    return nullptr;
+  }
+  if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
+    SDL_FreeSurface(surface);
+    log::warning("Picture is larger than its header said");
+    return nullptr;
+  }
+  // Only the size it is drawn at is kept: the full picture lives no longer than this call.
+  surface = fitWithin(surface, largestSide);
+  if (!surface) return nullptr;
+  // The texture is made again from what is kept here when the device loses it: the pixels as
+  // they are drawn, or the file's bytes when those are smaller.
+  const std::size_t pixelBytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
+  if (bytes.size() <= pixelBytes) {
+    SDL_FreeSurface(surface);
+    auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
+    return textureFrom(
+        [kept, largestSide]() {
+          return fitWithin(IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
+                           largestSide);
+        },
+        true, "image");
+  }
+  std::shared_ptr<SDL_Surface> kept(surface, SDL_FreeSurface);
+  return textureFrom([kept]() { return SDL_DuplicateSurface(kept.get()); }, true, "image");
 }
 
 TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {

@@ -28,6 +28,8 @@ class SdlRenderDevice : public RenderDevice {
   static constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr int kLargestImageSide = 4096;
   static constexpr std::size_t kLargestImageBytes = 16u << 20;
+  // A picture with a place of N pixels a side is decoded when it holds at most (8 N)^2 pixels.
+  static constexpr int kDecodedSidesPerDrawnSide = 8;
   static constexpr std::size_t kTextCacheEntries = 256;
   static constexpr std::size_t kFontCacheEntries = 32;
 
@@ -40,7 +42,7 @@ class SdlRenderDevice : public RenderDevice {
   int pixelHeight() const override { return height_; }
   TextureRef loadSvg(const std::string& path, int width, int height) override;
   // PNG or JPEG, at most kLargestImageSide on each side and kLargestImageBytes long.
-  TextureRef decodeImage(const std::vector<unsigned char>& bytes) override;
+  TextureRef decodeImage(const std::vector<unsigned char>& bytes, int largestSide) override;
   // Pixels are 0xRRGGBBAA values, the bottom row first.
   TextureRef createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) override;
   // Glyphs in the request's colour at full opacity: the text's alpha is the tint it is drawn

@@ -1,10 +1,10 @@
 // How the driver reads a script line before carrying it out: comments, a byte-order mark, the
 // numbers it takes and the object names it accepts.
-#include "engine/headless/ScriptLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/headless/ScriptLine.h"
 
 namespace rps::script {
 namespace {
@@ -41,17 +41,18 @@ TEST(ScriptLine, SecondsAreNumbersFromZeroToAnHour) {
     double seconds;
   };
   const Case cases[] = {
-      {"0", true, 0},       {"1.5", true, 1.5},   {"3600", true, 3600}, {"1e3", true, 1000},
-      {"3600.5", false, 0}, {"1e19", false, 0},   {"-5", false, 0},     {"-0.001", false, 0},
-      {"inf", false, 0},    {"nan", false, 0},    {"", false, 0},       {"2s", false, 0},
-      {"0x10", true, 16},   {"1e-400", true, 0},
+      {"0", true, 0},     {"1.5", true, 1.5}, {"3600", true, 3600}, {"1e3", true, 1000}, {"3600.5", false, 0},
+      {"1e19", false, 0}, {"-5", false, 0},   {"-0.001", false, 0}, {"inf", false, 0},   {"nan", false, 0},
+      {"", false, 0},     {"2s", false, 0},   {"0x10", true, 16},   {"1e-400", true, 0},
   };
   for (const Case& c : cases) {
     double seconds = -1;
     std::string error;
     EXPECT_EQ(parseSeconds(c.text, seconds, error), c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.text;
-    else EXPECT_FALSE(error.empty()) << c.text;
+    if (c.ok)
+      EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.text;
+    else
+      EXPECT_FALSE(error.empty()) << c.text;
   }
 }
 
@@ -67,14 +68,14 @@ TEST(ScriptLine, UntilTakesATextAndATimeOutThatMustBeInRange) {
       {"Data saved 4", true, "Data saved", 4},
       {"\"Data saved 4\"", true, "Data saved 4", 30},
       {"\"Data saved\" 2.5", true, "Data saved", 2.5},
-      {"X -5", false, "", 0},           // a number out of range is an error, not part of the text
+      {"X -5", false, "", 0},  // a number out of range is an error, not part of the text
       {"X 1e19", false, "", 0},
       {"\"X\" -1", false, "", 0},
       {"\"X\" soon", false, "", 0},
       {"Level nan", true, "Level nan", 30},  // words that only read as numbers stay text
       {"\"unclosed", false, "", 0},
       {"\"\" 3", false, "", 0},
-      {"5", true, "5", 30},             // a lone word is always the text
+      {"5", true, "5", 30},  // a lone word is always the text
   };
   for (const Case& c : cases) {
     UntilArguments arguments;
@@ -107,9 +108,8 @@ TEST(ScriptLine, ArgumentsAreCheckedForTheCommandsThatHaveAForm) {
     bool ok;
   };
   const Case cases[] = {
-      {"wait 1e19", false}, {"wait", false},    {"wait 2", true},   {"until X -5", false},
-      {"tap /", false},     {"press a//b", false}, {"print", false}, {"release x", true},
-      {"quit", true},       {"ad close", true},
+      {"wait 1e19", false},  {"wait", false},  {"wait 2", true},    {"until X -5", false}, {"tap /", false},
+      {"press a//b", false}, {"print", false}, {"release x", true}, {"quit", true},        {"ad close", true},
   };
   for (const Case& c : cases) {
     std::string error;

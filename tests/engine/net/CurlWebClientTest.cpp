@@ -125,7 +125,7 @@ class CurlWebClientTest : public ::testing::Test {
   LocalServer server_;
   std::vector<std::vector<unsigned char>> decoded_;
   TextureRef made_;
-  CurlWebClient client_{[this](const std::vector<unsigned char>& bytes) { return decode(bytes); }};
+  CurlWebClient client_{[this](const std::vector<unsigned char>& bytes, int) { return decode(bytes); }};
 };
 
 TEST_F(CurlWebClientTest, TextArrivesWhole) {

@@ -77,7 +77,7 @@ TEST_F(DecodeImageTest, DecodesPngAndJpegWithinTheLimits) {
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
     LogLines log;
-    TextureRef texture = device().decodeImage(c.bytes);
+    TextureRef texture = device().decodeImage(c.bytes, 0);
     ASSERT_EQ(texture != nullptr, c.decodes);
     if (texture) {
       EXPECT_EQ(texture->width(), c.width);
@@ -88,10 +88,35 @@ TEST_F(DecodeImageTest, DecodesPngAndJpegWithinTheLimits) {
   }
 }
 
+TEST_F(DecodeImageTest, APictureLargerThanItIsDrawnIsKeptAtTheDrawnSizeInItsShape) {
+  struct FitCase {
+    int width, height, largestSide;
+    int keptWidth, keptHeight;
+  };
+  const FitCase cases[] = {
+      {2048, 2048, 256, 256, 256}, {1000, 500, 200, 200, 100}, {300, 1200, 256, 64, 256},
+      {128, 128, 256, 128, 128},   {128, 128, 0, 128, 128},    {4096, 4096, 0, 4096, 4096},
+      {5000, 1, 256, 0, 0},         // past the engine's bound
+      {2049, 2048, 256, 0, 0},      // more than 8 times its place: never decoded whole
+      {4096, 4096, 256, 0, 0},      {4096, 1024, 512, 512, 128},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " within " << c.largestSide);
+    TextureRef texture = device().decodeImage(encoded(Format::Png, c.width, c.height), c.largestSide);
+    if (c.keptWidth == 0) {
+      EXPECT_FALSE(texture);
+      continue;
+    }
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), c.keptWidth);
+    EXPECT_EQ(texture->height(), c.keptHeight);
+  }
+}
+
 TEST_F(DecodeImageTest, DecodedPictureKeepsItsTopAtTheTop) {
   for (Format format : {Format::Png, Format::Jpeg}) {
     SCOPED_TRACE(format == Format::Png ? "PNG" : "JPEG");
-    TextureRef texture = device().decodeImage(encoded(format, 16, 16));
+    TextureRef texture = device().decodeImage(encoded(format, 16, 16), 0);
     ASSERT_TRUE(texture);
     device().clear({0, 0, 0, 1});
     drawWhole(*texture, whole(*texture));
