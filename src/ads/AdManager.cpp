@@ -28,7 +28,7 @@ void AdManager::created() {
   else
     object().destroy();
   // Every return to a screen that holds an ad manager shows the banner again.
-  if (AdManager* one = live()) one->SetBannerAdPosition("show");
+  if (AdManager* one = live()) one->SetBannerAdPosition(BannerCommand::Show);
 }
 
 void AdManager::becomeTheOne() {
@@ -52,12 +52,19 @@ void AdManager::becomeTheOne() {
 
 // ---- banner ------------------------------------------------------------------------------------
 
-void AdManager::SetBannerAdPosition(const std::string& durum) {
+void AdManager::SetBannerAdPosition(BannerCommand durum) {
   if (!bannerView) return;
-  if (durum == "show")
+  if (durum == BannerCommand::Show)
     bannerView->show();
-  else if (durum == "hide")
+  else
     bannerView->hide();
+}
+
+void AdManager::SetBannerAdPosition(const std::string& durum) {
+  if (durum == "show")
+    SetBannerAdPosition(BannerCommand::Show);
+  else if (durum == "hide")
+    SetBannerAdPosition(BannerCommand::Hide);
 }
 
 void AdManager::setBannerPosition(const std::string& page) {

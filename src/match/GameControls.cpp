@@ -137,7 +137,7 @@ void GameControls::setUp() {
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
 
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
 
   if (!twoPlayers && !Settings::gameOver)
     schedule("selectOpMove", Random::range(2.0f, 3.0f), [this] { selectOpMove(); });
@@ -172,7 +172,7 @@ void GameControls::showP1Opponent() {
 
 // ---- choosing --------------------------------------------------------------------------------------
 
-void GameControls::P1SelectMove(const std::string& move) {
+void GameControls::P1SelectMove(Move move) {
   p1Move = move;
   isMeSelected = true;
   setButtonsEnabled(p1KeyButtons, false);
@@ -183,7 +183,7 @@ void GameControls::P1SelectMove(const std::string& move) {
   }
 }
 
-void GameControls::OpponentSelectMove(const std::string& move) {
+void GameControls::OpponentSelectMove(Move move) {
   opponentMove = move;
   if (p1Move) ShakeHands();
   setButtonsEnabled(opponentKeyButtons, false);
@@ -197,7 +197,7 @@ void GameControls::selectOpMove() {
 }
 
 void GameControls::SelectMove() {
-  opponentMove = Settings::selectableProps[static_cast<std::size_t>(Random::range(0, 3))];
+  opponentMove = kMoves[static_cast<std::size_t>(Random::range(0, 3))];
 }
 
 // A chosen row is greyed out (half transparent) and stops taking presses; a new round
@@ -237,9 +237,9 @@ void GameControls::ShakeStarted() {
   if (before % 2 == 1) sound::play("shakeSound");
 }
 
-SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const {
-  if (move == "kagit") return kagit;
-  if (move == "makas") return makas;
+SpriteRef GameControls::spriteFor(std::optional<Move> move) const {
+  if (move == Move::Paper) return kagit;
+  if (move == Move::Scissors) return makas;
   return defaultSprite;
 }
 
@@ -249,7 +249,7 @@ void GameControls::ShakeFinished() {
   rightHand->sprite()->sprite = spriteFor(opponentMove);
   ScreenObject* winner = Winner::Compare(p1Move, opponentMove, leftHand, rightHand);
   if (winner) {
-    log::info(p1Move.value_or("") + " " + opponentMove.value_or("") + " - Winner is " + winner->name());
+    log::info(moveText(p1Move) + " " + moveText(opponentMove) + " - Winner is " + winner->name());
     Hit(winner);
   } else {
     log::info("TIE");
@@ -301,11 +301,11 @@ void GameControls::Vurdu(ScreenObject* hand) {
   tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
 
   if (!playerStruck) {
-    sound::play(p1Move.value_or("") + "Sound");
+    sound::play(moveText(p1Move) + "Sound");
     opponentHealthBar->getComponent<HealthBar>()->getDemage();
     ++opDemageCount;
   } else {
-    sound::play(opponentMove.value_or("") + "Sound");
+    sound::play(moveText(opponentMove) + "Sound");
     p1Healthbar->getComponent<HealthBar>()->getDemage();
     ++p1DemageCount;
   }
@@ -417,7 +417,7 @@ void GameControls::onBackKey() {
     return;
   }
   ResumeGame();
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
 }
 
 void GameControls::GoHome() {

@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "shared/Move.h"
 
 namespace rps {
 
@@ -46,8 +47,8 @@ class GameControls : public Component, public Published<GameControls> {
 
   // live(): the live match controller; published at set-up.
 
-  void P1SelectMove(const std::string& move);
-  void OpponentSelectMove(const std::string& move);
+  void P1SelectMove(Move move);
+  void OpponentSelectMove(Move move);
   void ShakeHands();
   void showWarning(const std::string& warningText);
   void showPauseScreen();
@@ -58,9 +59,11 @@ class GameControls : public Component, public Published<GameControls> {
   void created() override;
   void update() override;
 
-  // Read-outs for tests and the driver.
-  const std::optional<std::string>& playerMove() const { return p1Move; }
-  const std::optional<std::string>& opponentChoice() const { return opponentMove; }
+  // Read-outs for tests and the driver; a move reads as its text.
+  std::optional<std::string> playerMove() const { return p1Move ? std::optional(moveText(*p1Move)) : std::nullopt; }
+  std::optional<std::string> opponentChoice() const {
+    return opponentMove ? std::optional(moveText(*opponentMove)) : std::nullopt;
+  }
   int playerDamage() const { return p1DemageCount; }
   int opponentDamage() const { return opDemageCount; }
   bool isIdle() const { return idle; }
@@ -90,7 +93,7 @@ class GameControls : public Component, public Published<GameControls> {
   PauseScreen* pauseOverlay() const;
   void setButtonsEnabled(ScreenObject* keyButtons, bool enabled);
   std::string painSound(const ScreenObject* hand) const;
-  SpriteRef spriteFor(const std::optional<std::string>& move) const;
+  SpriteRef spriteFor(std::optional<Move> move) const;
 
   ScreenObject* selectedModeSprite = nullptr;
   ScreenObject* p1Healthbar = nullptr;
@@ -99,8 +102,8 @@ class GameControls : public Component, public Published<GameControls> {
   Vec3 lhPos;
   bool idle = true;
   float aci = 0;
-  std::optional<std::string> p1Move;
-  std::optional<std::string> opponentMove;
+  std::optional<Move> p1Move;
+  std::optional<Move> opponentMove;
   int shakeCount = 0;
   int p1DemageCount = 0;
   int opDemageCount = 0;

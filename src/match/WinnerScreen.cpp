@@ -135,7 +135,7 @@ void WinnerScreen::dropIn(ScreenObject* crown) {
 }
 
 void WinnerScreen::ShowButtons() {
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   if (menuHolder) tween::moveLocalY(*menuHolder, 40, 1).setEase(Ease::OutExpo).delay(1);
 }
 

@@ -124,7 +124,7 @@ HeaderControl& header(ScreenObject& menu) {
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
   control.onShown = [] {
-    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   };
 
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
