@@ -14,7 +14,7 @@ namespace {
 // An SDK event may arrive after the manager has gone (its object removed at the end of a
 // frame); it is then dropped.
 template <class Call>
-auto whileAlive(ComponentRef<AdManager> manager, Call call) {
+auto whileAlive(const ComponentRef<AdManager>& manager, Call call) {
   return [manager, call](auto&&... args) {
     if (auto live = manager.lock()) call(*live, args...);
   };

@@ -83,7 +83,10 @@ void GameControls::checkWiring() const {
 }
 
 void GameControls::setUp() {
-  const auto [a, camWidth, camHeight] = GameResolution::current();
+  const GameResolution::Measures view = GameResolution::current();
+  const float a = view.aspect;
+  const float camWidth = view.camWidth;
+  const float camHeight = view.camHeight;
   const bool twoPlayers = Settings::gameMode == 1;
 
   if (twoPlayers) {

@@ -16,15 +16,18 @@ void addMove(const std::string& tag, bool playerOne, Move move) {
   TagActions::add(tag, [playerOne, move](ScreenObject*) {
     GameControls* controls = GameControls::live();
     if (!controls) return;
-    if (playerOne) controls->P1SelectMove(move);
-    else controls->OpponentSelectMove(move);
+    if (playerOne)
+      controls->P1SelectMove(move);
+    else
+      controls->OpponentSelectMove(move);
   });
 }
 
 void replay(ScreenObject*) {
   GameControls* controls = GameControls::live();
   if (!controls) return;
-  if (Settings::gameMode != 0) controls->ReplayGame();
+  if (Settings::gameMode != 0)
+    controls->ReplayGame();
   else if (auto* result = controls->winnerScreen ? controls->winnerScreen->getComponent<WinnerScreen>() : nullptr)
     result->replayGame();
 }

@@ -120,7 +120,7 @@ class Runtime {
 
  private:
   struct PointerEvent {
-    enum class Kind { Down, Up, UpOverNothing } kind;
+    enum class Kind { Down, Up, UpOverNothing } kind = Kind::Down;
     Vec2 pixel;
   };
   struct KeyEvent {

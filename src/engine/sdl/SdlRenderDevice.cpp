@@ -19,6 +19,8 @@ struct SdlTextureData : TextureData {
   ~SdlTextureData() override {
     if (!device.expired()) SDL_DestroyTexture(texture);
   }
+  SdlTextureData(const SdlTextureData&) = delete;
+  SdlTextureData& operator=(const SdlTextureData&) = delete;
   SDL_Texture* texture;
   std::weak_ptr<SDL_Renderer*> device;
 };
