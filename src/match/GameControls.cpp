@@ -313,9 +313,9 @@ void GameControls::Vurdu(ScreenObject* hand) {
     ++p1DemageCount;
   }
   if (p1DemageCount == Settings::healthScaleStep)
-    ShowWinner("opponent");
+    ShowWinner(Side::Opponent);
   else if (opDemageCount == Settings::healthScaleStep)
-    ShowWinner("p1");
+    ShowWinner(Side::PlayerOne);
 
   tween::shakeCamera(0.5f, 1.0f, 10, 90.0f, true);
 }
@@ -344,14 +344,15 @@ void GameControls::EnableButtons() {
 
 // ---- the end of the match -------------------------------------------------------------------------
 
-void GameControls::ShowWinner(const std::string& v) {
+void GameControls::ShowWinner(Side v) {
   p1KeyButtons->setShown(false);
   opponentKeyButtons->setShown(false);
   const bool twoPlayers = Settings::gameMode == 1;
-  std::string key = v == "p1" ? "p1" : twoPlayers ? "p2" : "cpu";
+  // The result screen's key: "p1", or the other side's "p2" (two players) or "cpu".
+  std::string key = v == Side::PlayerOne ? "p1" : twoPlayers ? "p2" : "cpu";
   if (winnerScreen)
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
-  if (!twoPlayers && v == "p1") {
+  if (!twoPlayers && v == Side::PlayerOne) {
     sound::play("victorySound");
     if (PlayerData* record = loadRecord()) {
       record->playerCoin += 2 * Settings::rewardCoin;
@@ -380,7 +381,7 @@ void GameControls::update() {
   if (meTimeBarHolder->localScale().x <= 0 && !Settings::gameOver) {
     meTimeBarHolder->setLocalScale({0.0035f, 1, 0});
     Settings::gameOver = true;
-    ShowWinner("opponent");
+    ShowWinner(Side::Opponent);
     isMeSelected = true;
   }
 }

@@ -85,7 +85,8 @@ class GameControls : public Component, public Published<GameControls> {
   void Vurdu(ScreenObject* hand);
   Routine goIdle();
   void EnableButtons();
-  void ShowWinner(const std::string& v);
+  enum class Side { PlayerOne, Opponent };
+  void ShowWinner(Side v);
   void DisplayPhoto();
   Routine loadOpponentImage();
   void showP1Opponent();
