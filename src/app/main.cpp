@@ -1,6 +1,7 @@
 // The game's entry point: reads the flags, chooses the backend (a window, or headless with the
 // script driver), boots the services the screens rely on and opens the first screen.
 #include <SDL_error.h>
+#include <SDL_main.h>
 #include <SDL_misc.h>
 
 #include <algorithm>
@@ -8,15 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
-#include "FeedService.h"
+#include "app/Help.h"
+#include "app/HeadlessCommands.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
-#include "engine/headless/ScriptDriver.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/SystemLog.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
@@ -31,6 +34,15 @@
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
 #include "shared/Settings.h"
+// A phone build has neither the headless driver nor the local random-user service.
+#if defined(__ANDROID__)
+#include "engine/android/AndroidOs.h"
+#endif
+#if !RPS_PHONE
+#include "FeedService.h"
+#include "engine/headless/ScriptDriver.h"
+#include "engine/headless/StopSignals.h"
+#endif
 
 namespace {
 
@@ -57,6 +69,7 @@ void setRegion(const Options& options) {
   text::setDeviceLocale(language.empty() ? std::string() : region.empty() ? language : language + "_" + region);
 }
 
+#if !RPS_PHONE
 void installHeadlessLog(ScriptDriver& driver) {
   log::setSink([&driver](log::Level level, std::string_view text) {
     const Runtime& rt = Runtime::get();
@@ -65,13 +78,7 @@ void installHeadlessLog(ScriptDriver& driver) {
     driver.noteLogLine(std::string(text));
   });
 }
-
-void installConsoleLog() {
-  log::setSink([](log::Level level, std::string_view text) {
-    std::printf("%c %.*s\n", log::levelLetter(level), static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
-  });
-}
+#endif
 
 void openFirstScreen(const Options& options) {
   if (options.mode) Settings::gameMode = *options.mode;
@@ -80,7 +87,13 @@ void openFirstScreen(const Options& options) {
   else Screens::load("GameScreen");
 }
 
-int runHeadless(const Options& options) {
+#if !RPS_PHONE
+int runHeadless(const Options& options, const std::string& dataDir) {
+  std::error_code folderCheck;
+  if (std::filesystem::is_directory(options.script, folderCheck)) {
+    std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
+    return 2;
+  }
   std::ifstream script(options.script);
   if (!script) {
     std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
@@ -93,9 +106,10 @@ int runHeadless(const Options& options) {
     return 1;
   }
   devices->install();
+  stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
-  SocialSdkStandIn social;
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
   driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
@@ -103,6 +117,7 @@ int runHeadless(const Options& options) {
   ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
+  addDeviceCommands(driver, *devices);
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -118,8 +133,9 @@ int runHeadless(const Options& options) {
   ads::setSdk(nullptr);
   return code;
 }
+#endif
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, const std::string& dataDir) {
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {
@@ -127,8 +143,15 @@ int runWindow(const Options& options) {
     return 1;
   }
   window->install();
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
+  social::setSdk(&social);
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
+#if defined(__ANDROID__)
+  // Addresses and installed apps through the Android runtime.
+  AndroidOs phone;
+  os::setHost(&phone);
+#else
   // Addresses the game opens go to the desktop's browser.
   DesktopOs desktop([](const std::string& url, std::string& openError) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -136,12 +159,19 @@ int runWindow(const Options& options) {
     return false;
   });
   os::setHost(&desktop);
+#endif
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
+  // A phone has no CA file of its own: the game ships one.
+  if (!systemHasCaRoots()) {
+    if (std::optional<std::string> roots = assets::read("cacert.pem")) web.useCaRoots(std::move(*roots));
+    else log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
+  }
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
   window->run();
   setWebClient(nullptr);
+  social::setSdk(nullptr);
   Runtime::reset();
   ads::setSdk(nullptr);
   os::setHost(nullptr);
@@ -150,6 +180,7 @@ int runWindow(const Options& options) {
 
 }  // namespace
 
+// SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
@@ -158,15 +189,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", usage());
+    std::printf("%s", helpText());
     return 0;
   }
   log::setTracing(options->trace);
-  if (!options->headless) installConsoleLog();
-  assets::setRoot(RPS_ASSET_DIR);
+  if (!options->headless) installSystemLog();
+  assets::setRoot(options->assets.value_or(RPS_ASSET_DIR));
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
   screens::registerAll();
+  if (!options->start.empty() && !Screens::exists(options->start)) {
+    std::fprintf(stderr, "rps: --start names no screen of the game: %s\n", options->start.c_str());
+    return 2;
+  }
 
   std::string dataDir = options->dataDir.empty() ? persistentDataFolder() : options->dataDir;
   if (dataDir.empty()) {
@@ -178,21 +213,31 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  saves.claimFolder();
+  // The app may be closed while it is away without a word: what is not on disk is written then.
+  Runtime::get().onBackground = [&saves] { saves.SaveIfChanged(); };
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
+  if (!options->feed.empty() && !FeedAddress::set(options->feed)) {
+    std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
+    return 2;
+  }
+#if RPS_PHONE
+  if (options->headless) {
+    std::fprintf(stderr, "rps: this build has no headless driver\n");
+    return 2;
+  }
+  return runWindow(*options, dataDir);
+#else
   std::unique_ptr<feed::FeedService> localFeed;
-  if (!options->feed.empty()) {
-    if (!FeedAddress::set(options->feed)) {
-      std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
-      return 2;
-    }
-  } else if (FeedAddress::buildSettingIsLoopback()) {
+  if (options->feed.empty() && FeedAddress::buildSettingIsLoopback()) {
     feed::ServiceOptions feedOptions;
     feedOptions.seed = options->seed.value_or(std::random_device{}());
     localFeed = std::make_unique<feed::FeedService>(feedOptions);
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options) : runWindow(*options);
+  return options->headless ? runHeadless(*options, dataDir) : runWindow(*options, dataDir);
+#endif
 }

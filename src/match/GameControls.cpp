@@ -20,6 +20,7 @@
 #include "presentation/Label.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
@@ -83,10 +84,6 @@ void GameControls::checkWiring() const {
 }
 
 void GameControls::setUp() {
-  const GameResolution::Measures view = GameResolution::current();
-  const float a = view.aspect;
-  const float camWidth = view.camWidth;
-  const float camHeight = view.camHeight;
   const bool twoPlayers = Settings::gameMode == 1;
 
   if (twoPlayers) {
@@ -99,13 +96,16 @@ void GameControls::setUp() {
 
   ScreenObject& root = object();
   tween::scale(root, 2.0f, 1.5f).from();
+  builtScale = root.localScale();
 
   defaultSprite = leftHand->sprite()->sprite;
 
   p1Healthbar = &p1HealthBarPrefab(root);
-  p1Healthbar->setPosition({-camWidth / 2, camHeight - firstChildHeight(p1Healthbar) - 0.65f, 0});
   opponentHealthBar = &opponentHealthBarPrefab(root);
-  opponentHealthBar->setPosition({camWidth / 2, camHeight - firstChildHeight(opponentHealthBar) - 0.65f, 0});
+  // Measured once, as the screen is built (the screen's growing entrance included): a re-fit
+  // places by the same measures, so it lays out what a screen built at the new size would.
+  p1BarHeight = firstChildHeight(p1Healthbar);
+  opponentBarHeight = firstChildHeight(opponentHealthBar);
 
   opponentTimeBarHolder = opponentHealthBar->findChild("timeBarHolder");
   meTimeBarHolder = p1Healthbar->findChild("timeBarHolder");
@@ -123,20 +123,14 @@ void GameControls::setUp() {
   if (p2Sprite && p2Sprite != selectedModeSprite) p2Sprite->setShown(false);
   if (cpuSprite && cpuSprite != selectedModeSprite) cpuSprite->setShown(false);
 
-  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar) {
-    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
-    Vec3 p = badge->position();
-    badge->setPosition({p.x, bar->position().y - firstChildHeight(bar) - 0.5f, p.z});
-  };
-  placeBadge(p1Sprite, p1Healthbar);
-  placeBadge(selectedModeSprite, opponentHealthBar);
-
+  const float a = GameResolution::current().aspect;
+  // The hands' pictures are made for this aspect, so that this scale gives them the same width
+  // on every screen.
   rightHand->setLocalScale({a, a, 0});
   leftHand->setLocalScale({a, a, 0});
-  rightHand->setPosition({camWidth + width(rightHand) / 2, 0, 0});
-  leftHand->setPosition({-width(leftHand) / 2 - camWidth, 0, 0});
-  rhPos = rightHand->position();
-  lhPos = leftHand->position();
+  rightHandWidth = width(rightHand);
+  leftHandWidth = width(leftHand);
+  fitToScreen();
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
 
@@ -156,6 +150,55 @@ void GameControls::setUp() {
     startRoutine(loadOpponentImage());
   }
   Settings::gameOver = false;
+}
+
+// The bars, the badges and the hands, placed by the screen's measures: at set-up and again
+// whenever the screen changes size.
+void GameControls::fitToScreen() {
+  const GameResolution::Measures view = GameResolution::current();
+  const float a = view.aspect;
+  const float camWidth = view.camWidth;
+  const float camHeight = view.camHeight;
+
+  p1Healthbar->setPosition({-camWidth / 2, camHeight - p1BarHeight - 0.65f, 0});
+  opponentHealthBar->setPosition({camWidth / 2, camHeight - opponentBarHeight - 0.65f, 0});
+  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar, float barHeight) {
+    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
+    Vec3 p = badge->position();
+    badge->setPosition({p.x, bar->position().y - barHeight - 0.5f, p.z});
+  };
+  placeBadge(p1Sprite, p1Healthbar, p1BarHeight);
+  placeBadge(selectedModeSprite, opponentHealthBar, opponentBarHeight);
+
+  rhPos = {camWidth + rightHandWidth / 2, 0, 0};
+  lhPos = {-leftHandWidth / 2 - camWidth, 0, 0};
+  if (idle) {
+    rightHand->setPosition(rhPos);
+    leftHand->setPosition(lhPos);
+  }
+}
+
+void GameControls::screenResized() {
+  // Placed as the set-up placed them, under the screen's entrance scale, so the match looks as
+  // one built at the new size would.
+  ScreenObject& root = object();
+  const Vec3 scale = root.localScale();
+  root.setLocalScale(builtScale);
+  fitToScreen();
+  root.setLocalScale(scale);
+  if (idle) return;
+  // A shake holds the hands at the sides of the view, which have moved.
+  const float camWidth = GameResolution::current().camWidth;
+  rightHand->setPosition({camWidth / 2 + width(rightHand) / 2 - 1, rightHand->position().y, 0});
+  leftHand->setPosition({-camWidth / 2 - width(leftHand) / 2 + 1, leftHand->position().y, 0});
+}
+
+// Away from a two-player match, the match waits on its pause screen, opened as the back key
+// opens it (no advert while the player is not even looking).
+void GameControls::appBackground() {
+  if (Settings::gameMode != 1 || !pauseScreen || pauseScreen->shownSelf()) return;
+  if (winnerScreen && winnerScreen->shownSelf()) return;
+  showPauseScreen();
 }
 
 void GameControls::DisplayPhoto() {
@@ -230,8 +273,8 @@ void GameControls::ShakeHands() {
   tween::rotateZ(*rightHand, -30, kSwing)
       .loops(kSwings, LoopType::Yoyo)
       .setEase(Ease::OutCirc)
-      .onStepComplete([this] { ShakeStarted(); })
-      .onComplete([this] { ShakeFinished(); });
+      .onStepComplete(*this, [this] { ShakeStarted(); })
+      .onComplete(*this, [this] { ShakeFinished(); });
   tween::moveY(*rightHand, 3, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
 }
 
@@ -274,7 +317,7 @@ void GameControls::Hit(ScreenObject* winner) {
     log::info("Tie");
     return;
   }
-  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete([this, hand] { Vurdu(hand); });
+  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete(*this, [this, hand] { Vurdu(hand); });
 }
 
 std::string GameControls::painSound(const ScreenObject* hand) const {
@@ -355,7 +398,7 @@ void GameControls::ShowWinner(Side v) {
   if (!twoPlayers && v == Side::PlayerOne) {
     sound::play("victorySound");
     if (PlayerData* record = loadRecord()) {
-      record->playerCoin += 2 * Settings::rewardCoin;
+      record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
       SaveManager::instance->Save();
     }
   }
@@ -405,23 +448,28 @@ void GameControls::ResumeGame() {
   if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
 }
 
-// The back key: on the result screen it goes home; in the two-player match it opens the pause
-// screen (without an advert, as a way out should be quick) and closes it again as the resume
-// button does; against a drawn opponent it does nothing during play, since the pause screen
-// would not stop the time bar.
+// The back key closes the topmost pop-up: a warning first, then the result screen (it goes
+// home) or the pause screen (as the resume button does). With none open, in the two-player
+// match it opens the pause screen (without an advert, as a way out should be quick); against a
+// drawn opponent it does nothing during play, since the pause screen would not stop the time
+// bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
+  if (warningCanvas && warningCanvas->shownSelf()) {
+    if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Hide();
+    return;
+  }
   if (winnerScreen && winnerScreen->shownSelf()) {
     GoHome();
     return;
   }
-  if (Settings::gameMode != 1 || !pauseScreen) return;
-  if (!pauseScreen->shownSelf()) {
-    showPauseScreen();
+  if (!pauseScreen) return;
+  if (pauseScreen->shownSelf()) {
+    ResumeGame();
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
     return;
   }
-  ResumeGame();
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
+  if (Settings::gameMode == 1) showPauseScreen();
 }
 
 void GameControls::GoHome() {

@@ -58,6 +58,8 @@ class GameControls : public Component, public Published<GameControls> {
 
   void created() override;
   void update() override;
+  void screenResized() override;
+  void appBackground() override;
 
   // Read-outs for tests and the driver; a move reads as its text.
   std::optional<std::string> playerMove() const { return p1Move ? std::optional(moveText(*p1Move)) : std::nullopt; }
@@ -77,6 +79,7 @@ class GameControls : public Component, public Published<GameControls> {
  private:
   void checkWiring() const;
   void setUp();
+  void fitToScreen();
   void selectOpMove();
   void SelectMove();
   void ShakeStarted();
@@ -97,6 +100,11 @@ class GameControls : public Component, public Published<GameControls> {
   SpriteRef spriteFor(std::optional<Move> move) const;
 
   ScreenObject* selectedModeSprite = nullptr;
+  Vec3 builtScale{1, 1, 1};  // the root's scale as the screen was laid out
+  float p1BarHeight = 0;
+  float opponentBarHeight = 0;
+  float rightHandWidth = 0;
+  float leftHandWidth = 0;
   ScreenObject* p1Healthbar = nullptr;
   ScreenObject* opponentHealthBar = nullptr;
   Vec3 rhPos;

@@ -11,6 +11,7 @@
 #include "presentation/GameResolution.h"
 #include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
@@ -119,7 +120,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   }
 
   if (sunray) tween::scale(*sunray, 0.0f, 1.0f).from();
-  tween::fade(object(), 0, 0.5f).from().onComplete([this] { ShowButtons(); });
+  tween::fade(object(), 0, 0.5f).from().onComplete(*this, [this] { ShowButtons(); });
 
   for (ScreenObject* balloon : {meBalon, opponentBalon})
     if (balloon) balloon->setLocalScale({0, 0, 0});
@@ -211,7 +212,7 @@ void WinnerScreen::replay() {
     return;
   }
   PlayerData& record = saves->Load();
-  record.playerCoin -= Settings::playabledLimit;
+  record.playerCoin = Purse::changed(record.playerCoin, -Settings::playabledLimit);
   saves->Save();
   controls->ReplayGame();
 }

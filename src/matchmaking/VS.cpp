@@ -51,13 +51,25 @@ void setName(ScreenObject* label, const std::optional<std::string>& name) {
 void VS::created() {
   publishUnlessLive();
   vsImg->setShown(false);
+  meNameX = meNameText->anchoredPosition().x;
+  opponentNameX = opponentNameText->anchoredPosition().x;
+  fitToScreen();
+}
+
+void VS::screenResized() {
+  // Once it runs, the halves slide to the middle whatever the screen; before, they wait off its
+  // sides as they are now.
+  if (!object().shownSelf()) fitToScreen();
+}
+
+void VS::fitToScreen() {
   const Measures m = measures();
   const float scale = m.aspect * kScalePerAspect;
   object().setLocalScale({scale, scale, 1});
 
   if (Settings::gameMode == 0) {
-    setWorldX(*opponentNameText, m.camWidth * 0.5f + opponentNameText->anchoredPosition().x * 0.5f);
-    setWorldX(*meNameText, -m.camWidth * 0.5f - meNameText->anchoredPosition().x * 0.5f);
+    setWorldX(*opponentNameText, m.camWidth * 0.5f + opponentNameX * 0.5f);
+    setWorldX(*meNameText, -m.camWidth * 0.5f - meNameX * 0.5f);
   }
   rightBg->setPosition({m.camWidth * 0.5f + rightBg->spriteBounds().w * 0.5f, 0, 0});
   leftBg->setPosition({-m.camWidth * 0.5f - leftBg->spriteBounds().w * 0.5f, 0, 0});

@@ -35,9 +35,15 @@ class VS : public Component, public Published<VS> {
 
   // The start-up placement.
   void created() override;
+  void screenResized() override;
 
  private:
+  void fitToScreen();
   void setSprites();
+
+  // The names' anchored x as the screen was built, which the placement parks them by.
+  float meNameX = 0;
+  float opponentNameX = 0;
   Routine goGame();
 };
 

@@ -31,6 +31,8 @@ void switchMode(ScreenObject*) {
 void addMenuTagActions() {
   TagActions::add("gameMode", start);
   TagActions::add("arrow", switchMode);
+  // The mode label does what the arrow beside it does.
+  TagActions::add("modeLabel", switchMode);
 }
 
 }  // namespace rps

@@ -98,6 +98,15 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void start() {}
   // Called once per frame while active.
   virtual void update() {}
+  // Called on created components when the screen's size has changed, after the camera and the
+  // screen measures follow it: whatever a component placed or scaled by the screen, it places
+  // again (one that has not started yet may also be started later, by the new measures).
+  virtual void screenResized() {}
+  // Called on created components when the app goes to the background (another app covers it,
+  // its window is minimised or loses the focus) and when it is back. The game clock stands
+  // still and the playing sounds are paused in between.
+  virtual void appBackground() {}
+  virtual void appForeground() {}
 
   // Delayed calls by name, on the game clock; they end silently with the component.
   void schedule(std::string name, float delaySeconds, std::function<void()> call);
@@ -199,6 +208,9 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   const RectLayout* rect() const { return rect_ ? &*rect_ : nullptr; }
   RectLayout& addRect(RectLayout layout = {});
   Vec2 rectSize() const;  // resolved size (stretch included)
+  // Gives the layout rectangle a new size; the elements inside keep their anchored positions
+  // (those inside a stretched child too), as anchored elements do when their parent resizes.
+  void setRectSize(Vec2 size);
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
 

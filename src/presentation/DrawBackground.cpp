@@ -22,10 +22,21 @@ void DrawBackground::SetColor(Color color1, Color color2) {
   backgroundTexture = assets::texture(1, 2, pixels, true);
   if (!bg || !bg->image()) return;
   bg->image()->sprite = makeSprite(backgroundTexture, {0, 0, 1, 2}, 0.5f, 0.5f);
+  fitToScreen();
+}
+
+// The gradient's rectangle is a x (screen width, height) in pixels, scaled to fill its parent's
+// rectangle (the canvas, which the view's height fills) on every aspect.
+void DrawBackground::fitToScreen() {
   GameResolution* res = GameResolution::live();
-  if (!res || !bg->rect()) return;
+  if (!res || !bg || !bg->rect()) return;
   float a = res->deviceScreenAspect;
   bg->rect()->size = {a * res->scrWidth, a * res->scrHeight};
+  const ScreenObject* canvas = bg->parent();
+  if (canvas && canvas->rect() && res->scrWidth > 0) {
+    const float fill = canvas->rectSize().y / res->scrWidth;
+    bg->setLocalScale({fill, fill, 1});
+  }
 }
 
 }  // namespace rps

@@ -12,6 +12,10 @@ class DrawBackground : public Component {
   // color1 becomes the bottom pixel, color2 the top one.
   void SetColor(Color color1, Color color2);
   void start() override;
+  void screenResized() override { fitToScreen(); }
+
+ private:
+  void fitToScreen();
 };
 
 }  // namespace rps

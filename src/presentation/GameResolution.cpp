@@ -6,6 +6,14 @@
 
 namespace rps {
 
+GameResolution* GameResolution::live() {
+  GameResolution* measures = Published<GameResolution>::live();
+  if (measures && (measures->scrWidth != static_cast<float>(Display::pixelWidth()) ||
+                   measures->scrHeight != static_cast<float>(Display::pixelHeight())))
+    measures->measure();
+  return measures;
+}
+
 GameResolution::Measures GameResolution::current() {
   constexpr float kPortraitAspect = 9.0f / 16.0f;
   constexpr float kPortraitHeight = 10.0f;
@@ -15,6 +23,10 @@ GameResolution::Measures GameResolution::current() {
 
 void GameResolution::created() {
   publishUnlessLive();
+  measure();
+}
+
+void GameResolution::measure() {
   scrWidth = static_cast<float>(Display::pixelWidth());
   scrHeight = static_cast<float>(Display::pixelHeight());
   deviceScreenResolution = {scrWidth, scrHeight};

@@ -1,6 +1,7 @@
 #pragma once
-// Takes the screen's measures once when its screen is built and publishes them; also reads
-// the device's region into Settings::meCountryCode.
+// Takes the screen's measures when its screen is built, and again whenever the screen changes
+// size (a phone's window is resized at start, a desktop window by hand), and publishes them;
+// also reads the device's region into Settings::meCountryCode.
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -15,7 +16,10 @@ class GameResolution : public Component, public Published<GameResolution> {
   float camHeight = 0;
   float camWidth = 0;
 
-  // live(): the newest live screen-fitting component; empty between screens.
+  // The newest live screen-fitting component, empty between screens; its measures are those of
+  // the screen as it is now: a component that re-fits reads the new ones, whichever hears of the
+  // change first.
+  static GameResolution* live();
 
   float DeviceScreenAspect() const { return deviceScreenAspect; }
   float CamWidth() const { return camWidth; }
@@ -34,6 +38,10 @@ class GameResolution : public Component, public Published<GameResolution> {
 
   void created() override;
   void start() override;
+  void screenResized() override { measure(); }
+
+ private:
+  void measure();
 };
 
 }  // namespace rps

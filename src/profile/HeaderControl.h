@@ -27,7 +27,7 @@ class HeaderControl : public Component, public Published<HeaderControl> {
 
   // live(): the live header; registered when none is live.
 
-  // Positive to give, negative to take; no bounds (callers check the purse first).
+  // Positive to give, negative to take, through Purse::changed (callers check the purse first).
   void updatePlayerCoin(int32_t coin);
 
   void created() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "match/GameControls.h"
@@ -11,6 +12,7 @@
 #include "menu/KeyShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
 #include "presentation/WarningCanvas.h"
 #include "screens/ScreenKit.h"
@@ -27,6 +29,17 @@ constexpr float kDesignWidth = 562.5f;
 float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kDesignWidth); }
 
 void scaleBy(ScreenObject& o, float factor) { o.setLocalScale({factor, factor, 1}); }
+
+// Shown at the screen's fit, now and whenever the screen changes size; `x` (in the design's
+// units, if any) is its anchored place across, which the fit narrows too.
+void fitted(ScreenObject& o, std::optional<float> x = std::nullopt) {
+  auto place = [&o, x] {
+    scaleBy(o, fit());
+    if (x) o.setAnchoredPosition({*x * fit(), o.anchoredPosition().y});
+  };
+  place();
+  kit::refit(o, place);
+}
 
 // The hands: a forearm with the hand at its tip, turning about a point along the forearm, so a
 // shake swings the hand from the elbow. Sized so that the fists nearly meet in the idle motion
@@ -85,7 +98,7 @@ struct MoveButton {
 // One row of three move buttons; the buttons sit under the row's first child.
 ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std::array<MoveButton, 3>& buttons) {
   ScreenObject& holder = kit::group(name, canvas, {0, y}, {440, 140});
-  scaleBy(holder, fit());
+  fitted(holder);
   ScreenObject& row = kit::group("row", holder, {0, 0}, {440, 140});
   float x = -150;
   for (const MoveButton& b : buttons) {
@@ -103,8 +116,8 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std
 // A player's picture inside its frame: frame -> window -> picture, so the frame is the
 // object two levels above the picture.
 ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* pictureName, float x) {
-  ScreenObject& frame = kit::image(frameName, canvas, "art/result/picture_frame", {x * fit(), 258}, {104, 104});
-  scaleBy(frame, fit());
+  ScreenObject& frame = kit::image(frameName, canvas, "art/result/picture_frame", {x, 258}, {104, 104});
+  fitted(frame, x);
   frame.sortingLayer = kit::kInterfaceLayer + 1;
   ScreenObject& window = kit::group("window", frame, {0, 0}, {86, 86});
   window.sortingLayer = kit::kInterfaceLayer;
@@ -125,6 +138,12 @@ Vec2 coverSize() {
   return {std::max(600.0f, view.x + 40), std::max(1240.0f, view.y + 40)};
 }
 
+// A backdrop that keeps covering the view when the screen changes size.
+ScreenObject& covering(ScreenObject& backdrop) {
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize(coverSize()); });
+  return backdrop;
+}
+
 // The result's backdrop: deep sea at the top to ink at the bottom, dense enough that the
 // finished match behind it stays a hint.
 SpriteRef resultBackdrop() {
@@ -143,12 +162,12 @@ ScreenObject& tappable(const char* tag, ScreenObject& parent, const std::string&
 // first child) with the title plate and the three buttons in the panel's tray.
 ScreenObject& pauseOverlay() {
   ScreenObject& canvas = kit::canvas("PauseCanvas", kPauseLayer);
-  ScreenObject& overlay = kit::image("pauseScreen", canvas, "art/pause/backdrop", {0, 0}, coverSize());
+  ScreenObject& overlay = covering(kit::image("pauseScreen", canvas, "art/pause/backdrop", {0, 0}, coverSize()));
   overlay.addComponent<PauseScreen>();
   // The panel picture is 440 x 480: the title plate's face is centred 55 units below its top,
   // the tray 293 units below it.
   ScreenObject& panel = kit::image("menuHolder", overlay, "art/pause/panel", {0, 0}, {440, 480});
-  scaleBy(panel, fit());
+  fitted(panel);
   ScreenObject& title = kit::label("title", panel, "PAUSED", {0, 187}, {300, 56}, 40, FontFace::Headline);
   title.text()->outline = 5;
   title.addComponent<MenuCaption>("PAUSED", "DURAKLATILDI");
@@ -228,7 +247,8 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   // The whole result is drawn at the screen's fit; its backdrop still covers the view.
   ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize() * (1 / fit()));
   overlay.image()->sprite = resultBackdrop();
-  scaleBy(overlay, fit());
+  fitted(overlay);
+  kit::refit(overlay, [&overlay] { overlay.setRectSize(coverSize() * (1 / fit())); });
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
 
@@ -281,9 +301,9 @@ ScreenObject& resultOverlay(bool twoPlayers) {
 // menu's: a backdrop that fades in, and the warning panel as the second child, which drops in.
 ScreenObject& warningPopup() {
   ScreenObject& root = kit::canvas("warningCanvas", kit::kPopupLayer);
-  ScreenObject& backdrop = kit::image("panel", root, "art/panels/backdrop", {0, 0}, coverSize());
+  ScreenObject& backdrop = covering(kit::image("panel", root, "art/panels/backdrop", {0, 0}, coverSize()));
   ScreenObject& content = kit::image("content", root, "art/panels/warning", {0, 0}, {440, 200});
-  scaleBy(content, fit());
+  fitted(content);
   kit::label("title", content, "WARNING", {0, 66}, {260, 44}, 30, FontFace::Headline)
       .addComponent<MenuCaption>("WARNING", "UYARI");
   auto& warning = root.addComponent<WarningCanvas>();
@@ -339,10 +359,10 @@ void assembleGameScreen() {
                                            {"opScissors", "move_p2_scissors", Key::L, "L"}}});
   controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
   controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
-  controls.meNameText = &kit::label("meNameText", ui, "", {-140 * fit(), 196}, {200, 34}, 26);
-  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140 * fit(), 196}, {200, 34}, 26);
-  scaleBy(*controls.meNameText, fit());
-  scaleBy(*controls.opponentNameText, fit());
+  controls.meNameText = &kit::label("meNameText", ui, "", {-140, 196}, {200, 34}, 26);
+  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140, 196}, {200, 34}, 26);
+  fitted(*controls.meNameText, -140);
+  fitted(*controls.opponentNameText, 140);
   controls.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   controls.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
@@ -354,6 +374,8 @@ void assembleGameScreen() {
   controls.pauseScreen = &pauseOverlay();
   controls.winnerScreen = &resultOverlay(Settings::gameMode == 1);
   controls.warningCanvas = &warningPopup();
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      controls.warningCanvas;
 }
 
 }  // namespace rps::screens

@@ -1,6 +1,5 @@
 #include "screens/ScreenKit.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -15,6 +14,7 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
+#include "platform/Refit.h"
 
 namespace rps::kit {
 namespace {
@@ -23,11 +23,12 @@ namespace {
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::ifstream in(assets::path("sounds/sounds.tsv"));
-  if (!in) {
+  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
@@ -74,17 +75,17 @@ ScreenObject& canvas(const std::string& name, int layer) {
   Vec2 view = viewSize();
   c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {view.x * 100, view.y * 100}, false});
   c.setLocalScale({0.01f, 0.01f, 1});
+  refit(c, [&c] { c.setRectSize(viewSize() * 100.0f); });
   return c;
 }
+
+void refit(ScreenObject& owner, std::function<void()> layout) { owner.addComponent<Refit>(std::move(layout)); }
 
 void background() {
   ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
   ScreenObject& bg = ScreenObject::create("bg", &back);
   bg.addImage().catchesPointer = false;
-  // The gradient's rectangle is sized a x (screen width, height) in pixels; this scale maps
-  // that onto the whole canvas, on every aspect.
-  const float fill = 1000.0f / static_cast<float>(Display::pixelWidth());
-  bg.setLocalScale({fill, fill, 1});
+  // Sized and scaled to fill the canvas by its component, on every aspect.
   bg.addComponent<DrawBackground>().bg = &bg;
 
   if (!assets::exists("art/common/bg_tile")) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders the screen assemblies share: canvases, pictures, labels and the services every
 // screen carries (screen measures, the sound manager).
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
@@ -25,8 +26,12 @@ void addServices();
 Vec2 viewSize();
 float aspect();
 
-// A root canvas whose layout units are SVG units: 1000 units are the view's height.
+// A root canvas whose layout units are SVG units: 1000 units are the view's height. It keeps
+// the view's size when the screen changes size.
 ScreenObject& canvas(const std::string& name, int layer);
+// Runs `layout` again whenever the screen changes size, for as long as `owner` lives: for the
+// parts of an assembly laid out from the screen's measures.
+void refit(ScreenObject& owner, std::function<void()> layout);
 // A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles.
 void background();
 

@@ -172,9 +172,13 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
 
   // Child 1, the content box, drops in when the panel opens.
   ScreenObject& box = kit::image("contentBox", panel, "art/panels/search", {0, 10}, {520, 760});
-  const float across = kit::viewSize().x * 100;
-  const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
-  box.setLocalScale({scale, scale, 1});
+  auto fit = [&box] {
+    const float across = kit::viewSize().x * 100;
+    const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
+    box.setLocalScale({scale, scale, 1});
+  };
+  fit();
+  kit::refit(box, fit);
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
   search.meImage = &playerPicture(box);
@@ -190,9 +194,14 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   search.opponentNameText = &kit::label("opponentNameText", box, "", inBox(345, 342), {290, 44}, 30);
   search.opponentFlag = &flag("opponentFlag", box, inBox(345, 398));
   search.cancelButton = &cancelButton(box);
+  search.searchingIndicator = search.cancelButton->findChild("searchingSpinner");
+  // Where the spinner turns, the line that replaces it once the search gives up.
+  search.noOpponentText =
+      &titledLabel("noOpponentText", box, inBox(345, 370), {290, 44}, 26, "NO OPPONENT FOUND", "RAKİP BULUNAMADI");
+  search.noOpponentText->setShown(false);
 
   for (ScreenObject* o : {search.meNameText, search.opponentNameText, search.meFlag, search.opponentFlag,
-                          search.cancelButton, &emblem, box.findChild("title")})
+                          search.cancelButton, search.noOpponentText, &emblem, box.findChild("title")})
     o->sortingLayer = kContentLayer;
 
   search.flagAtlas = flagAtlas();

@@ -59,8 +59,12 @@ void assembleSignInScreen() {
                                        "Sign in with Facebook", "Facebook ile giriş yap");
   ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65, "Play as guest",
                                     "Misafir olarak oyna");
-  const float fit = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
-  buttons.setLocalScale({fit, fit, 1});
+  auto fit = [&buttons] {
+    const float scale = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
+    buttons.setLocalScale({scale, scale, 1});
+  };
+  fit();
+  kit::refit(buttons, fit);
   buttons.setShown(false);
 
   ScreenObject& loading = kit::canvas("loadingCanvas", kit::kOverlayLayer);

@@ -7,11 +7,15 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "menu/BackClosable.h"
+#include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
+#include "menu/PressFeel.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
 #include "presentation/WarningCanvas.h"
@@ -56,13 +60,14 @@ SpriteRef drawnAt(const std::string& art, float scale) {
   return sized;
 }
 
-// Flags by lower-case two-letter region code; a code without a flag of its own shows the
-// no-flag card.
+// Flags by lower-case two-letter region code; a code without a flag of its own has none, and
+// the profile panel's flag then shows no picture.
 UserSettings::FlagAtlas flagAtlas() {
   auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-  return [cache](const std::string& code) {
+  return [cache](const std::string& code) -> SpriteRef {
     bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    std::string art = plain && assets::exists("flags/" + code) ? "flags/" + code : "flags/none";
+    const std::string art = "flags/" + code;
+    if (!plain || !assets::exists(art)) return nullptr;
     auto& sprite = (*cache)[art];
     if (!sprite) sprite = drawnAt(art, kFlagScale);
     return sprite;
@@ -76,11 +81,12 @@ ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Ve
   return label;
 }
 
-// An ordinary button: a picture whose click calls `onClick`.
+// An ordinary button: a picture whose click calls `onClick`, pressed like the tagged buttons.
 ScreenObject& button(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size,
                      std::function<void()> onClick) {
   ScreenObject& b = kit::image(name, parent, art, at, size);
   b.addButton(std::move(onClick));
+  b.addComponent<PressFeel>();
   return b;
 }
 
@@ -110,6 +116,7 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   ScreenObject& root = kit::canvas(name, layer);
   ScreenObject& backdrop =
       kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth()), 1240}); });
   ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
   root.setShown(false);
   return {root, backdrop, box};
@@ -117,36 +124,45 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 
 // ---- the menu ------------------------------------------------------------------------------
 
-HeaderControl& header(ScreenObject& menu) {
+// The header's parts by the canvas's width: the picture at the left edge, the coins at the
+// right, the name between them.
+void placeHeader(ScreenObject& bar) {
   const float w = canvasWidth();
-  ScreenObject& bar =
-      kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
+  bar.setRectSize({std::max(562.0f, w), 130});
+  // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
+  const float strip = 8;
+  const float left = -w / 2 + kMargin;
+  const float counterX = w / 2 - kMargin - 90;
+  const float nameLeft = left + 112;
+  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
+  bar.findChild("userPictureFrame")->setAnchoredPosition({left + 50, strip});
+  ScreenObject* name = bar.findChild("userNameText");
+  name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
+  name->rect()->size = {nameWidth, 40};
+  bar.findChild("coinCounter")->setAnchoredPosition({counterX, strip});
+}
+
+HeaderControl& header(ScreenObject& menu) {
+  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {562, 130});
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
   control.onShown = [] {
     if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   };
 
-  // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
-  const float strip = 8;
-  const float left = -w / 2 + kMargin;
-  control.userImage =
-      &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
-
-  const float counterX = w / 2 - kMargin - 90;
-  const float nameLeft = left + 112;
-  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
-  control.userNameText =
-      &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
+  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  control.userNameText = &kit::label("userNameText", bar, "", {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
-  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {counterX, strip}, {180, 57.6f});
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  placeHeader(bar);
+  kit::refit(bar, [&bar] { placeHeader(bar); });
   return control;
 }
 
@@ -165,6 +181,11 @@ void modeSelector(ScreenObject& menu) {
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
   kit::label("caption", *mode.pvscpu, "", {0, 8}, {340, 56}, 38, FontFace::Headline);
   mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
+  // Either label, tapped, switches the mode as the arrow does.
+  for (ScreenObject* label : {mode.pvscpu, mode.pvsp}) {
+    label->setTag("modeLabel");
+    label->addComponent<MouseDown>();
+  }
   ScreenObject& arrow = kit::image("arrow", selector, "art/menu/mode_arrow", {200, 0}, {90, 90});
   arrow.setTag("arrow");
   arrow.addComponent<MouseDown>();
@@ -222,6 +243,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
 
   // The profile panel wires the privacy button itself.
   profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -128}, {300, 70});
+  profile.privacyButton->addComponent<PressFeel>();
   caption("caption", *profile.privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
 
   ScreenObject& logout = kit::group("logout", p.box, {0, -210}, {300, 90});
@@ -263,6 +285,18 @@ void warningPopup(ButtonEvents& events) {
   events.warningCanvas = &p.root;
 }
 
+// The back key closes the topmost panel or pop-up and, with none open, leaves the game. The
+// versus screen, on its way to the match, keeps the key and does nothing with it.
+void backKey(ButtonEvents& events, ScreenObject& versus) {
+  events.object().addComponent<BackKey>();
+  events.userSettingsCanvas->addComponent<BackClosable>([&events] { events.hideUserSettingsCanvas(); });
+  events.earnCoinsCanvas->addComponent<BackClosable>([&events] { events.hideEarnCoinsCanvas(); });
+  events.findOpponentCanvas->addComponent<BackClosable>([&events] { events.stopOpponentSearching(); });
+  auto& warning = *events.warningCanvas->getComponent<WarningCanvas>();
+  events.warningCanvas->addComponent<BackClosable>([&warning] { warning.Hide(); });
+  versus.addComponent<BackClosable>(nullptr);
+}
+
 }  // namespace
 
 void assembleWelcomeScreen() {
@@ -283,10 +317,12 @@ void assembleWelcomeScreen() {
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
   warningPopup(events);
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      events.warningCanvas;
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
-  buildVersus();
+  backKey(events, buildVersus());
 }
 
 }  // namespace rps::screens

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -286,6 +287,65 @@ TEST_F(SaveManagerTest, AMissingFolderGivesErrorLinesAndTheGameGoesOn) {
   EXPECT_EQ(saves.playerData.playerCoin, 42);
 }
 
+// Going to the background writes the record only when it differs from what the manager last
+// read, wrote or removed.
+struct FlushCase {
+  const char* name;
+  std::function<void(SaveManager&)> before;
+  bool written;
+};
+
+TEST_F(SaveManagerTest, SaveIfChangedWritesOnlyARecordTheFileDoesNotHold) {
+  const FlushCase cases[] = {
+      {"nothing read yet", [](SaveManager&) {}, false},
+      {"read, unchanged", [](SaveManager& s) { s.Load(); }, false},
+      {"read, then changed without a save",
+       [](SaveManager& s) {
+         s.Load();
+         s.playerData.playerCoin += 100;
+       },
+       true},
+      {"changed and saved", [](SaveManager& s) {
+         s.Load();
+         s.playerData.playerCoin += 100;
+         s.Save();
+       },
+       false},
+      {"removed on purpose", [](SaveManager& s) {
+         s.Load();
+         s.RemoveData();
+       },
+       false},
+  };
+  for (const FlushCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(savePath, encodePlayerData(guest(60, "GUEST6060")));
+    SaveManager saves(folder.path());
+    c.before(saves);
+    const bool existed = fileExists(savePath);
+    const Bytes onDisk = existed ? fileBytes(savePath) : Bytes{};
+    lines.clear();
+    EXPECT_TRUE(saves.SaveIfChanged());
+    EXPECT_EQ(lines == std::vector<LogLine>{kDataSaved}, c.written);
+    if (c.written) EXPECT_EQ(fileRecord(), saves.playerData);
+    else if (existed) EXPECT_EQ(fileBytes(savePath), onDisk);
+    else EXPECT_FALSE(fileExists(savePath));
+  }
+}
+
+TEST_F(SaveManagerTest, ARecordThatCouldNotBeSavedIsWrittenWhenTheAppGoesAway) {
+  const std::string later = folder.file("later");
+  SaveManager saves(later);
+  saves.Load();  // the folder is missing: the new record cannot be written
+  saves.playerData.playerCoin = 300;
+  EXPECT_FALSE(saves.SaveIfChanged());
+  std::filesystem::create_directory(later);
+  lines.clear();
+  EXPECT_TRUE(saves.SaveIfChanged());
+  EXPECT_EQ(lines, std::vector<LogLine>{kDataSaved});
+  EXPECT_EQ(decodePlayerData(fileBytes(later + "/ombrelunaQ.online")).data->playerCoin, 300);
+}
+
 TEST_F(SaveManagerTest, ASaveFileThatIsAFolderIsLeftAlone) {
   std::filesystem::create_directory(savePath);
   SaveManager saves(folder.path());
@@ -388,6 +448,95 @@ TEST(SaveFixtures, EveryKeptSaveFileLoads) {
     ASSERT_TRUE(decoded.data) << name << ": " << decoded.error;
     EXPECT_EQ(*decoded.data, expected) << name;
   }
+}
+
+// ---- a data folder that cannot be saved to --------------------------------------------------
+
+TEST_F(SaveManagerTest, TheSecondGameOnAFolderSaysSoAndPlaysOnWithoutSaving) {
+  const Bytes owned = encodePlayerData(guest(500, "GUEST5000"));
+  writeBytes(savePath, owned);
+  SaveManager owner(folder.path());
+  ASSERT_TRUE(owner.claimFolder());
+  SaveManager second(folder.path());
+  EXPECT_FALSE(second.claimFolder());
+  ASSERT_EQ(errorLines().size(), 1u);
+  EXPECT_NE(errorLines()[0].text.find("Another game is using the data folder " + folder.path()), std::string::npos);
+
+  EXPECT_EQ(second.Load(), guest(500, "GUEST5000")) << "it starts from the saved record";
+  second.Load().playerCoin += 200;
+  EXPECT_FALSE(second.Save());
+  EXPECT_EQ(second.Load().playerCoin, 700) << "its own session goes on from memory";
+  second.RemoveData();
+  EXPECT_EQ(fileBytes(savePath), owned);
+
+  owner.Load().playerCoin = 600;
+  EXPECT_TRUE(owner.Save());
+  EXPECT_EQ(fileRecord().playerCoin, 600);
+  EXPECT_TRUE(second.takeUnsavedNotice());
+  EXPECT_FALSE(second.takeUnsavedNotice()) << "told once";
+  EXPECT_FALSE(owner.takeUnsavedNotice());
+}
+
+TEST_F(SaveManagerTest, TheOwnerClearsTemporariesThatAKilledSaveLeftBehind) {
+  writeBytes(savePath + ".tmp-77-3", {1, 2});
+  SaveManager saves(folder.path());
+  ASSERT_TRUE(saves.claimFolder());
+  EXPECT_FALSE(fileExists(savePath + ".tmp-77-3"));
+}
+
+// Whatever stands at the save's name that is not a file: a link out of the folder, a pipe that
+// would block a reader. It stays, nothing outside changes, nothing waits, and the player is told.
+TEST_F(SaveManagerTest, ALinkOrAPipeAtTheSavesNameIsLeftAloneAndSavingStops) {
+  TempFolder outside;
+  const std::string victim = outside.file("victim");
+  const Bytes victimBytes = encodePlayerData(guest(9, "VICTIM"));
+  for (const std::string kind : {"link", "pipe"}) {
+    SCOPED_TRACE(kind);
+    lines.clear();
+    std::filesystem::remove(savePath);
+    writeBytes(victim, victimBytes);
+    if (kind == "link") ASSERT_EQ(::symlink(victim.c_str(), savePath.c_str()), 0);
+    else ASSERT_EQ(::mkfifo(savePath.c_str(), 0644), 0);
+
+    SaveManager saves(folder.path());
+    ASSERT_TRUE(saves.claimFolder());
+    EXPECT_EQ(saves.Load(), PlayerData{});
+    ASSERT_FALSE(errorLines().empty());
+    EXPECT_NE(errorLines()[0].text.find("could not be read"), std::string::npos) << errorLines()[0].text;
+    saves.playerData.playerCoin = 300;
+    EXPECT_FALSE(saves.Save());
+    EXPECT_TRUE(saves.takeUnsavedNotice());
+
+    EXPECT_EQ(fileBytes(victim), victimBytes);
+    std::filesystem::file_status status = std::filesystem::symlink_status(savePath);
+    EXPECT_EQ(status.type(), kind == "link" ? std::filesystem::file_type::symlink : std::filesystem::file_type::fifo);
+  }
+}
+
+TEST_F(SaveManagerTest, AFailedSaveTellsThePlayerOnceAndLaterSavesStillTry) {
+  SaveManager saves(folder.file("not-there"));
+  EXPECT_FALSE(saves.takeUnsavedNotice());
+  saves.Load();
+  EXPECT_TRUE(saves.takeUnsavedNotice());
+  std::filesystem::create_directory(folder.file("not-there"));
+  EXPECT_TRUE(saves.Save());
+  EXPECT_FALSE(saves.takeUnsavedNotice());
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideEvenWhenAThousandAreAlreadyThere) {
+  for (int number = 1; number <= 999; ++number) writeBytes(savePath + ".unreadable-" + std::to_string(number), {0});
+  const Bytes broken = {1, 2, 3};
+  writeBytes(savePath, broken);
+  SaveManager saves(folder.path());
+  saves.playerData.playerCoin = 321;
+  saves.Load();
+  ASSERT_EQ(errorLines().size(), 1u);
+  const std::string text = errorLines()[0].text;
+  const std::size_t at = text.find("kept aside as ");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string kept = text.substr(at + 14, text.find(',', at) - at - 14);
+  EXPECT_EQ(fileBytes(kept), broken);
+  EXPECT_EQ(fileRecord().playerCoin, 321);
 }
 
 class SaveManagerInstanceTest : public ::testing::Test {

@@ -104,7 +104,7 @@ TEST_F(SignInFixture, GuestLogoutKeepsTheNameClearsTheFlagAndShowsTheButtons) {
   const int loginQueries = countLinesStarting("social is logged in");
 
   pressLogout();
-  ASSERT_TRUE(runUntil([this] { return Screens::current() == "SignInScene"; }));
+  ASSERT_TRUE(runUntil([] { return Screens::current() == "SignInScene"; }));
   PlayerData stored = storedRecord();
   EXPECT_FALSE(stored.isGuestPlayer);
   EXPECT_EQ(stored.guestPlayerName, "GUEST5150");

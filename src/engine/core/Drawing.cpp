@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Affine.h"
+#include "engine/core/Occlusion.h"
 #include "engine/core/Runtime.h"
 
 namespace rps {
@@ -122,25 +123,32 @@ void Runtime::draw() {
   RenderDevice& device = renderDevice();
   device.clear(Color::rgb(0x0A9DAE));
   float pixelsPerUnit = static_cast<float>(device.pixelHeight()) / (2.0f * orthographicSize);
-  auto toPixels = [&](const Quad& q, Vec2 out[4]) {
-    for (int i = 0; i < 4; ++i) out[i] = worldToPixel(q.corners[i]);
+  struct Item {
+    TextureRef text;  // a text's texture, held for the frame
+    const Texture* texture;
+    Rect src;
+    Vec2 px[4];
+    Color tint;
+  };
+  std::vector<Item> items;
+  auto add = [&](const Texture& texture, const Rect& src, const Quad& q, Color tint) {
+    Item& item = items.emplace_back(Item{nullptr, &texture, src, {}, tint});
+    // Below half a step of 8-bit alpha a picture leaves every pixel as it was.
+    if (tint.a < 0.5f / 255.0f) item.texture = nullptr;
+    for (int i = 0; i < 4; ++i) item.px[i] = worldToPixel(q.corners[i]);
+    return &item;
   };
   for (ScreenObject* o : drawOrder()) {
-    Vec2 px[4];
     if (const SpritePart* part = o->sprite(); part && part->sprite && part->sprite->texture) {
       const Sprite& s = *part->sprite;
-      toPixels(*spriteQuad(*o), px);
-      Rect src = s.rect;
+      Item* item = add(*s.texture, s.rect, *spriteQuad(*o), part->color);
       if (part->flipX) {
-        std::swap(px[0], px[1]);
-        std::swap(px[2], px[3]);
+        std::swap(item->px[0], item->px[1]);
+        std::swap(item->px[2], item->px[3]);
       }
-      device.drawQuad(*s.texture, src, px, part->color);
     }
-    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture) {
-      toPixels(*imageQuad(*o), px);
-      device.drawQuad(*image->sprite->texture, image->sprite->rect, px, image->color);
-    }
+    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture)
+      add(*image->sprite->texture, image->sprite->rect, *imageQuad(*o), image->color);
     if (const TextPart* text = o->text(); text && !text->text.empty()) {
       Vec2 scale = o->worldScale();
       float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
@@ -161,11 +169,21 @@ void Runtime::draw() {
                : text->align == TextAlign::Right ? left + size.x - w
                                                  : left + (size.x - w) / 2;
       Quad q = transformed(*o, {x0, cy - h / 2}, {x0 + w, cy + h / 2});
-      toPixels(q, px);
-      device.drawQuad(*texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, px,
-                      multiplied(Color{1, 1, 1, 1}, Color{1, 1, 1, text->color.a}));
+      add(*texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, q,
+          multiplied(Color{1, 1, 1, 1}, Color{1, 1, 1, text->color.a}))
+          ->text = texture;
     }
   }
+  // What a later opaque picture paints over is not drawn at all.
+  std::vector<DrawnQuad> quads(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::copy(items[i].px, items[i].px + 4, quads[i].corners);
+    quads[i].opaque = items[i].texture && items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
+  }
+  std::vector<bool> hidden =
+      hiddenQuads(quads, static_cast<float>(device.pixelWidth()), static_cast<float>(device.pixelHeight()));
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!hidden[i] && items[i].texture) device.drawQuad(*items[i].texture, items[i].src, items[i].px, items[i].tint);
   device.present();
 }
 

@@ -73,6 +73,20 @@ class Runtime {
   // The world centre of what the object shows (its rectangle, else its sprite, else its place).
   Vec2 visualCentre(const ScreenObject& object) const;
 
+  // The screen's size has changed (the render device already has its new size): the camera's
+  // aspect follows, then every created component hears of it (Component::screenResized).
+  void screenResized();
+  // The app goes to the background or is back; a repeat of the state it is in is ignored. In
+  // the background the game clock stands still (its rate is kept), the sounds that were playing
+  // are paused and created components hear of it (Component::appBackground), then
+  // `onBackground` runs (the save manager's flush). Coming back resumes those sounds.
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
+  std::function<void()> onBackground;
+  // The system is short of memory: cached pictures that can be made again are dropped.
+  void lowMemory();
+
   // Clocks.
   float deltaTime() const { return dt_; }
   float unscaledDeltaTime() const { return unscaledDt_; }
@@ -118,6 +132,10 @@ class Runtime {
 
   std::mt19937_64& random() { return random_; }
 
+  // The game asked to leave; the backend ends its run after the current frame.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   struct PointerEvent {
     enum class Kind { Down, Up, UpOverNothing } kind = Kind::Down;
@@ -145,7 +163,11 @@ class Runtime {
   AudioDevice* audio_ = nullptr;
   std::function<void()> requestPump_;
 
+  // Every live component that has been told it was created, in creation order.
+  void tellComponents(void (Component::*call)());
+
   float rate_ = 1;
+  bool background_ = false;
   float dt_ = 0, unscaledDt_ = 0;
   double gameTime_ = 0, unscaledTime_ = 0;
   int64_t frame_ = 0;
@@ -168,6 +190,7 @@ class Runtime {
   ObjectRef pressedButton_;
 
   std::mt19937_64 random_{12345};
+  bool quitRequested_ = false;
 };
 
 }  // namespace rps

@@ -172,6 +172,25 @@ Vec2 ScreenObject::rectSize() const {
   return rect_->size;
 }
 
+namespace {
+// The anchored positions of the elements whose parent's rectangle follows `o`'s.
+void collectAnchored(const ScreenObject& o, std::vector<std::pair<ScreenObject*, Vec2>>& out) {
+  for (const auto& child : o.children()) {
+    if (!child->rect()) continue;
+    out.emplace_back(child.get(), child->anchoredPosition());
+    if (child->rect()->stretch) collectAnchored(*child, out);
+  }
+}
+}  // namespace
+
+void ScreenObject::setRectSize(Vec2 size) {
+  if (!rect_) return;
+  std::vector<std::pair<ScreenObject*, Vec2>> kept;
+  collectAnchored(*this, kept);
+  rect_->size = size;
+  for (auto& [element, anchored] : kept) element->setAnchoredPosition(anchored);
+}
+
 Vec2 ScreenObject::anchoredPosition() const {
   if (!rect_) return localPosition_.xy();
   Vec2 size = parentRectSize(), pivot = parentRectPivot();
@@ -266,7 +285,11 @@ void Component::startRoutine(Routine routine) {
   raw->step();
 }
 
-void Component::stopRoutines() { routines_.clear(); }
+void Component::stopRoutines() {
+  for (const auto& routine : routines_) routine->stop();
+  // A routine that is running (the one that asked) keeps its place until it yields.
+  std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return !r->running(); });
+}
 
 // ---- lookups -----------------------------------------------------------------------------------
 

@@ -1,7 +1,10 @@
-// The game's static views of the runtime's clocks, randomness, display, screens and keys.
+// The game's static views of the runtime's clocks, randomness, display, screens, keys and the
+// app's life.
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/UniformDraws.h"
+#include "platform/App.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -24,15 +27,14 @@ namespace Random {
 void seed(uint64_t seed) { Runtime::get().random().seed(seed); }
 int range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-  return d(Runtime::get().random());
+  return draws::between(Runtime::get().random(), minInclusive, maxExclusive - 1);
 }
 float range(float minInclusive, float maxInclusive) {
   if (maxInclusive <= minInclusive) return minInclusive;
   // Drawn on a fine integer grid so that both ends can come up.
   constexpr uint64_t kSteps = 1u << 24;
-  std::uniform_int_distribution<uint64_t> d(0, kSteps);
-  double f = static_cast<double>(d(Runtime::get().random())) / static_cast<double>(kSteps);
+  const uint64_t step = draws::below(Runtime::get().random(), kSteps + 1);
+  double f = static_cast<double>(step) / static_cast<double>(kSteps);
   double v = static_cast<double>(minInclusive) + (static_cast<double>(maxInclusive) - minInclusive) * f;
   return std::clamp(static_cast<float>(v), minInclusive, maxInclusive);
 }
@@ -61,5 +63,10 @@ bool exists(int buildIndex) { return Runtime::get().screenExists(buildIndex); }
 namespace Input {
 bool pressed(Key key) { return Runtime::get().keyPressed(key); }
 }  // namespace Input
+
+namespace app {
+void quit() { Runtime::get().requestQuit(); }
+bool quitRequested() { return Runtime::get().quitRequested(); }
+}  // namespace app
 
 }  // namespace rps

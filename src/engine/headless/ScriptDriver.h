@@ -4,8 +4,11 @@
 //   wait S | until TEXT [S] | tap NAME | press NAME | release NAME | release-nothing |
 //   key back|a|s|d|j|k|l | print NAME | screenshot FILE | ad close | ad reward |
 //   login accept | login cancel | quit
+// and the commands the runner adds (resize WxH, background, foreground).
 // A line that cannot be carried out prints an error naming the line and ends the run with a
-// non-zero exit code.
+// non-zero exit code. When the game leaves by itself (the back key on the menu) the run ends
+// after that frame, as at `quit`. SIGINT or SIGTERM (stopsignals) ends it at the next frame
+// with 128 plus the signal's number.
 #include <functional>
 #include <istream>
 #include <map>
@@ -27,18 +30,26 @@ class ScriptDriver {
 
   explicit ScriptDriver(Options options);
   void addStandIn(const std::string& command, StandIn answer) { standIns_[command] = std::move(answer); }
+  // A command of the runner's own, given the rest of its line; true when carried out. One frame
+  // follows it, as it follows a stand-in's answer.
+  using Command = std::function<bool(const std::string& rest, std::string& error)>;
+  void addCommand(const std::string& verb, Command command) { commands_[verb] = std::move(command); }
 
   // Called before every frame (the runner waits there for running web transfers).
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
-  // Feed every log line here (the runner's log sink does).
-  void noteLogLine(const std::string& text) { lines_.push_back(text); }
+  // Feed every log line here (the runner's log sink does). Only a running `until` looks at them,
+  // so nothing is kept.
+  void noteLogLine(const std::string& text) {
+    if (watching_ && text.find(watched_) != std::string::npos) sawWatched_ = true;
+  }
 
   // Runs the whole script; returns the process exit code.
   int run(std::istream& script);
 
  private:
   bool execute(const std::string& line, std::string& error);
+  int stopped(int signal);
   void frame();
   void frames(double seconds);
   bool until(const std::string& text, double timeout, std::string& error);
@@ -49,7 +60,10 @@ class ScriptDriver {
 
   Options options_;
   std::map<std::string, StandIn> standIns_;
-  std::vector<std::string> lines_;
+  std::string watched_;  // the text a running `until` waits for
+  bool watching_ = false;
+  bool sawWatched_ = false;
+  std::map<std::string, Command> commands_;
   bool quit_ = false;
   std::function<void()> beforeFrame_;
 };

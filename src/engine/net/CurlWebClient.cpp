@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "platform/Log.h"
@@ -12,7 +13,6 @@ namespace rps {
 namespace {
 
 constexpr long kMostRedirects = 5;
-constexpr const char* kFetchedSchemes = "http,https";
 
 struct Transfer {
   WebRequestRef request;
@@ -43,39 +43,100 @@ bool fetchedScheme(const std::string& url) {
   return scheme == "http" || scheme == "https";
 }
 
+// Sets the options of one transfer and remembers the first one libcurl refuses.
+class EasyOptions {
+ public:
+  explicit EasyOptions(CURL* easy) : easy_(easy) {}
+  template <typename Value>
+  void set(CURLoption option, const char* name, Value value) {
+    if (!failure_.empty()) return;
+    CURLcode code = curl_easy_setopt(easy_, option, value);
+    if (code != CURLE_OK) failure_ = std::string("libcurl refuses ") + name + ": " + curl_easy_strerror(code);
+  }
+  void refuse(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+  }
+  // Empty when every option was taken.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  CURL* easy_;
+  std::string failure_;
+};
+
+// Only http and https, also after a redirect: by name from libcurl 7.85 on, by protocol bits
+// (the older options, deprecated since) before. The tests also build the older way on purpose.
+#ifndef RPS_CURL_PROTOCOL_BITS
+#define RPS_CURL_PROTOCOL_BITS (LIBCURL_VERSION_NUM < 0x075500)
+#endif
+void restrictProtocols(EasyOptions& options) {
+#if !RPS_CURL_PROTOCOL_BITS
+  constexpr const char* kFetchedSchemes = "http,https";
+  options.set(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", kFetchedSchemes);
+  options.set(CURLOPT_REDIR_PROTOCOLS_STR, "CURLOPT_REDIR_PROTOCOLS_STR", kFetchedSchemes);
+#else
+  constexpr long kFetchedProtocols = CURLPROTO_HTTP | CURLPROTO_HTTPS;
+  options.set(CURLOPT_PROTOCOLS, "CURLOPT_PROTOCOLS", kFetchedProtocols);
+  options.set(CURLOPT_REDIR_PROTOCOLS, "CURLOPT_REDIR_PROTOCOLS", kFetchedProtocols);
+#endif
+}
+
+// The roots are handed over in memory: on a phone they come from the app's package, which is
+// no file libcurl could open.
+void useRoots(EasyOptions& options, const std::string& pem) {
+#if LIBCURL_VERSION_NUM >= 0x074D00
+  curl_blob roots{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+  options.set(CURLOPT_CAINFO_BLOB, "CURLOPT_CAINFO_BLOB", &roots);
+#else
+  (void)pem;
+  options.refuse("this libcurl takes CA roots only from a file");
+#endif
+}
+
 }  // namespace
 
 struct CurlWebClient::Impl {
   ImageDecoder decoder;
   Limits limits;
+  std::string caRoots;  // PEM text; empty: the system's roots
   bool globalReady = false;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
 
-  CURL* makeEasy(Transfer& t) const;
+  // Null with `failure` when libcurl refuses the transfer or one of its options.
+  CURL* makeEasy(Transfer& t, std::string& failure) const;
   void finish(Transfer& t, CURLcode result);
   void drop(Transfer& t);
   void deliver(Transfer& t, CURLcode result);
 };
 
-CURL* CurlWebClient::Impl::makeEasy(Transfer& t) const {
+CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   CURL* easy = curl_easy_init();
-  if (!easy) return nullptr;
-  curl_easy_setopt(easy, CURLOPT_URL, t.request->url().c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kFetchedSchemes);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kFetchedSchemes);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowestBytesPerSecond);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.slowSeconds);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "RockPaperScissors");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+  if (!easy) {
+    failure = "libcurl cannot make a transfer";
+    return nullptr;
+  }
+  EasyOptions options(easy);
+  options.set(CURLOPT_URL, "CURLOPT_URL", t.request->url().c_str());
+  restrictProtocols(options);
+  options.set(CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 1L);
+  options.set(CURLOPT_MAXREDIRS, "CURLOPT_MAXREDIRS", kMostRedirects);
+  options.set(CURLOPT_CONNECTTIMEOUT, "CURLOPT_CONNECTTIMEOUT", limits.connectSeconds);
+  options.set(CURLOPT_LOW_SPEED_LIMIT, "CURLOPT_LOW_SPEED_LIMIT", limits.lowestBytesPerSecond);
+  options.set(CURLOPT_LOW_SPEED_TIME, "CURLOPT_LOW_SPEED_TIME", limits.slowSeconds);
+  options.set(CURLOPT_NOSIGNAL, "CURLOPT_NOSIGNAL", 1L);
+  options.set(CURLOPT_ACCEPT_ENCODING, "CURLOPT_ACCEPT_ENCODING", "");
+  options.set(CURLOPT_USERAGENT, "CURLOPT_USERAGENT", "RockPaperScissors");
+  if (!caRoots.empty()) useRoots(options, caRoots);
+  options.set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", keepBody);
+  options.set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &t);
+  options.set(CURLOPT_ERRORBUFFER, "CURLOPT_ERRORBUFFER", t.error);
+  options.set(CURLOPT_PRIVATE, "CURLOPT_PRIVATE", &t);
+  if (!options.failure().empty()) {
+    failure = options.failure();
+    curl_easy_cleanup(easy);
+    return nullptr;
+  }
   return easy;
 }
 
@@ -141,6 +202,29 @@ CurlWebClient::~CurlWebClient() {
   if (impl_->globalReady) curl_global_cleanup();
 }
 
+void CurlWebClient::useCaRoots(std::string pem) { impl_->caRoots = std::move(pem); }
+
+bool systemHasCaRoots() {
+  std::error_code error;
+#if LIBCURL_VERSION_NUM >= 0x075400
+  CURL* easy = curl_easy_init();
+  if (!easy) return false;
+  // The roots libcurl was built to use: a file, a folder, or (on a phone) neither.
+  const char* file = nullptr;
+  const char* folder = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_CAINFO, &file);
+  curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+  const bool systemHasRoots = (file && std::filesystem::is_regular_file(file, error)) ||
+                              (folder && std::filesystem::is_directory(folder, error));
+  curl_easy_cleanup(easy);
+  return systemHasRoots;
+#else
+  // Before 7.84 libcurl cannot tell its built-in roots: the shipped ones are the sure choice.
+  (void)error;
+  return false;
+#endif
+}
+
 std::size_t CurlWebClient::running() const { return impl_->transfers.size(); }
 
 void CurlWebClient::start(const WebRequestRef& request) {
@@ -156,13 +240,21 @@ void CurlWebClient::start(const WebRequestRef& request) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
   transfer->cap = request->kind() == WebRequest::Kind::Image ? impl_->limits.imageBytes : impl_->limits.textBytes;
-  transfer->easy = impl_->makeEasy(*transfer);
-  if (!transfer->easy || curl_multi_add_handle(impl_->multi, transfer->easy) != CURLM_OK) {
-    if (transfer->easy) curl_easy_cleanup(transfer->easy);
-    request->fail(0, "the request cannot be started");
+  std::string failure;
+  transfer->easy = impl_->makeEasy(*transfer, failure);
+  if (!transfer->easy) {
+    request->fail(0, "the request cannot be started: " + failure);
+    return;
+  }
+  if (CURLMcode code = curl_multi_add_handle(impl_->multi, transfer->easy); code != CURLM_OK) {
+    curl_easy_cleanup(transfer->easy);
+    request->fail(0, std::string("the request cannot be started: ") + curl_multi_strerror(code));
     return;
   }
   impl_->transfers.push_back(std::move(transfer));
+  // The transfer goes out in the frame that asks for it; what it brings is delivered by pump().
+  int stillRunning = 0;
+  curl_multi_perform(impl_->multi, &stillRunning);
 }
 
 void CurlWebClient::cancel(const WebRequest& request) {

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 
 namespace rps {
 
+class WindowEvents;
 class WindowInput;
 
 struct WindowSettings {
@@ -60,6 +61,7 @@ class WindowBackend {
   std::unique_ptr<SdlRenderDevice> render_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<WindowInput> input_;
+  std::unique_ptr<WindowEvents> events_;
 };
 
 }  // namespace rps

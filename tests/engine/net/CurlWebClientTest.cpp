@@ -178,6 +178,17 @@ TEST_F(CurlWebClientTest, OnlyHttpAndHttpsAreFetched) {
   EXPECT_TRUE(fetchText("HTTP://" + local + "/text")->succeeded());
 }
 
+// libcurl refuses an address past its 8 MB input limit when the option is set: the request fails
+// at once, naming the option, and nothing is left running.
+TEST_F(CurlWebClientTest, AnOptionLibcurlRefusesFailsTheRequest) {
+  WebRequestRef request = web::getText(server_.url("/text?") + std::string(9u << 20, 'a'));
+  ASSERT_TRUE(request->finished());
+  EXPECT_EQ(request->state(), WebRequest::State::Failed);
+  EXPECT_NE(request->error().find("CURLOPT_URL"), std::string::npos) << request->error();
+  EXPECT_EQ(client_.running(), 0u);
+  EXPECT_TRUE(fetchText(server_.url("/text"))->succeeded()) << "the client goes on";
+}
+
 TEST_F(CurlWebClientTest, RedirectsAreFollowedOnlyToTheWeb) {
   struct Case {
     const char* path;

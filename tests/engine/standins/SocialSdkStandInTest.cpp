@@ -66,7 +66,7 @@ class StandInTest : public ::testing::Test {
     return answer;
   }
 
-  bool logged(const std::string& text) const { return std::ranges::find(lines, text) != lines.end(); }
+  bool logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
 
   std::unique_ptr<SocialSdkStandIn> sdk;
   std::vector<std::string> lines;
