@@ -5,8 +5,8 @@
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
 #include "profile/HeaderControl.h"
-#include "profile/Purse.h"
 #include "profile/SaveManager.h"
+#include "shared/Purse.h"
 #include "shared/Settings.h"
 
 namespace rps {

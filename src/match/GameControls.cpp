@@ -20,9 +20,9 @@
 #include "presentation/Label.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
-#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Purse.h"
 #include "shared/Settings.h"
 #include "shared/Wiring.h"
 

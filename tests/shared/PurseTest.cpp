@@ -1,6 +1,6 @@
 // Every payment and charge goes through Purse::changed: exact inside the 32-bit range, held at
 // its ends outside it.
-#include "profile/Purse.h"
+#include "shared/Purse.h"
 
 #include <gtest/gtest.h>
 
