@@ -27,8 +27,9 @@ Flags:
   --assets DIR              the folder of the art, fonts and sounds (default: the source tree's
                             assets/); an empty DIR reads them from the working folder, as a
                             phone reads them from its package
-  --trace                   also log engine events: sounds, screen loads, web requests, stand-in
-                            SDK calls
+  --trace                   also log engine events: sounds (sound off NAME for one its switch
+                            keeps quiet), vibrations, focus moves, screen loads, web requests,
+                            stand-in SDK calls
   --help, -h                this text
 
 Keys (in a window):
@@ -36,6 +37,14 @@ Keys (in a window):
                             nothing open it leaves the game; in a two-player match it pauses
   A, S, D                   player one's rock, paper, scissors (the blue buttons)
   J, K, L                   player two's rock, paper, scissors (the red buttons, two players)
+  arrows, Enter             move the focus ring between the buttons; press the focused one
+
+Game pads (plugged in at any time):
+  d-pad, A                  move the focus ring; press the focused button
+  X, Y, A                   rock, paper, scissors in a match: the first pad plays player one,
+                            the second player two (one pad in a two-player match: player two)
+  Start                     pause and resume
+  B, Back                   the back key
 
 Script commands (one a line; '#' starts a comment):
   wait S                    run frames for S seconds of unscaled time (the game clock moves by
@@ -48,6 +57,10 @@ Script commands (one a line; '#' starts a comment):
   release NAME              the second half of a tap, over NAME
   release-nothing           the second half of a tap, over nothing
   key back                  the platform's back key (also key a, s, d, j, k, l)
+  key up|down|left|right|enter
+                            the arrow keys and Enter
+  pad N BUTTON              press and release BUTTON (a, b, x, y, start, back, up, down, left,
+                            right) of game pad N (1 the first); pads up to N plug in virtually
   print NAME                one line: shown, world position, scale, rotation, alpha and, where
                             they apply, text, sprite, colour, enabled
   screenshot FILE           render the current frame to a PNG

@@ -18,7 +18,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
+#include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/VirtualPads.h"
 #include "engine/sdl/SystemLog.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
@@ -30,7 +32,9 @@
 #include "platform/Random.h"
 #include "platform/Screens.h"
 #include "platform/Text.h"
+#include "platform/Vibration.h"
 #include "platform/Web.h"
+#include "profile/DeviceSettingsFile.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
 #include "shared/Settings.h"
@@ -80,7 +84,9 @@ void installHeadlessLog(ScriptDriver& driver) {
 }
 #endif
 
+// The device settings are read here, once the log shows what went wrong with them.
 void openFirstScreen(const Options& options) {
+  if (DeviceSettingsFile* deviceSettings = DeviceSettingsFile::instance) deviceSettings->Load();
   if (options.mode) Settings::gameMode = *options.mode;
   if (!options.start.empty()) Screens::load(options.start);
   else if (Screens::exists(0)) Screens::load(0);
@@ -109,6 +115,10 @@ int runHeadless(const Options& options, const std::string& dataDir) {
   stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
+  VirtualPads pads;
+  driver.setPadButtons([&pads](int pad, const std::string& button, bool down, std::string& e) {
+    return pads.set(pad, button, down, e);
+  });
   SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
@@ -143,6 +153,9 @@ int runWindow(const Options& options, const std::string& dataDir) {
     return 1;
   }
   window->install();
+  GamepadInput pads;
+  window->onEvent = [&pads](const SDL_Event& event) { pads.handle(event); };
+  vibration::setVibrator(&pads);
   SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   AdSdkStandIn adverts;
@@ -170,6 +183,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
   window->run();
+  vibration::setVibrator(nullptr);
   setWebClient(nullptr);
   social::setSdk(nullptr);
   Runtime::reset();
@@ -214,6 +228,8 @@ int main(int argc, char** argv) {
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
   saves.claimFolder();
+  DeviceSettingsFile deviceSettings(dataDir);
+  DeviceSettingsFile::registerInstance(&deviceSettings);
   // The app may be closed while it is away without a word: what is not on disk is written then.
   Runtime::get().onBackground = [&saves] { saves.SaveIfChanged(); };
 

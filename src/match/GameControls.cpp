@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "match/BlowBuzz.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
 #include "match/Winner.h"
@@ -345,6 +346,7 @@ void GameControls::Vurdu(ScreenObject* hand) {
                                : leftHand->position().x + width(leftHand) - crashWidth / 2;
   crashImage->setPosition({x, 0, 0});
   tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
+  BlowBuzz::blowLanded(playerStruck);
 
   if (!playerStruck) {
     sound::play(moveText(p1Move) + "Sound");

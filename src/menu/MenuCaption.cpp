@@ -4,8 +4,15 @@
 
 namespace rps {
 
-void MenuCaption::start() {
-  if (TextPart* text = object().text()) text->text = Settings::turkish() ? turkish : english;
+void MenuCaption::start() { showWords(); }
+
+void MenuCaption::update() {
+  if (Settings::turkish() != turkishShown_) showWords();
+}
+
+void MenuCaption::showWords() {
+  turkishShown_ = Settings::turkish();
+  if (TextPart* text = object().text()) text->text = turkishShown_ ? turkish : english;
 }
 
 }  // namespace rps

@@ -62,6 +62,9 @@ struct TextPart {
   TextAlign align = TextAlign::Center;
   Color outlineColor = Color::rgb(0x17324D);
   float outline = 0;  // outline width in layout units; 0 for none
+  // A text wider than its label shrinks to fit, down to this part of its size (0: no floor);
+  // a longer one is cut and ends with an ellipsis.
+  float smallest = 0;
 };
 
 struct ButtonPart {
@@ -293,6 +296,9 @@ std::vector<ScreenObject*> findWithTag(std::string_view tag);
 // A press at the centre of what `o` shows would reach `o` (or one of its children): nothing
 // that catches the pointer lies on top of it there.
 bool reachable(const ScreenObject& o);
+// The world-space box {minX, minY, width, height} around what `o` shows (its rectangle, else its
+// sprite, else its place).
+Rect worldBounds(const ScreenObject& o);
 template <class T>
 T* findComponent() {
   for (ScreenObject* root : roots()) {

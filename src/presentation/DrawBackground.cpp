@@ -26,7 +26,8 @@ void DrawBackground::SetColor(Color color1, Color color2) {
 }
 
 // The gradient's rectangle is a x (screen width, height) in pixels, scaled to fill its parent's
-// rectangle (the canvas, which the view's height fills) on every aspect.
+// rectangle (the canvas, which the view's height fills) on every aspect, and beyond its edges by
+// `reach`.
 void DrawBackground::fitToScreen() {
   GameResolution* res = GameResolution::live();
   if (!res || !bg || !bg->rect()) return;
@@ -35,7 +36,8 @@ void DrawBackground::fitToScreen() {
   const ScreenObject* canvas = bg->parent();
   if (canvas && canvas->rect() && res->scrWidth > 0) {
     const float fill = canvas->rectSize().y / res->scrWidth;
-    bg->setLocalScale({fill, fill, 1});
+    const Vec2 view = canvas->rectSize() * 0.01f;
+    bg->setLocalScale({fill * (view.x + 2 * reach) / view.x, fill * (view.y + 2 * reach) / view.y, 1});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/ScreenKit.h"
 
+#include <functional>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -14,7 +15,9 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
+#include "screens/FocusRing.h"
 #include "platform/Refit.h"
+#include "presentation/PictureLanguage.h"
 
 namespace rps::kit {
 namespace {
@@ -47,12 +50,29 @@ std::vector<Sound> soundTable() {
   return table;
 }
 
+// The worded pictures of the screen being built.
+ComponentRef<PictureLanguage>& pictureLanguage() {
+  static ComponentRef<PictureLanguage> current;
+  return current;
+}
+
+std::string inTurkish(const std::string& art) { return art + "_tr"; }
+
+// `make` builds the sprite of one picture file; a worded picture gets one for each language.
+SpriteRef picture(const std::string& art, std::function<SpriteRef(const std::string&)> make) {
+  auto language = pictureLanguage().lock();
+  if (!language || !assets::exists(inTurkish(art))) return make(art);
+  return language->add([art, make = std::move(make)](bool turkish) { return make(turkish ? inTurkish(art) : art); });
+}
+
 }  // namespace
 
 void addServices() {
   addMatchTagActions();
   addMenuTagActions();
   ScreenObject::create("GameResolution").addComponent<GameResolution>();
+  // Started after the screen-fitting component, which reads the region.
+  pictureLanguage() = ScreenObject::create("PictureLanguage").addComponent<PictureLanguage>().ref<PictureLanguage>();
   ScreenObject& music = ScreenObject::create("AudioManager");
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
@@ -60,6 +80,7 @@ void addServices() {
   ScreenObject::create("AdManager").addComponent<AdManager>().warnPlayer = [](const std::string& text) {
     if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(text);
   };
+  focusRing();
 }
 
 Vec2 viewSize() {
@@ -85,8 +106,11 @@ void background() {
   ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
   ScreenObject& bg = ScreenObject::create("bg", &back);
   bg.addImage().catchesPointer = false;
-  // Sized and scaled to fill the canvas by its component, on every aspect.
-  bg.addComponent<DrawBackground>().bg = &bg;
+  // Sized and scaled by its component to fill the canvas on every aspect, and beyond its edges by
+  // the shake's reach.
+  auto& gradient = bg.addComponent<DrawBackground>();
+  gradient.bg = &bg;
+  gradient.reach = kShakeReach;
 
   if (!assets::exists("art/common/bg_tile")) return;
   ScreenObject& tiles = ScreenObject::create("BackgroundTiles");
@@ -100,19 +124,25 @@ void background() {
   animation.backgroundSpeed = 0.4f;
 }
 
+SpriteRef sprite(const std::string& art, float displayScale, float pivotX, float pivotY) {
+  return picture(art, [=](const std::string& file) { return assets::sprite(file, displayScale, pivotX, pivotY); });
+}
+
 SpriteRef spriteOfWidth(const std::string& art, float worldWidth, float objectScale, float pivotX, float pivotY) {
   Vec2 own = assets::svgSize(art);
   float factor = own.x > 0 ? worldWidth / (own.x / 100.0f) : 1.0f;
-  auto base = assets::sprite(art, factor * objectScale, pivotX, pivotY);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
-  return sized;
+  return picture(art, [=](const std::string& file) {
+    auto base = assets::sprite(file, factor * objectScale, pivotX, pivotY);
+    auto sized = std::make_shared<Sprite>(*base);
+    sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+    return SpriteRef(sized);
+  });
 }
 
 ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
                           int layer) {
   ScreenObject& o = ScreenObject::create(name, parent);
-  o.addSprite(assets::sprite(art, displayScale));
+  o.addSprite(sprite(art, displayScale));
   o.sortingLayer = layer;
   return o;
 }
@@ -120,7 +150,7 @@ ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const s
 ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size) {
   ScreenObject& o = ScreenObject::create(name, &parent);
   Vec2 own = art.empty() ? Vec2{} : assets::svgSize(art);
-  o.addImage(art.empty() ? nullptr : assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
+  o.addImage(art.empty() ? nullptr : sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
   o.rect()->size = size;
   o.setAnchoredPosition(anchored);
   return o;
@@ -135,6 +165,13 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
   t.outline = fontSize >= 24 ? 3 : 2;
   o.rect()->size = size;
   o.setAnchoredPosition(anchored);
+  return o;
+}
+
+ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size, float fontSize,
+                        FontFace font) {
+  ScreenObject& o = label(name, parent, "", anchored, size, fontSize, font);
+  o.text()->smallest = 0.7f;
   return o;
 }
 

@@ -182,7 +182,7 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
   search.meImage = &playerPicture(box);
-  search.meNameText = &kit::label("meNameText", box, "", inBox(345, 150), {290, 44}, 30);
+  search.meNameText = &kit::nameLabel("meNameText", box, inBox(345, 150), {290, 44}, 30);
   search.meFlag = &flag("meFlag", box, inBox(345, 205));
 
   ScreenObject& emblem = kit::image("vsEmblem", box, "art/versus/emblem", inBox(345, 281), {96, 80});
@@ -191,7 +191,7 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   Column col = column(box);
   search.holder = col.holder;
   search.opImage = &candidateTemplate(box);
-  search.opponentNameText = &kit::label("opponentNameText", box, "", inBox(345, 342), {290, 44}, 30);
+  search.opponentNameText = &kit::nameLabel("opponentNameText", box, inBox(345, 342), {290, 44}, 30);
   search.opponentFlag = &flag("opponentFlag", box, inBox(345, 398));
   search.cancelButton = &cancelButton(box);
   search.searchingIndicator = search.cancelButton->findChild("searchingSpinner");

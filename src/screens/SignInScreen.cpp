@@ -70,7 +70,9 @@ void assembleSignInScreen() {
   ScreenObject& loading = kit::canvas("loadingCanvas", kit::kOverlayLayer);
   // A plain dim: stretched, it covers screens of every shape.
   kit::image("loadingOverlay", loading, "art/signin/loading_overlay", {0, 0}, {600, 1240}).rect()->stretch = true;
-  ScreenObject& spinner = kit::image("spinner", loading, "art/signin/spinner", {0, -265}, {96, 96});
+  // In the middle, over the login buttons' place, so that a login dialog over the game hides it
+  // whole.
+  ScreenObject& spinner = kit::image("spinner", loading, "art/signin/spinner", {0, -90}, {96, 96});
   spinner.image()->catchesPointer = false;
   spinner.addComponent<LoadingSpinner>();
 

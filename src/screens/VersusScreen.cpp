@@ -34,7 +34,7 @@ constexpr float kNameBelowEdge = 360;
 ScreenObject& sprite(const std::string& name, ScreenObject& parent, const std::string& art, float displayScale,
                      float pivotX = 0.5f) {
   ScreenObject& o = ScreenObject::create(name, &parent);
-  o.addSprite(assets::sprite(art, displayScale, pivotX, 0.5f));
+  o.addSprite(kit::sprite(art, displayScale, pivotX, 0.5f));
   return o;
 }
 
@@ -98,8 +98,8 @@ ScreenObject& buildVersus() {
   vs.opponentSprite->sortingLayer = kFrontLayer;
   vs.p1Sprite->setShown(false);
   vs.opponentSprite->setShown(false);
-  vs.p1 = assets::sprite("art/versus/marker_p1", scale);
-  vs.opponent = {assets::sprite("art/versus/marker_cpu", scale), assets::sprite("art/versus/marker_p2", scale)};
+  vs.p1 = kit::sprite("art/versus/marker_p1", scale);
+  vs.opponent = {kit::sprite("art/versus/marker_cpu", scale), kit::sprite("art/versus/marker_p2", scale)};
 
   vs.vsImg = &sprite("vsImg", root, "art/versus/emblem", scale * 3);
   vs.vsImg->sortingLayer = kFrontLayer;

@@ -13,6 +13,7 @@ void Settings::resetToStart() {
   gameOver = false;
   userImage.reset();
   userGender.reset();
+  device = DeviceSettings{};
 }
 
 }  // namespace rps

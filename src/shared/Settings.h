@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Texture.h"
+#include "shared/DeviceSettings.h"
 #include "shared/OpponentUser.h"
 
 namespace rps {
@@ -29,12 +30,19 @@ struct Settings {
   static inline bool gameOver = false;
   static inline TextureRef userImage;
   static inline std::optional<std::string> userGender;
+  // The settings of this device (sound, music, vibration, language), kept beside the save.
+  static inline DeviceSettings device;
+  static inline const std::string deviceSettingsFilePath = "/device-settings.txt";
 
   // Back to the values of a fresh start of the app (tests and the headless runner use it).
   static void resetToStart();
 
-  // "TR" selects the Turkish texts everywhere.
-  static bool turkish() { return meCountryCode && *meCountryCode == "TR"; }
+  // Whether every text and worded picture is Turkish: the language the player chose, or, when
+  // it is automatic, the region ("TR" selects Turkish).
+  static bool turkish() {
+    if (device.language != Language::Automatic) return device.language == Language::Turkish;
+    return meCountryCode && *meCountryCode == "TR";
+  }
 };
 
 }  // namespace rps

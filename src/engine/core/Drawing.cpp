@@ -5,6 +5,7 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Occlusion.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextFit.h"
 
 namespace rps {
 namespace {
@@ -117,6 +118,23 @@ bool reachable(const ScreenObject& o) {
     if (hit == &o) return true;
   return false;
 }
+
+Rect worldBounds(const ScreenObject& o) {
+  auto quad = rectQuad(o);
+  if (!quad) quad = spriteQuad(o);
+  if (!quad) {
+    Vec3 p = o.position();
+    return {p.x, p.y, 0, 0};
+  }
+  float minX = quad->corners[0].x, minY = quad->corners[0].y, maxX = minX, maxY = minY;
+  for (Vec2 c : quad->corners) {
+    minX = std::min(minX, c.x);
+    minY = std::min(minY, c.y);
+    maxX = std::max(maxX, c.x);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
 }  // namespace scene
 
 void Runtime::draw() {
@@ -154,15 +172,21 @@ void Runtime::draw() {
       float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
       TextRequest request{text->text, text->font, std::max(1, static_cast<int>(text->size * layoutToPixels + 0.5f)),
                           text->color, static_cast<int>(text->outline * layoutToPixels + 0.5f), text->outlineColor};
-      TextureRef texture = device.renderText(request);
-      if (!texture || layoutToPixels <= 0) continue;
+      if (layoutToPixels <= 0) continue;
       Vec2 size = o->rectSize();
-      Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
-      float w = texture->width() / layoutToPixels, h = texture->height() / layoutToPixels;
-      if (size.x > 0 && w > size.x) {  // long names shrink to fit their label
-        h *= size.x / w;
-        w = size.x;
+      TextureRef texture;  // the last text measured, most often the one drawn
+      FittedText fitted = fitText(text->text, size.x * layoutToPixels, text->smallest, [&](const std::string& s) {
+        request.text = s;
+        texture = device.renderText(request);
+        return texture ? static_cast<float>(texture->width()) : 0.0f;
+      });
+      if (request.text != fitted.text) {
+        request.text = fitted.text;
+        texture = device.renderText(request);
       }
+      if (!texture) continue;
+      Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
+      float w = texture->width() / layoutToPixels * fitted.scale, h = texture->height() / layoutToPixels * fitted.scale;
       float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
       float cy = bottom + size.y / 2;
       float x0 = text->align == TextAlign::Left ? left

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Devices.h"
+#include "engine/core/Gamepads.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
@@ -61,8 +62,9 @@ class Runtime {
   void draw();
 
   // Input, queued for the next frame's input stage. Positions in screen pixels.
-  void queuePointerDown(Vec2 pixel);
-  void queuePointerUp(Vec2 pixel);
+  // A synthetic press (a key or pad standing in for a finger) does not count as pointer use.
+  void queuePointerDown(Vec2 pixel, bool synthetic = false);
+  void queuePointerUp(Vec2 pixel, bool synthetic = false);
   void queuePointerUpOverNothing();
   void queueKey(Key key, bool down);
   // World position of a screen pixel and back.
@@ -129,6 +131,9 @@ class Runtime {
   // Keys as seen in this frame.
   bool keyPressed(Key key) const { return keyPressed_[static_cast<int>(key)]; }
   bool keyHeld(Key key) const { return keyHeld_[static_cast<int>(key)]; }
+  // A real finger or mouse press or release was dispatched in this frame.
+  bool pointerUsed() const { return pointerUsed_; }
+  Gamepads& gamepads() { return gamepads_; }
 
   std::mt19937_64& random() { return random_; }
 
@@ -140,6 +145,7 @@ class Runtime {
   struct PointerEvent {
     enum class Kind { Down, Up, UpOverNothing } kind = Kind::Down;
     Vec2 pixel;
+    bool synthetic = false;
   };
   struct KeyEvent {
     Key key;
@@ -186,6 +192,8 @@ class Runtime {
   std::vector<KeyEvent> keyQueue_;
   std::array<bool, static_cast<int>(Key::Count)> keyPressed_{};
   std::array<bool, static_cast<int>(Key::Count)> keyHeld_{};
+  bool pointerUsed_ = false;
+  Gamepads gamepads_;
   std::weak_ptr<Component> pressedHandler_;
   ObjectRef pressedButton_;
 

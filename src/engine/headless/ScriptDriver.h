@@ -2,7 +2,7 @@
 // The headless driver: runs the game frame by frame on a virtual clock, carrying out a script
 // of commands, one per line ('#' starts a comment):
 //   wait S | until TEXT [S] | tap NAME | press NAME | release NAME | release-nothing |
-//   key back|a|s|d|j|k|l | print NAME | screenshot FILE | ad close | ad reward |
+//   key back|a|s|d|j|k|l|up|down|left|right|enter | pad N BUTTON | print NAME | screenshot FILE | ad close | ad reward |
 //   login accept | login cancel | quit
 // and the commands the runner adds (resize WxH, background, foreground).
 // A line that cannot be carried out prints an error naming the line and ends the run with a
@@ -35,6 +35,10 @@ class ScriptDriver {
   using Command = std::function<bool(const std::string& rest, std::string& error)>;
   void addCommand(const std::string& verb, Command command) { commands_[verb] = std::move(command); }
 
+  // Presses (down) or releases button BUTTON of pad N for "pad N BUTTON": true when done.
+  using PadButtonSetter = std::function<bool(int pad, const std::string& button, bool down, std::string& error)>;
+  void setPadButtons(PadButtonSetter setter) { padButtons_ = std::move(setter); }
+
   // Called before every frame (the runner waits there for running web transfers).
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
@@ -57,6 +61,7 @@ class ScriptDriver {
   bool print(const std::string& name, std::string& error);
   bool screenshot(const std::string& file, std::string& error);
   bool key(const std::string& name, std::string& error);
+  bool pad(const std::string& args, std::string& error);
 
   Options options_;
   std::map<std::string, StandIn> standIns_;
@@ -66,6 +71,7 @@ class ScriptDriver {
   std::map<std::string, Command> commands_;
   bool quit_ = false;
   std::function<void()> beforeFrame_;
+  PadButtonSetter padButtons_;
 };
 
 }  // namespace rps

@@ -114,6 +114,7 @@ void WindowBackend::install() {
 void WindowBackend::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (onEvent) onEvent(event);
     if (events_->handle(event)) continue;
     if (!input_->handle(event)) running_ = false;
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Devices.h"
 #include "engine/sdl/SdlRenderDevice.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -45,6 +46,8 @@ class WindowBackend {
 
   // Called after each drawn frame.
   std::function<void()> afterFrame;
+  // Sees every SDL event before the window's own input does (game pads).
+  std::function<void(const SDL_Event&)> onEvent;
 
  private:
   WindowBackend() = default;

@@ -21,6 +21,8 @@ std::optional<Key> gameKey(SDL_Keycode key) {
       return Key::K;
     case SDLK_l:
       return Key::L;
+    case SDLK_UP:
+      return Key::Up;
     case SDLK_LEFT:
       return Key::Left;
     case SDLK_DOWN:
