@@ -230,6 +230,14 @@ void GameControls::P1SelectMove(Move move) {
   }
 }
 
+void GameControls::P1SelectMove(std::string_view move) {
+  if (auto chosen = moveFromText(move)) P1SelectMove(*chosen);
+}
+
+void GameControls::OpponentSelectMove(std::string_view move) {
+  if (auto chosen = moveFromText(move)) OpponentSelectMove(*chosen);
+}
+
 void GameControls::OpponentSelectMove(Move move) {
   opponentMove = move;
   if (p1Move) ShakeHands();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -49,6 +50,10 @@ class GameControls : public Component, public Published<GameControls> {
 
   void P1SelectMove(Move move);
   void OpponentSelectMove(Move move);
+  // The same by the move's text ("tas", "kagit", "makas"), as tests and tools write it; any
+  // other text chooses nothing.
+  void P1SelectMove(std::string_view move);
+  void OpponentSelectMove(std::string_view move);
   void ShakeHands();
   void showWarning(const std::string& warningText);
   void showPauseScreen();
