@@ -124,13 +124,7 @@ void GameControls::setUp() {
   if (p2Sprite && p2Sprite != selectedModeSprite) p2Sprite->setShown(false);
   if (cpuSprite && cpuSprite != selectedModeSprite) cpuSprite->setShown(false);
 
-  const float a = GameResolution::current().aspect;
-  // The hands' pictures are made for this aspect, so that this scale gives them the same width
-  // on every screen.
-  rightHand->setLocalScale({a, a, 0});
-  leftHand->setLocalScale({a, a, 0});
-  rightHandWidth = width(rightHand);
-  leftHandWidth = width(leftHand);
+  measureHands();
   fitToScreen();
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
@@ -157,9 +151,7 @@ void GameControls::setUp() {
 // whenever the screen changes size.
 void GameControls::fitToScreen() {
   const GameResolution::Measures view = GameResolution::current();
-  const float a = view.aspect;
-  const float camWidth = view.camWidth;
-  const float camHeight = view.camHeight;
+  const float a = view.aspect, camWidth = view.camWidth, camHeight = view.camHeight;
 
   p1Healthbar->setPosition({-camWidth / 2, camHeight - p1BarHeight - 0.65f, 0});
   opponentHealthBar->setPosition({camWidth / 2, camHeight - opponentBarHeight - 0.65f, 0});
@@ -179,7 +171,26 @@ void GameControls::fitToScreen() {
   }
 }
 
+// The hands' pictures are made for the screen's aspect, so that this scale gives them the width
+// the screen calls for.
+void GameControls::measureHands() {
+  const float a = GameResolution::current().aspect;
+  rightHand->setLocalScale({a, a, 0});
+  leftHand->setLocalScale({a, a, 0});
+  rightHandWidth = width(rightHand);
+  leftHandWidth = width(leftHand);
+}
+
 void GameControls::screenResized() {
+  if (remakeHandPictures) {
+    const SpriteRef paper = kagit, scissors = makas;
+    remakeHandPictures();
+    for (ScreenObject* hand : {leftHand, rightHand}) {
+      SpriteRef& shown = hand->sprite()->sprite;
+      shown = shown == paper ? kagit : shown == scissors ? makas : defaultSprite;
+    }
+    measureHands();
+  }
   // Placed as the set-up placed them, under the screen's entrance scale, so the match looks as
   // one built at the new size would.
   ScreenObject& root = object();

@@ -45,6 +45,8 @@ class GameControls : public Component, public Published<GameControls> {
   ScreenObject* warningCanvas = nullptr;
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
+  // Makes defaultSprite, kagit and makas again for the screen as it is now (its size changed).
+  std::function<void()> remakeHandPictures;
 
   // live(): the live match controller; published at set-up.
 
@@ -85,6 +87,7 @@ class GameControls : public Component, public Published<GameControls> {
   void checkWiring() const;
   void setUp();
   void fitToScreen();
+  void measureHands();
   void selectOpMove();
   void SelectMove();
   void ShakeStarted();

@@ -214,6 +214,8 @@ bool SaveManager::SaveIfChanged() {
   // Before the first read nothing is known of the file, and a record that was never read
   // must not replace it.
   if (!synced_ || *synced_ == encodePlayerData(playerData)) return true;
+  // With saving off the game has said so already; going away adds no line of its own.
+  if (savingOff_) return false;
   return Save();
 }
 

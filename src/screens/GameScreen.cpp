@@ -48,6 +48,20 @@ SpriteRef handSprite(const std::string& art, HandFit fit, float aspect) {
   return kit::spriteOfWidth(art, fit.width / aspect, aspect, fit.pivot, 0.5f);
 }
 
+struct HandPictures {
+  SpriteRef fist, paper, scissors;
+};
+
+// The three hand pictures, sized for the screen as it is now.
+HandPictures handPictures() {
+  const float a = kit::aspect();
+  // The flash is drawn at twice the screen's aspect (the strike's rule).
+  const float crashWidth = assets::svgSize("art/match/crash_1").x / 100 * 2 * a;
+  const HandFit hands = handFit(kit::viewSize().x, crashWidth);
+  return {handSprite("art/match/hand_rock", hands, a), handSprite("art/match/hand_paper", hands, a),
+          handSprite("art/match/hand_scissors", hands, a)};
+}
+
 // The health bar of one side: frame (first child, measured by the set-up), track, green mask
 // and the time bar. The player's bar empties towards its left end, the opponent's towards its
 // right end.
@@ -259,12 +273,18 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {562.5f, 1000});
   holder.sortingLayer = kResultLayer + 3;
   // Once raised, the panel's lower edge keeps 60 units above the view's bottom edge (the
-  // banner's place) on every screen: -363 on a 9:16 screen.
+  // banner's place) on every screen, -363 on a 9:16 screen, and again when the screen changes
+  // size.
   constexpr float kPanelHeight = 153;
-  const float panelY = (-kit::viewSize().y * 50 + 60) / fit() + kPanelHeight / 2 - 40;
-  kit::image("panel", holder, "art/result/panel", {0, panelY}, {432, kPanelHeight});
-  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY + 4}, 112);
-  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY + 4}, 112);
+  auto panelY = [] { return (-kit::viewSize().y * 50 + 60) / fit() + kPanelHeight / 2 - 40; };
+  ScreenObject& panel = kit::image("panel", holder, "art/result/panel", {0, panelY()}, {432, kPanelHeight});
+  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY() + 4}, 112);
+  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY() + 4}, 112);
+  kit::refit(panel, [&panel, &screen, panelY] {
+    panel.setAnchoredPosition({0, panelY()});
+    screen.replayBtn->setAnchoredPosition({-80, panelY() + 4});
+    screen.homeBtn->setAnchoredPosition({80, panelY() + 4});
+  });
 
   // Sun rays behind the winner: the winner picture in the two-player match, the player's
   // picture against a drawn opponent.
@@ -337,18 +357,21 @@ void assembleGameScreen() {
   controls.p1HealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, true); };
   controls.opponentHealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, false); };
 
-  // The flash is drawn at twice the screen's aspect (the strike's rule).
-  const float crashWidth = assets::svgSize("art/match/crash_1").x / 100 * 2 * a;
-  const HandFit hands = handFit(kit::viewSize().x, crashWidth);
-  SpriteRef fist = handSprite("art/match/hand_rock", hands, a);
+  const HandPictures pictures = handPictures();
   controls.leftHand = &ScreenObject::create("leftHand");
-  controls.leftHand->addSprite(fist);
+  controls.leftHand->addSprite(pictures.fist);
   controls.leftHand->sortingLayer = kit::kHandsLayer;
   controls.rightHand = &ScreenObject::create("righthand");
-  controls.rightHand->addSprite(fist).flipX = true;
+  controls.rightHand->addSprite(pictures.fist).flipX = true;
   controls.rightHand->sortingLayer = kit::kHandsLayer;
-  controls.kagit = handSprite("art/match/hand_paper", hands, a);
-  controls.makas = handSprite("art/match/hand_scissors", hands, a);
+  controls.kagit = pictures.paper;
+  controls.makas = pictures.scissors;
+  controls.remakeHandPictures = [&controls] {
+    const HandPictures remade = handPictures();
+    controls.defaultSprite = remade.fist;
+    controls.kagit = remade.paper;
+    controls.makas = remade.scissors;
+  };
 
   controls.crashImage = &kit::worldSprite("crashImage", nullptr, "art/match/crash_1", 2 * a, kit::kFlashLayer);
   controls.crashImage->setLocalScale({0, 0, 0});

@@ -93,6 +93,12 @@ std::vector<Placed> placedParts() {
     EXPECT_NE(o, nullptr) << name;
     if (o) out.push_back({name, o->position(), o->worldScale()});
   }
+  // The hands move about in their idle circle; their size is what the screen decides.
+  for (const char* name : {"leftHand", "righthand"}) {
+    ScreenObject* o = scene::find(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (o) out.push_back({name, {}, {o->spriteBounds().w, o->spriteBounds().h}});
+  }
   return out;
 }
 
@@ -120,6 +126,7 @@ TEST_F(AppAwayTest, AMatchResizedToAnotherShapeIsLaidOutAsOneBuiltAtThatSize) {
     EXPECT_NEAR(resized[i].position.x, built[i].position.x, 0.01f);
     EXPECT_NEAR(resized[i].position.y, built[i].position.y, 0.01f);
     EXPECT_NEAR(resized[i].scale.x, built[i].scale.x, 1e-4f);
+    EXPECT_NEAR(resized[i].scale.y, built[i].scale.y, 1e-4f);
   }
   // Taps land on the buttons where they are drawn now.
   tap("p1Rock");

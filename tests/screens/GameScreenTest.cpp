@@ -131,24 +131,51 @@ TEST_P(MatchOnPhone, TheBackgroundsReachPastTheViewByTheCameraShake) {
 
 // ---- the result's buttons ----------------------------------------------------------------------
 
-TEST_P(MatchOnPhone, TheResultsReplayAndHomeTraySitsAboveTheBannerAdvert) {
-  openMatch(1);
-  for (int round = 0; round < 5; ++round) {
-    controls->P1SelectMove("tas");
-    controls->OpponentSelectMove("makas");
-    run(3.2);
+class ResultOnPhone : public MatchOnPhone {
+ protected:
+  // Player one wins a two-player match; the result's tray rises.
+  void playToTheResult() {
+    openMatch(1);
+    for (int round = 0; round < Settings::healthScaleStep; ++round) {
+      controls->P1SelectMove("tas");
+      controls->OpponentSelectMove("makas");
+      run(3.2);
+    }
+    ASSERT_TRUE(Settings::gameOver);
+    run(3.0);
   }
-  ASSERT_TRUE(Settings::gameOver);
-  run(3.0);  // the tray has risen
-  const float bannerTop = -halfHeight() + AdBannerStrip::kHeight / 100;
-  ScreenObject* holder = scene::find("winnerScreen")->findChild("menuHolder");
-  ASSERT_NE(holder, nullptr);
-  for (const char* part : {"panel", "replayBtn", "homeBtn"}) {
-    ScreenObject* o = holder->findChild(part);
-    ASSERT_NE(o, nullptr) << part;
-    EXPECT_GT(worldExtent(*o).bottom, bannerTop) << part;
+  void expectTheTrayAboveTheBanner() {
+    const float bannerTop = -halfHeight() + AdBannerStrip::kHeight / 100;
+    ScreenObject* holder = scene::find("winnerScreen")->findChild("menuHolder");
+    ASSERT_NE(holder, nullptr);
+    for (const char* part : {"panel", "replayBtn", "homeBtn"}) {
+      ScreenObject* o = holder->findChild(part);
+      ASSERT_NE(o, nullptr) << part;
+      EXPECT_GT(worldExtent(*o).bottom, bannerTop) << part;
+      EXPECT_LT(worldExtent(*o).bottom, bannerTop + 0.4f) << part << " stays near the banner";
+    }
   }
+};
+
+TEST_P(ResultOnPhone, TheReplayAndHomeTraySitsAboveTheBannerAdvert) {
+  ASSERT_NO_FATAL_FAILURE(playToTheResult());
+  expectTheTrayAboveTheBanner();
 }
+
+TEST_P(ResultOnPhone, TheTrayKeepsAboveTheBannerWhenTheScreenChangesSize) {
+  // Built on a screen of another shape (a window takes its size after the game has started),
+  // then given this phone's size.
+  const bool portrait = GetParam().width * 16 == GetParam().height * 9;
+  NullRenderDevice start = portrait ? NullRenderDevice(1080, 2520) : NullRenderDevice(540, 960);
+  Runtime::get().setRenderDevice(&start);
+  ASSERT_NO_FATAL_FAILURE(playToTheResult());
+  Runtime::get().setRenderDevice(&screen.device);
+  Runtime::get().screenResized();
+  run(0.5);
+  expectTheTrayAboveTheBanner();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ResultOnPhone, ::testing::ValuesIn(kPhones));
 
 INSTANTIATE_TEST_SUITE_P(Phones, MatchOnPhone, ::testing::ValuesIn(kPhones));
 

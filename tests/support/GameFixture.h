@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
 #include "platform/Assets.h"
@@ -40,8 +42,10 @@ class GameFixture : public ::testing::Test {
     previousSink = log::setSink([this](log::Level level, std::string_view text) {
       lines.push_back({level, std::string(text), Runtime::get().gameTime()});
     });
-    dataDir = std::filesystem::temp_directory_path() /
-              (folderPrefix_ + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps runs of the suite in other build trees (or by other people) apart.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir = std::filesystem::temp_directory_path() / (folderPrefix_ + test->test_suite_name() + "." +
+                                                        test->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     saves = std::make_unique<SaveManager>(dataDir.string());
