@@ -27,8 +27,8 @@ void openMatch() {
 
 void SimulatedMinuteOfTwoPlayerMatch(benchmark::State& state) {
   rps::log::setSink([](rps::log::Level, std::string_view) {});
-  const char* p1[] = {"tas", "kagit", "makas"};
-  const char* p2[] = {"makas", "kagit", "tas"};
+  const rps::Move p1[] = {rps::Move::Rock, rps::Move::Paper, rps::Move::Scissors};
+  const rps::Move p2[] = {rps::Move::Scissors, rps::Move::Paper, rps::Move::Rock};
   for (auto _ : state) {
     openMatch();
     for (int frame = 0; frame < 60 * 60; ++frame) {

@@ -5,8 +5,8 @@
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
 #include "profile/HeaderControl.h"
-#include "profile/Purse.h"
 #include "profile/SaveManager.h"
+#include "shared/Purse.h"
 #include "shared/Settings.h"
 
 namespace rps {
@@ -15,7 +15,7 @@ namespace {
 // An SDK event may arrive after the manager has gone (its object removed at the end of a
 // frame); it is then dropped.
 template <class Call>
-auto whileAlive(ComponentRef<AdManager> manager, Call call) {
+auto whileAlive(const ComponentRef<AdManager>& manager, Call call) {
   return [manager, call](auto&&... args) {
     if (auto live = manager.lock()) call(*live, args...);
   };
@@ -29,7 +29,7 @@ void AdManager::created() {
   else
     object().destroy();
   // Every return to a screen that holds an ad manager shows the banner again.
-  if (AdManager* one = live()) one->SetBannerAdPosition("show");
+  if (AdManager* one = live()) one->SetBannerAdPosition(BannerCommand::Show);
 }
 
 void AdManager::becomeTheOne() {
@@ -53,12 +53,19 @@ void AdManager::becomeTheOne() {
 
 // ---- banner ------------------------------------------------------------------------------------
 
-void AdManager::SetBannerAdPosition(const std::string& durum) {
+void AdManager::SetBannerAdPosition(BannerCommand durum) {
   if (!bannerView) return;
-  if (durum == "show")
+  if (durum == BannerCommand::Show)
     bannerView->show();
-  else if (durum == "hide")
+  else
     bannerView->hide();
+}
+
+void AdManager::SetBannerAdPosition(const std::string& durum) {
+  if (durum == "show")
+    SetBannerAdPosition(BannerCommand::Show);
+  else if (durum == "hide")
+    SetBannerAdPosition(BannerCommand::Hide);
 }
 
 void AdManager::setBannerPosition(const std::string& page) {

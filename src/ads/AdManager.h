@@ -25,7 +25,10 @@ class AdManager : public Component, public Published<AdManager> {
 
   // live(): the one live ad manager; empty until the first one starts.
 
-  // "show" or "hide" the current banner; any other word, or no banner yet: nothing.
+  enum class BannerCommand { Show, Hide };
+  // Shows or hides the current banner; nothing while there is none yet.
+  void SetBannerAdPosition(BannerCommand durum);
+  // The same by the command's word, "show" or "hide"; any other word does nothing.
   void SetBannerAdPosition(const std::string& durum);
   // A new banner in place of the current one: standard size at the bottom-right corner for
   // page "game", full width at the bottom edge for any other page.

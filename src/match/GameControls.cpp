@@ -21,9 +21,9 @@
 #include "presentation/Label.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
-#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Purse.h"
 #include "shared/Settings.h"
 #include "shared/Wiring.h"
 
@@ -129,7 +129,7 @@ void GameControls::setUp() {
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
 
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
 
   if (!twoPlayers && !Settings::gameOver)
     schedule("selectOpMove", Random::range(2.0f, 3.0f), [this] { selectOpMove(); });
@@ -230,7 +230,7 @@ void GameControls::showP1Opponent() {
 
 // ---- choosing --------------------------------------------------------------------------------------
 
-void GameControls::P1SelectMove(const std::string& move) {
+void GameControls::P1SelectMove(Move move) {
   p1Move = move;
   isMeSelected = true;
   setButtonsEnabled(p1KeyButtons, false);
@@ -241,7 +241,15 @@ void GameControls::P1SelectMove(const std::string& move) {
   }
 }
 
-void GameControls::OpponentSelectMove(const std::string& move) {
+void GameControls::P1SelectMove(std::string_view move) {
+  if (auto chosen = moveFromText(move)) P1SelectMove(*chosen);
+}
+
+void GameControls::OpponentSelectMove(std::string_view move) {
+  if (auto chosen = moveFromText(move)) OpponentSelectMove(*chosen);
+}
+
+void GameControls::OpponentSelectMove(Move move) {
   opponentMove = move;
   if (p1Move) ShakeHands();
   setButtonsEnabled(opponentKeyButtons, false);
@@ -255,7 +263,7 @@ void GameControls::selectOpMove() {
 }
 
 void GameControls::SelectMove() {
-  opponentMove = Settings::selectableProps[static_cast<std::size_t>(Random::range(0, 3))];
+  opponentMove = kMoves[static_cast<std::size_t>(Random::range(0, 3))];
 }
 
 // A chosen row is greyed out (half transparent) and stops taking presses; a new round
@@ -295,9 +303,9 @@ void GameControls::ShakeStarted() {
   if (before % 2 == 1) sound::play("shakeSound");
 }
 
-SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const {
-  if (move == "kagit") return kagit;
-  if (move == "makas") return makas;
+SpriteRef GameControls::spriteFor(std::optional<Move> move) const {
+  if (move == Move::Paper) return kagit;
+  if (move == Move::Scissors) return makas;
   return defaultSprite;
 }
 
@@ -307,7 +315,7 @@ void GameControls::ShakeFinished() {
   rightHand->sprite()->sprite = spriteFor(opponentMove);
   ScreenObject* winner = Winner::Compare(p1Move, opponentMove, leftHand, rightHand);
   if (winner) {
-    log::info(p1Move.value_or("") + " " + opponentMove.value_or("") + " - Winner is " + winner->name());
+    log::info(moveText(p1Move) + " " + moveText(opponentMove) + " - Winner is " + winner->name());
     Hit(winner);
   } else {
     log::info("TIE");
@@ -360,18 +368,18 @@ void GameControls::Vurdu(ScreenObject* hand) {
   BlowBuzz::blowLanded(playerStruck);
 
   if (!playerStruck) {
-    sound::play(p1Move.value_or("") + "Sound");
+    sound::play(moveText(p1Move) + "Sound");
     opponentHealthBar->getComponent<HealthBar>()->getDemage();
     ++opDemageCount;
   } else {
-    sound::play(opponentMove.value_or("") + "Sound");
+    sound::play(moveText(opponentMove) + "Sound");
     p1Healthbar->getComponent<HealthBar>()->getDemage();
     ++p1DemageCount;
   }
   if (p1DemageCount == Settings::healthScaleStep)
-    ShowWinner("opponent");
+    ShowWinner(Side::Opponent);
   else if (opDemageCount == Settings::healthScaleStep)
-    ShowWinner("p1");
+    ShowWinner(Side::PlayerOne);
 
   tween::shakeCamera(0.5f, 1.0f, 10, 90.0f, true);
 }
@@ -400,14 +408,15 @@ void GameControls::EnableButtons() {
 
 // ---- the end of the match -------------------------------------------------------------------------
 
-void GameControls::ShowWinner(const std::string& v) {
+void GameControls::ShowWinner(Side v) {
   p1KeyButtons->setShown(false);
   opponentKeyButtons->setShown(false);
   const bool twoPlayers = Settings::gameMode == 1;
-  std::string key = v == "p1" ? "p1" : twoPlayers ? "p2" : "cpu";
+  // The result screen's key: "p1", or the other side's "p2" (two players) or "cpu".
+  std::string key = v == Side::PlayerOne ? "p1" : twoPlayers ? "p2" : "cpu";
   if (winnerScreen)
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
-  if (!twoPlayers && v == "p1") {
+  if (!twoPlayers && v == Side::PlayerOne) {
     sound::play("victorySound");
     if (PlayerData* record = loadRecord()) {
       record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
@@ -436,7 +445,7 @@ void GameControls::update() {
   if (meTimeBarHolder->localScale().x <= 0 && !Settings::gameOver) {
     meTimeBarHolder->setLocalScale({0.0035f, 1, 0});
     Settings::gameOver = true;
-    ShowWinner("opponent");
+    ShowWinner(Side::Opponent);
     isMeSelected = true;
   }
 }
@@ -478,7 +487,7 @@ void GameControls::onBackKey() {
   if (!pauseScreen) return;
   if (pauseScreen->shownSelf()) {
     ResumeGame();
-    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
     return;
   }
   if (Settings::gameMode == 1) showPauseScreen();

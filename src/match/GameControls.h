@@ -5,11 +5,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "shared/Move.h"
 
 namespace rps {
 
@@ -48,8 +50,12 @@ class GameControls : public Component, public Published<GameControls> {
 
   // live(): the live match controller; published at set-up.
 
-  void P1SelectMove(const std::string& move);
-  void OpponentSelectMove(const std::string& move);
+  void P1SelectMove(Move move);
+  void OpponentSelectMove(Move move);
+  // The same by the move's text ("tas", "kagit", "makas"), as tests and tools write it; any
+  // other text chooses nothing.
+  void P1SelectMove(std::string_view move);
+  void OpponentSelectMove(std::string_view move);
   void ShakeHands();
   void showWarning(const std::string& warningText);
   void showPauseScreen();
@@ -62,9 +68,11 @@ class GameControls : public Component, public Published<GameControls> {
   void screenResized() override;
   void appBackground() override;
 
-  // Read-outs for tests and the driver.
-  const std::optional<std::string>& playerMove() const { return p1Move; }
-  const std::optional<std::string>& opponentChoice() const { return opponentMove; }
+  // Read-outs for tests and the driver; a move reads as its text.
+  std::optional<std::string> playerMove() const { return p1Move ? std::optional(moveText(*p1Move)) : std::nullopt; }
+  std::optional<std::string> opponentChoice() const {
+    return opponentMove ? std::optional(moveText(*opponentMove)) : std::nullopt;
+  }
   int playerDamage() const { return p1DemageCount; }
   int opponentDamage() const { return opDemageCount; }
   bool isIdle() const { return idle; }
@@ -88,7 +96,8 @@ class GameControls : public Component, public Published<GameControls> {
   void Vurdu(ScreenObject* hand);
   Routine goIdle();
   void EnableButtons();
-  void ShowWinner(const std::string& v);
+  enum class Side { PlayerOne, Opponent };
+  void ShowWinner(Side v);
   void DisplayPhoto();
   Routine loadOpponentImage();
   void showP1Opponent();
@@ -96,7 +105,7 @@ class GameControls : public Component, public Published<GameControls> {
   PauseScreen* pauseOverlay() const;
   void setButtonsEnabled(ScreenObject* keyButtons, bool enabled);
   std::string painSound(const ScreenObject* hand) const;
-  SpriteRef spriteFor(const std::optional<std::string>& move) const;
+  SpriteRef spriteFor(std::optional<Move> move) const;
 
   ScreenObject* selectedModeSprite = nullptr;
   Vec3 builtScale{1, 1, 1};  // the root's scale as the screen was laid out
@@ -110,8 +119,8 @@ class GameControls : public Component, public Published<GameControls> {
   Vec3 lhPos;
   bool idle = true;
   float aci = 0;
-  std::optional<std::string> p1Move;
-  std::optional<std::string> opponentMove;
+  std::optional<Move> p1Move;
+  std::optional<Move> opponentMove;
   int shakeCount = 0;
   int p1DemageCount = 0;
   int opDemageCount = 0;

@@ -5,25 +5,29 @@
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
 #include "match/WinnerScreen.h"
+#include "shared/Move.h"
 #include "shared/Settings.h"
 #include "shared/TagActions.h"
 
 namespace rps {
 namespace {
 
-void addMove(const std::string& tag, bool playerOne, const char* move) {
+void addMove(const std::string& tag, bool playerOne, Move move) {
   TagActions::add(tag, [playerOne, move](ScreenObject*) {
     GameControls* controls = GameControls::live();
     if (!controls) return;
-    if (playerOne) controls->P1SelectMove(move);
-    else controls->OpponentSelectMove(move);
+    if (playerOne)
+      controls->P1SelectMove(move);
+    else
+      controls->OpponentSelectMove(move);
   });
 }
 
 void replay(ScreenObject*) {
   GameControls* controls = GameControls::live();
   if (!controls) return;
-  if (Settings::gameMode != 0) controls->ReplayGame();
+  if (Settings::gameMode != 0)
+    controls->ReplayGame();
   else if (auto* result = controls->winnerScreen ? controls->winnerScreen->getComponent<WinnerScreen>() : nullptr)
     result->replayGame();
 }
@@ -39,18 +43,18 @@ void pause(ScreenObject*) {
 
 void resume(ScreenObject*) {
   if (GameControls* controls = GameControls::live()) controls->ResumeGame();
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
 }
 
 }  // namespace
 
 void addMatchTagActions() {
-  addMove("p1Rock", true, "tas");
-  addMove("p1Paper", true, "kagit");
-  addMove("p1Scissors", true, "makas");
-  addMove("opRock", false, "tas");
-  addMove("opPaper", false, "kagit");
-  addMove("opScissors", false, "makas");
+  addMove("p1Rock", true, Move::Rock);
+  addMove("p1Paper", true, Move::Paper);
+  addMove("p1Scissors", true, Move::Scissors);
+  addMove("opRock", false, Move::Rock);
+  addMove("opPaper", false, Move::Paper);
+  addMove("opScissors", false, Move::Scissors);
   TagActions::add("replayBtn", replay);
   TagActions::add("homeBtn", goHome);
   TagActions::add("pauseButton", pause);

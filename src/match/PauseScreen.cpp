@@ -32,7 +32,7 @@ void PauseScreen::showPauseScreen() {
 
 void PauseScreen::ShowButtons() {
   if (menuHolder) tween::moveY(*menuHolder, 1, 1).setEase(Ease::OutExpo);
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
 }
 
 }  // namespace rps

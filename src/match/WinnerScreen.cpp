@@ -11,9 +11,9 @@
 #include "presentation/GameResolution.h"
 #include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
-#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Purse.h"
 #include "shared/Settings.h"
 
 namespace rps {
@@ -136,7 +136,7 @@ void WinnerScreen::dropIn(ScreenObject* crown) {
 }
 
 void WinnerScreen::ShowButtons() {
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   if (menuHolder) tween::moveLocalY(*menuHolder, 40, 1).setEase(Ease::OutExpo).delay(1);
 }
 

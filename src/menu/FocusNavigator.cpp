@@ -14,6 +14,14 @@
 namespace rps {
 namespace {
 
+// The buttons' boxes on the screen, in the buttons' order.
+std::vector<Rect> boxesOf(const std::vector<ScreenObject*>& buttons) {
+  std::vector<Rect> boxes;
+  boxes.reserve(buttons.size());
+  for (ScreenObject* b : buttons) boxes.push_back(scene::worldBounds(*b));
+  return boxes;
+}
+
 using FocusOrder::Direction;
 
 // How many earlier focuses are remembered, to come back to when a panel closes.
@@ -83,8 +91,7 @@ ScreenObject* FocusNavigator::current(const std::vector<ScreenObject*>& buttons)
   if (ScreenObject* o = valid(focused_)) return o;
   for (auto it = earlier_.rbegin(); it != earlier_.rend(); ++it)
     if (ScreenObject* o = valid(*it)) return o;
-  std::vector<Rect> boxes;
-  for (ScreenObject* b : buttons) boxes.push_back(scene::worldBounds(*b));
+  const std::vector<Rect> boxes = boxesOf(buttons);
   auto first = lastPlace_ ? FocusOrder::nearest(boxes, *lastPlace_) : FocusOrder::first(boxes);
   return first ? buttons[*first] : nullptr;
 }
@@ -103,8 +110,7 @@ void FocusNavigator::focus(ScreenObject* button) {
 void FocusNavigator::move(int direction, const std::vector<ScreenObject*>& buttons) {
   ScreenObject* from = current(buttons);
   if (!from) return;
-  std::vector<Rect> boxes;
-  for (ScreenObject* b : buttons) boxes.push_back(scene::worldBounds(*b));
+  const std::vector<Rect> boxes = boxesOf(buttons);
   const auto at = static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), from) - buttons.begin());
   auto next = FocusOrder::next(boxes, at, static_cast<Direction>(direction));
   focus(next ? buttons[*next] : from);

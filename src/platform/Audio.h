@@ -30,7 +30,7 @@ struct ChannelSettings {
 namespace audio {
 // A clip from a sound file; null (with an error line) when it cannot be read.
 AudioClipRef loadClip(const std::string& path);
-std::unique_ptr<AudioChannel> createChannel(ChannelSettings settings);
+std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings);
 }  // namespace audio
 
 }  // namespace rps

@@ -37,7 +37,7 @@ struct Object {
 };
 
 // Longest text (in UTF-8 bytes) that the reader takes; longer ones mark a broken stream.
-inline constexpr std::size_t kMaxTextBytes = 64 * 1024;
+inline constexpr std::size_t kMaxTextBytes = std::size_t{64} * 1024;
 // Most members one object may have in a stream the reader takes.
 inline constexpr std::int32_t kMaxMembers = 1024;
 

@@ -263,7 +263,7 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
  private:
   friend class Runtime;
   explicit ScreenObject(std::string name);
-  void attach(std::shared_ptr<Component> component);
+  void attach(const std::shared_ptr<Component>& component);
   Vec2 parentRectSize() const;
   Vec2 parentRectPivot() const;
 

@@ -6,9 +6,9 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
-#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Purse.h"
 #include "shared/Settings.h"
 
 namespace rps {

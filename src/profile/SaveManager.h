@@ -69,7 +69,7 @@ class SaveManager {
 };
 
 // Largest save file that is read; real ones are a few hundred bytes.
-inline constexpr std::size_t kMaxSaveFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{1024} * 1024;
 
 // The save stream of a record, with the build's library name.
 std::vector<std::uint8_t> encodePlayerData(const PlayerData& data);

@@ -171,7 +171,7 @@ HeaderControl& header(ScreenObject& menu) {
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
   control.onShown = [] {
-    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   };
 
   control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);

@@ -1,7 +1,6 @@
 #pragma once
 // The game's shared run-time state: one process-wide record that every screen reads and writes
 // directly. It lasts for the run of the app; what outlives the app is the save record.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,7 +17,6 @@ struct Settings {
   static inline int32_t gameMode = 0;  // 0: against a drawn opponent, 1: two players
   static inline bool adShowing = false;
   static constexpr int32_t healthScaleStep = 5;
-  static inline const std::array<std::string, 3> selectableProps{"tas", "kagit", "makas"};
   static constexpr int32_t playerCoin = 100;
   static constexpr int32_t rewardCoin = 100;
   static constexpr int32_t playabledLimit = 100;

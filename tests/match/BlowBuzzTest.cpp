@@ -13,6 +13,10 @@ struct BuzzCase {
   bool vibration;
   bool playerOneStruck;
   bool buzz;
+  friend void PrintTo(const BuzzCase& c, std::ostream* os) {
+    *os << "mode " << c.gameMode << (c.vibration ? " vibration on" : " vibration off")
+        << (c.playerOneStruck ? " player one struck" : " player two struck");
+  }
 };
 
 class BlowBuzzTest : public ::testing::TestWithParam<BuzzCase> {

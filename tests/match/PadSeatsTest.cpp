@@ -12,6 +12,10 @@ struct SeatCase {
   std::vector<int> pads;
   std::optional<int> playerOne;
   std::optional<int> playerTwo;
+  friend void PrintTo(const SeatCase& c, std::ostream* os) {
+    *os << "mode " << c.gameMode << " pads";
+    for (int pad : c.pads) *os << ' ' << pad;
+  }
 };
 
 class PadSeatsTest : public ::testing::TestWithParam<SeatCase> {};

@@ -9,6 +9,7 @@
 #include "FeedService.h"
 #include "SearchFixture.h"
 #include "matchmaking/SearchRetries.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -150,6 +151,7 @@ TEST_F(SearchRetryTest, AFailedRequestIsNotAskedAgain) {
 struct LanguageCase {
   const char* region;
   const char* line;
+  friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << "region " << testing::caseText(c.region); }
 };
 
 class NoOpponentLine : public SearchRetryTest, public ::testing::WithParamInterface<LanguageCase> {};

@@ -33,6 +33,13 @@ struct MoveCase {
   std::size_t from;
   Direction direction;
   std::optional<std::size_t> to;
+  friend void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << "from " << c.from
+        << (c.direction == Direction::Up     ? " up"
+            : c.direction == Direction::Down ? " down"
+            : c.direction == Direction::Left ? " left"
+                                             : " right");
+  }
 };
 
 class FocusOrderMove : public ::testing::TestWithParam<MoveCase> {};

@@ -37,6 +37,7 @@ class PressFeelTest : public MenuFixture {
 struct ButtonCase {
   const char* panel;  // "" for the menu itself
   const char* button;
+  friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.button; }
 };
 
 class OrdinaryButton : public PressFeelTest, public ::testing::WithParamInterface<ButtonCase> {};

@@ -8,6 +8,7 @@
 
 #include "shared/Settings.h"
 #include "support/GameFixture.h"
+#include "support/CaseText.h"
 
 namespace rps {
 namespace {
@@ -16,6 +17,7 @@ struct DecodeCase {
   const char* text;
   bool ok;
   DeviceSettings expected;
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << testing::caseText(c.text); }
 };
 
 class DecodeDeviceSettings : public ::testing::TestWithParam<DecodeCase> {};
@@ -130,6 +132,9 @@ struct LanguageCase {
   Language language;
   const char* region;
   bool turkish;
+  friend void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << "language " << static_cast<int>(c.language) << " region " << c.region;
+  }
 };
 
 class ChosenLanguage : public ::testing::TestWithParam<LanguageCase> {

@@ -73,7 +73,7 @@ void resumeHeld() {
 
 AudioClipRef loadClip(const std::string& path) { return Runtime::get().audioDevice().loadClip(path); }
 
-std::unique_ptr<AudioChannel> createChannel(ChannelSettings settings) {
+std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) {
   auto inner = Runtime::get().audioDevice().createChannel(settings);
   return std::make_unique<TracedChannel>(settings.name, std::move(inner));
 }

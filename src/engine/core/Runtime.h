@@ -143,7 +143,7 @@ class Runtime {
 
  private:
   struct PointerEvent {
-    enum class Kind { Down, Up, UpOverNothing } kind;
+    enum class Kind { Down, Up, UpOverNothing } kind = Kind::Down;
     Vec2 pixel;
     bool synthetic = false;
   };

@@ -241,7 +241,7 @@ int ScreenObject::effectiveSortingLayer() const {
   return 0;
 }
 
-void ScreenObject::attach(std::shared_ptr<Component> component) {
+void ScreenObject::attach(const std::shared_ptr<Component>& component) {
   component->object_ = this;
   components_.push_back(component);
   // Outside a screen's assembly a component hears of its creation at once.

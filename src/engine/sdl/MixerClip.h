@@ -11,7 +11,7 @@ namespace rps {
 class MixerClip {
  public:
   // Files longer than this that loop are streamed rather than decoded into memory.
-  static constexpr long kStreamedBytes = 512 * 1024;
+  static constexpr long kStreamedBytes = 512L * 1024;
 
   MixerClip(std::string file, long bytes) : file_(std::move(file)), bytes_(bytes) {}
   ~MixerClip();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace rps {
 namespace {
 
@@ -11,7 +13,8 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   if (format->Amask == 0) return true;
   if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + offset);
     for (int x = 0; x < surface->w; ++x)
       if ((row[x] & format->Amask) != format->Amask) return false;
   }

@@ -11,7 +11,7 @@ namespace rps::objectstream {
 namespace {
 
 struct LibraryRecord {
-  std::int32_t id;
+  std::int32_t id = 0;
   std::string name;
 };
 

@@ -108,6 +108,7 @@ struct UnreadableCase {
   const char* name;
   std::string text;
   const char* why;
+  friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadableLoginFile : public RememberedLoginTest, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -132,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"NumberUser", R"({"userId":5,"permissions":[]})", "names no user"},
                       UnreadableCase{"NoPermissions", R"({"userId":"1"})", "lists no permissions"},
                       UnreadableCase{"PermissionNotText", R"({"userId":"1","permissions":[1]})", "not a text"},
-                      UnreadableCase{"TooLarge", std::string(SocialLoginStore::kMaxBytes + 1, ' '), "larger than"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      UnreadableCase{"TooLarge", std::string(SocialLoginStore::kMaxBytes + 1, ' '), "larger than"}));
 
 TEST_F(RememberedLoginTest, AnUnreadableFileIsReplacedByTheNextLogin) {
   writeLoginFile("garbage");

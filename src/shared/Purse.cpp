@@ -1,4 +1,4 @@
-#include "profile/Purse.h"
+#include "shared/Purse.h"
 
 #include <algorithm>
 #include <limits>
