@@ -21,7 +21,10 @@ struct Worded {
   const char* turkish;
 };
 
-void PrintTo(const Worded& w, std::ostream* out) { *out << w.what; }
+void PrintTo(const Worded& w, std::ostream* out) {
+  static const char* const kScreens[] = {"sign-in", "menu", "match"};
+  *out << kScreens[static_cast<int>(w.screen)] << " " << w.what;
+}
 
 class WordedPicture : public MenuFixture, public ::testing::WithParamInterface<Worded> {
  protected:

@@ -24,7 +24,10 @@ struct FitCase {
   float scale;
 };
 
-void PrintTo(const FitCase& c, std::ostream* out) { *out << c.text << " in " << c.width; }
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.text << " in " << c.width;
+  if (c.smallest > 0) *out << " down to " << c.smallest;
+}
 
 class TextFit : public ::testing::TestWithParam<FitCase> {};
 
