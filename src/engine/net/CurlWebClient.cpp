@@ -13,7 +13,6 @@ namespace rps {
 namespace {
 
 constexpr long kMostRedirects = 5;
-constexpr const char* kFetchedSchemes = "http,https";
 
 struct Transfer {
   WebRequestRef request;
@@ -69,6 +68,7 @@ class EasyOptions {
 #endif
 void restrictProtocols(EasyOptions& options) {
 #if !RPS_CURL_PROTOCOL_BITS
+  constexpr const char* kFetchedSchemes = "http,https";
   options.set(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", kFetchedSchemes);
   options.set(CURLOPT_REDIR_PROTOCOLS_STR, "CURLOPT_REDIR_PROTOCOLS_STR", kFetchedSchemes);
 #else
