@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
 #include "profile/HeaderControl.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 
 namespace rps {
@@ -166,7 +167,8 @@ void AdManager::HandleUserEarnedReward(const ads::Reward& reward) {
     header->updatePlayerCoin(Settings::rewardCoin);
   } else if (SaveManager* saves = SaveManager::instance) {
     // No header on this screen: the watched advert still pays into the saved purse.
-    saves->Load().playerCoin += Settings::rewardCoin;
+    PlayerData& record = saves->Load();
+    record.playerCoin = Purse::changed(record.playerCoin, Settings::rewardCoin);
     saves->Save();
   }
   schedule("LoadRewardedAd", 0.8f, [this] { LoadRewardedAd(); });

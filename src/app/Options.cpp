@@ -1,11 +1,17 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace rps {
 namespace {
+// The headless frame step: from a millisecond to the longest step the clock takes at once.
+constexpr float kMinFrameSeconds = 0.001f;
+constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+
 bool parseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
@@ -56,8 +62,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     } else if (flag == "--seed") {
       if (!value(v)) return std::nullopt;
       char* end = nullptr;
+      errno = 0;
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0') {
+      if (v.empty() || *end != '\0' || errno == ERANGE || !std::isdigit(static_cast<unsigned char>(v[0]))) {
         error = "--seed needs a whole number";
         return std::nullopt;
       }
@@ -70,13 +77,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
     } else if (flag == "--frame-dt") {
       if (!value(v)) return std::nullopt;
+      // Checked as the float the clock steps by: a value that rounds to 0 would stop time.
       char* end = nullptr;
-      double s = std::strtod(v.c_str(), &end);
-      if (v.empty() || *end != '\0' || !(s > 0) || s > 1 || !std::isfinite(s)) {
-        error = "--frame-dt needs seconds between 0 and 1, such as 0.016667";
+      const float s = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(s >= kMinFrameSeconds && s <= kMaxFrameSeconds)) {
+        error = "--frame-dt needs seconds between 0.001 and 0.333, such as 0.016667";
         return std::nullopt;
       }
-      o.frameSeconds = static_cast<float>(s);
+      o.frameSeconds = s;
     } else if (flag == "--mode") {
       if (!value(v)) return std::nullopt;
       if (v != "0" && v != "1") {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "app/Help.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlWebClient.h"
@@ -36,6 +37,7 @@
 #if !RPS_PHONE
 #include "FeedService.h"
 #include "engine/headless/ScriptDriver.h"
+#include "engine/headless/StopSignals.h"
 #endif
 
 namespace {
@@ -89,7 +91,12 @@ void openFirstScreen(const Options& options) {
 }
 
 #if !RPS_PHONE
-int runHeadless(const Options& options, SaveManager& saves) {
+int runHeadless(const Options& options, SaveManager& saves, const std::string& dataDir) {
+  std::error_code folderCheck;
+  if (std::filesystem::is_directory(options.script, folderCheck)) {
+    std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
+    return 2;
+  }
   std::ifstream script(options.script);
   if (!script) {
     std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
@@ -102,9 +109,10 @@ int runHeadless(const Options& options, SaveManager& saves) {
     return 1;
   }
   devices->install();
+  stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
-  SocialSdkStandIn social;
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
   driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
@@ -130,7 +138,7 @@ int runHeadless(const Options& options, SaveManager& saves) {
 }
 #endif
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, const std::string& dataDir) {
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {
@@ -138,6 +146,8 @@ int runWindow(const Options& options) {
     return 1;
   }
   window->install();
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
+  social::setSdk(&social);
   AdSdkStandIn adverts;
   ads::setSdk(&adverts);
 #if defined(__ANDROID__)
@@ -161,6 +171,7 @@ int runWindow(const Options& options) {
   openFirstScreen(options);
   window->run();
   setWebClient(nullptr);
+  social::setSdk(nullptr);
   Runtime::reset();
   ads::setSdk(nullptr);
   os::setHost(nullptr);
@@ -177,7 +188,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", usage());
+    std::printf("%s", helpText());
     return 0;
   }
   log::setTracing(options->trace);
@@ -186,6 +197,10 @@ int main(int argc, char** argv) {
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
   screens::registerAll();
+  if (!options->start.empty() && !Screens::exists(options->start)) {
+    std::fprintf(stderr, "rps: --start names no screen of the game: %s\n", options->start.c_str());
+    return 2;
+  }
 
   std::string dataDir = options->dataDir.empty() ? persistentDataFolder() : options->dataDir;
   if (dataDir.empty()) {
@@ -197,6 +212,7 @@ int main(int argc, char** argv) {
   }
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
+  saves.claimFolder();
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
@@ -209,7 +225,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rps: this build has no headless driver\n");
     return 2;
   }
-  return runWindow(*options);
+  return runWindow(*options, dataDir);
 #else
   std::unique_ptr<feed::FeedService> localFeed;
   if (options->feed.empty() && FeedAddress::buildSettingIsLoopback()) {
@@ -219,6 +235,6 @@ int main(int argc, char** argv) {
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, saves) : runWindow(*options);
+  return options->headless ? runHeadless(*options, saves, dataDir) : runWindow(*options, dataDir);
 #endif
 }

@@ -20,6 +20,7 @@
 #include "presentation/GameResolution.h"
 #include "matchmaking/OpponentPortrait.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -210,8 +211,8 @@ void GameControls::ShakeHands() {
   tween::rotateZ(*rightHand, -30, kSwing)
       .loops(kSwings, LoopType::Yoyo)
       .setEase(Ease::OutCirc)
-      .onStepComplete([this] { ShakeStarted(); })
-      .onComplete([this] { ShakeFinished(); });
+      .onStepComplete(*this, [this] { ShakeStarted(); })
+      .onComplete(*this, [this] { ShakeFinished(); });
   tween::moveY(*rightHand, 3, kSwing).loops(kSwings, LoopType::Yoyo).setEase(Ease::OutCirc);
 }
 
@@ -255,7 +256,7 @@ void GameControls::Hit(ScreenObject* winner) {
     log::info("Tie");
     return;
   }
-  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete([this, hand] { Vurdu(hand); });
+  tween::moveX(*hand, targetX, 0.3f).setEase(Ease::InExpo).onComplete(*this, [this, hand] { Vurdu(hand); });
 }
 
 std::string GameControls::painSound(const ScreenObject* hand) const {
@@ -336,7 +337,7 @@ void GameControls::ShowWinner(const std::string& v) {
   if (!twoPlayers && v == "p1") {
     play("victorySound");
     if (PlayerData* record = loadRecord()) {
-      record->playerCoin += 2 * Settings::rewardCoin;
+      record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
       SaveManager::instance->Save();
     }
   }
@@ -386,23 +387,28 @@ void GameControls::ResumeGame() {
   if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
 }
 
-// The back key: on the result screen it goes home; in the two-player match it opens the pause
-// screen (without an advert, as a way out should be quick) and closes it again as the resume
-// button does; against a drawn opponent it does nothing during play, since the pause screen
-// would not stop the time bar.
+// The back key closes the topmost pop-up: a warning first, then the result screen (it goes
+// home) or the pause screen (as the resume button does). With none open, in the two-player
+// match it opens the pause screen (without an advert, as a way out should be quick); against a
+// drawn opponent it does nothing during play, since the pause screen would not stop the time
+// bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
+  if (warningCanvas && warningCanvas->shownSelf()) {
+    if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Hide();
+    return;
+  }
   if (winnerScreen && winnerScreen->shownSelf()) {
     GoHome();
     return;
   }
-  if (Settings::gameMode != 1 || !pauseScreen) return;
-  if (!pauseScreen->shownSelf()) {
-    showPauseScreen();
+  if (!pauseScreen) return;
+  if (pauseScreen->shownSelf()) {
+    ResumeGame();
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
     return;
   }
-  ResumeGame();
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("hide");
+  if (Settings::gameMode == 1) showPauseScreen();
 }
 
 void GameControls::GoHome() {

@@ -28,7 +28,7 @@ void PauseScreen::ResetPosition() {
 
 void PauseScreen::showPauseScreen() {
   object().setShown(true);
-  tween::fade(object(), 0, 0.5f).from().onComplete([this] { ShowButtons(); });
+  tween::fade(object(), 0, 0.5f).from().onComplete(*this, [this] { ShowButtons(); });
 }
 
 void PauseScreen::ShowButtons() {

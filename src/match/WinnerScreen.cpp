@@ -11,6 +11,7 @@
 #include "presentation/GameResolution.h"
 #include "matchmaking/OpponentPortrait.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -123,7 +124,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   }
 
   if (sunray) tween::scale(*sunray, 0.0f, 1.0f).from();
-  tween::fade(object(), 0, 0.5f).from().onComplete([this] { ShowButtons(); });
+  tween::fade(object(), 0, 0.5f).from().onComplete(*this, [this] { ShowButtons(); });
 
   for (ScreenObject* balloon : {meBalon, opponentBalon})
     if (balloon) balloon->setLocalScale({0, 0, 0});
@@ -219,7 +220,7 @@ void WinnerScreen::replay() {
     return;
   }
   PlayerData& record = saves->Load();
-  record.playerCoin -= Settings::playabledLimit;
+  record.playerCoin = Purse::changed(record.playerCoin, -Settings::playabledLimit);
   saves->Save();
   controls->ReplayGame();
 }

@@ -24,9 +24,8 @@ namespace {
 constexpr float kPictureSpacing = 100;  // layout units between two pictures of the column
 constexpr float kReentryAbove = 105;    // a picture above this anchored y re-enters at the bottom
 constexpr float kGlidePerSecond = 0.035f;
-// With fewer pictures than this the draw from 1 to n - 2 is empty; the search asks again.
+// With fewer candidates than this the draw from 1 to n - 2 is empty; the search asks again.
 constexpr std::size_t kFewestPictures = 3;
-constexpr float kAskAgainSeconds = 1.5f;
 
 void play(std::string_view sound) {
   if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
@@ -74,6 +73,8 @@ void FindOpponent::restOpening() {
 void FindOpponent::startSearching() {
   // A search still running (the panel opened twice) ends first, so only one chain runs.
   endFeed();
+  retries_.reset();
+  showSearching(true);
   opponentFlag->setShown(false);
   opponentImages = {};
   DisplayPhoto();
@@ -165,13 +166,10 @@ void FindOpponent::filterInfos() {
   for (std::size_t i = 0; i < opponentUsers->size(); ++i) (*opponentUsers)[i].id = static_cast<int32_t>(i);
   Settings::opponentUsers = opponentUsers;
   if (opponentUsers->size() < kFewestPictures) {
-    // Nobody (or too few to draw from) passed the age filter: a fresh batch is asked for
-    // while the panel keeps searching.
-    log::warning("Only " + std::to_string(opponentUsers->size()) + " young opponents found; searching again");
-    if (opponentUsers->empty()) {
-      schedule("searchAgain", kAskAgainSeconds, [this] { searchAgain(); });
-      return;
-    }
+    log::warning("Only " + std::to_string(opponentUsers->size()) + " young opponents found");
+    askAgainLater();
+    // The few that came scroll past meanwhile; no draw is made from them.
+    if (opponentUsers->empty() || retries_.exhausted()) return;
   }
   startRoutine(loadUserImages());
 }
@@ -201,17 +199,45 @@ Routine FindOpponent::loadUserImages() {
   if (static_cast<std::size_t>(count) > opponentUsers->size() - 1) {
     h = kPictureSpacing * static_cast<float>(opponentImages.size()) - kPictureSpacing;
     loadFinished = true;
-    schedule("selectOpponent", static_cast<float>(Random::range(3, 7)), [this] { selectOpponent(); });
+    if (opponentUsers->size() >= kFewestPictures)
+      schedule("selectOpponent", static_cast<float>(Random::range(3, 7)), [this] { selectOpponent(); });
   } else {
     startRoutine(loadUserImages());
   }
 }
 
-// Too few candidates to draw from: the column empties and a new batch is asked for.
+// Too few candidates to draw from: a new batch is asked for after a growing pause, a bounded
+// number of times.
+void FindOpponent::askAgainLater() {
+  if (retries_.exhausted()) {
+    giveUp();
+    return;
+  }
+  schedule("searchAgain", retries_.nextPause(), [this] { searchAgain(); });
+}
+
+// The column empties and the new request goes out at once.
 void FindOpponent::searchAgain() {
   endFeed();
+  const int32_t attempt = retries_.take();
+  log::warning("Searching again for opponents (" + std::to_string(attempt) + " of " +
+               std::to_string(SearchRetries::kMostTries) + ")");
   opponentUsers = std::make_shared<std::vector<OpponentUser>>();
   startRoutine(loadOpponent());
+}
+
+// The search stops asking; the panel waits with its cancel button and says no opponent was
+// found.
+void FindOpponent::giveUp() {
+  log::warning("No opponent found after " + std::to_string(SearchRetries::kMostTries) +
+               " more tries; the search waits to be cancelled");
+  showSearching(false);
+  stop("searchingOpponent");
+}
+
+void FindOpponent::showSearching(bool searching) {
+  if (searchingIndicator) searchingIndicator->setShown(searching);
+  if (noOpponentText) noOpponentText->setShown(!searching);
 }
 
 // ---- the column and the choice ---------------------------------------------------------------
@@ -237,11 +263,6 @@ void FindOpponent::update() {
 void FindOpponent::selectOpponent() {
   loadFinished = false;
   std::size_t n = liveChildren(*holder);
-  if (n < kFewestPictures) {
-    log::warning("Only " + std::to_string(n) + " opponents to choose from; searching again");
-    searchAgain();
-    return;
-  }
   int p = Random::range(1, static_cast<int>(n) - 1);
   log::info("Random :" + std::to_string(p));
   const OpponentUser& chosen = (*opponentUsers)[static_cast<std::size_t>(p)];

@@ -11,6 +11,7 @@
 
 #include "matchmaking/OpponentUser.h"
 #include "matchmaking/Result.h"
+#include "matchmaking/SearchRetries.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -35,6 +36,10 @@ class FindOpponent : public Component {
   ScreenObject* opponentNameText = nullptr;
   FlagAtlas flagAtlas;
   ScreenObject* cancelButton = nullptr;
+  // Shown while the search is asking; once it has given up, the line saying that no opponent
+  // was found takes its place.
+  ScreenObject* searchingIndicator = nullptr;
+  ScreenObject* noOpponentText = nullptr;
   SpriteRef guestPlayerSpriteAvatar;
   SpriteRef noPhotoSprite;  // a signed-in player whose picture never arrived
 
@@ -72,11 +77,15 @@ class FindOpponent : public Component {
   void selectOpponent();
   void showVS();
   void endFeed();
+  void askAgainLater();
   void searchAgain();
+  void giveUp();
+  void showSearching(bool searching);
   void setFlag(ScreenObject* flag, const std::string& code);
   void restOpening();
 
   WebRequestRef request_;  // the transfer in flight, if any
+  SearchRetries retries_;
   // Where the opening animation ends: the panel's own alpha and the content box's place.
   float panelAlpha_ = 1;
   Vec3 contentPlace_;

@@ -9,25 +9,18 @@
 #include "match/WinnerScreen.h"
 #include "matchmaking/VS.h"
 #include "menu/ButtonEvents.h"
-#include "menu/ButtonScale.h"
 #include "menu/GameModeButton.h"
 #include "presentation/AudioManager.h"
 
 namespace rps {
 
-void MouseDown::created() {
-  Vec3 s = object().localScale();
-  sc = {s.x, s.y};
-}
-
 void MouseDown::onPointerDown() {
-  targetScale = {sc.x == -1.0f ? -1.0f : 1.0f, 1.0f};
-  ButtonScale::scaleButton(object(), sc, {sc.x * 0.9f * targetScale.x, sc.y * 0.9f * targetScale.y}, "over");
+  press();
   if (AudioManager* audio = AudioManager::find()) audio->Play("clickSound");
 }
 
 void MouseDown::onPointerUp(ScreenObject* underPointer) {
-  ButtonScale::scaleButton(object(), sc, {1, 1}, "out");
+  release();
   if (!underPointer) return;
   dispatch(underPointer->tag(), buttonEvents);
 }
@@ -52,7 +45,8 @@ void MouseDown::dispatch(const std::string& tag, ScreenObject* buttonEvents) {
       if (VS* vs = VS::live()) vs->showVS();
     }
   }
-  if (tag == "arrow") {
+  // The mode label does what the arrow beside it does.
+  if (tag == "arrow" || tag == "modeLabel") {
     if (GameModeButton* selector = GameModeButton::live()) selector->setGameMode();
   }
   if (tag == "replayBtn") {

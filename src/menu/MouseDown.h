@@ -1,25 +1,22 @@
 #pragma once
 // The pointer handler of the game's tagged buttons: the press feel, the click sound, and the
 // action looked up by the tag of the object under the pointer at release.
-#include "platform/Math.h"
+#include <string>
+
+#include "menu/PressFeel.h"
 #include "platform/Scene.h"
 
 namespace rps {
 
-class MouseDown : public Component, public PointerHandler {
+class MouseDown : public PressFeel {
  public:
   ScreenObject* buttonEvents = nullptr;  // the menu's navigation controller's object
 
-  void created() override;
   void onPointerDown() override;
   void onPointerUp(ScreenObject* underPointer) override;
 
   // The action of a released tag; tags that are not in the table do nothing.
   static void dispatch(const std::string& tag, ScreenObject* buttonEvents);
-
- private:
-  Vec2 sc;
-  Vec2 targetScale;
 };
 
 }  // namespace rps

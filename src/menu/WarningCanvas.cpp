@@ -2,7 +2,12 @@
 
 namespace rps {
 
-void WarningCanvas::created() { popIn.capture(object(), panel); }
+void WarningCanvas::created() {
+  popIn.capture(object(), panel);
+  // The pop-up covers the screen and takes every tap; a tap on it closes it.
+  ButtonPart& closer = object().button() ? *object().button() : object().addButton();
+  closer.onClick = [this] { Hide(); };
+}
 
 void WarningCanvas::Init(const std::string& warningText) {
   object().setShown(true);

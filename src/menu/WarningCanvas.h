@@ -1,6 +1,7 @@
 #pragma once
 // A warning pop-up: the text drops in, stays for a moment and the pop-up hides itself 2.5 s
-// (game time) after each Init. A pending hide is never cancelled.
+// (game time) after each Init. A pending hide is never cancelled. A tap anywhere on the pop-up
+// (and the back key) closes it sooner.
 #include <string>
 
 #include "menu/PanelPopIn.h"

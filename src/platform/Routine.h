@@ -6,7 +6,8 @@
 //
 // A routine runs at once up to its first co_await. `wait` follows the game clock,
 // `waitUnscaled` the unscaled clock, and awaiting a web request resumes when it has finished.
-// A routine ends silently when its component or object goes away. Coroutine rules for g++ 12:
+// A routine ends silently when its component or object goes away, and a web request it awaits
+// then is cancelled. Coroutine rules for g++ 12:
 // never a capturing lambda as a coroutine, no reference parameters, and no co_await inside an
 // expression that also builds a capturing lambda.
 #include <coroutine>
@@ -33,17 +34,28 @@ struct Routine {
 
   Routine() = default;
   explicit Routine(Handle h) : handle(h) {}
-  Routine(Routine&& o) noexcept : handle(o.handle) { o.handle = {}; }
+  Routine(Routine&& o) noexcept : handle(o.handle), stopped_(o.stopped_) { o.handle = {}; }
   Routine& operator=(Routine&& o) noexcept;
   Routine(const Routine&) = delete;
   Routine& operator=(const Routine&) = delete;
+  // Ends the routine; a web request it still awaits is cancelled.
   ~Routine();
 
-  bool done() const { return !handle || handle.done(); }
+  bool done() const { return !handle || stopped_ || handle.done(); }
   // Resumes the routine when what it waits for has come; returns false once it has ended.
   bool step();
+  // Ends the routine. One that is running (it stopped itself, or its owner's routines) ends
+  // when it next yields: its frame is never freed under it.
+  void stop();
+  bool running() const { return running_; }
 
   Handle handle;
+
+ private:
+  void release();
+
+  bool running_ = false;
+  bool stopped_ = false;
 };
 
 struct WaitAwaiter {

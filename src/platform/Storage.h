@@ -17,7 +17,8 @@ struct ReadResult {
   std::string error;                // reason when TooLarge or Failed
 };
 
-// Reads a whole file, refusing files larger than maxBytes.
+// Reads a whole regular file, refusing files larger than maxBytes. A link, a pipe or a device at
+// path is a failure, found without following the link or waiting on the pipe.
 ReadResult readFile(const std::string& path, std::size_t maxBytes);
 
 struct Outcome {
@@ -25,8 +26,9 @@ struct Outcome {
   std::string error;  // reason when not ok
 };
 
-// Replaces the file's content as one step: writes path + ".tmp" beside it, flushes it to the
-// disk and renames it over path. On failure the old file is left as it was.
+// Replaces the file's content as one step: writes a new temporary file of its own beside it
+// (path + ".tmp-" + a unique suffix, created exclusively, never through a link), flushes it to
+// the disk and renames it over path. On failure the old file is left as it was.
 Outcome replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 enum class RemoveStatus { Removed, Missing, Failed };
@@ -45,7 +47,34 @@ struct KeepAsideResult {
 };
 
 // Moves a file that cannot be used out of the way, to path + ".unreadable-N" in the same folder
-// with the first N that is free, so that nothing overwrites it.
+// with the first N that is free (past 999, a name unique to this process), so that nothing
+// overwrites it and it overwrites nothing.
 KeepAsideResult keepAside(const std::string& path);
+
+// Deletes the temporary files that replaceFile left beside path when a process was killed in
+// the middle of a save. Only the folder's owner (FolderLock) may call it.
+void removeStaleTemporaries(const std::string& path);
+
+// One process at a time owns a data folder: an advisory lock on the folder, held while the
+// object lives and given up by the system when the process ends, however it ends.
+class FolderLock {
+ public:
+  enum class State { Held, Taken, Unavailable };
+
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Held: this process owns the folder. Taken: another process does. Unavailable: the folder
+  // cannot be opened or the file system has no locks (error says why).
+  State state() const { return state_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  int descriptor_ = -1;
+  State state_ = State::Unavailable;
+  std::string error_;
+};
 
 }  // namespace rps::storage

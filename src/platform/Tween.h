@@ -11,6 +11,7 @@
 
 namespace rps {
 
+class Component;
 class ScreenObject;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InExpo, OutExpo, OutCirc, OutBounce, InOutSine };
@@ -31,8 +32,10 @@ class Tween {
   Tween& loops(int count, LoopType type = LoopType::Restart);
   // Sets the given value at once and animates back to the value the object had.
   Tween& from();
-  Tween& onStepComplete(std::function<void()> call);
-  Tween& onComplete(std::function<void()> call);
+  // Callbacks belong to the component that gives them (they usually hold its `this`): the
+  // tween is killed, where it stands, when that component goes.
+  Tween& onStepComplete(Component& owner, std::function<void()> call);
+  Tween& onComplete(Component& owner, std::function<void()> call);
   // Follow the unscaled clock instead of the game clock.
   Tween& unscaled();
   // Stops where it stands, without completing and without callbacks.

@@ -1,7 +1,5 @@
 #include "profile/HeaderControl.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -9,6 +7,7 @@
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "profile/PlayerPicture.h"
+#include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 
@@ -17,13 +16,6 @@ namespace {
 
 void setText(ScreenObject* label, const std::string& text) {
   if (label && label->text()) label->text()->text = text;
-}
-
-// The purse has no bounds, but it never wraps round past the ends of its 32 bits.
-int32_t addCoins(int32_t purse, int32_t coin) {
-  const int64_t sum = static_cast<int64_t>(purse) + coin;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -47,7 +39,7 @@ void HeaderControl::updatePlayerCoin(int32_t coin) {
     return;
   }
   PlayerData& record = saves->Load();
-  record.playerCoin = addCoins(record.playerCoin, coin);
+  record.playerCoin = Purse::changed(record.playerCoin, coin);
   data = record;
   setText(playerCoinText, std::to_string(data.playerCoin));
   saves->Save();

@@ -26,7 +26,7 @@ class HeaderControl : public Component {
   static inline ComponentRef<HeaderControl> instance;
   static HeaderControl* live() { return instance.lock().get(); }
 
-  // Positive to give, negative to take; no bounds (callers check the purse first).
+  // Positive to give, negative to take, through Purse::changed (callers check the purse first).
   void updatePlayerCoin(int32_t coin);
 
   void created() override;

@@ -10,7 +10,7 @@
 namespace rps {
 
 struct PlayerData {
-  std::int32_t playerCoin = Settings::playerCoin;  // not bounded: callers keep it above zero
+  std::int32_t playerCoin = Settings::playerCoin;  // changed only through Purse::changed
   bool likedFacebook = false;
   bool likedInstagram = false;
   bool likedYoutube = false;

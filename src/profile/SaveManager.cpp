@@ -108,7 +108,39 @@ void SaveManager::unregisterInstance(SaveManager* leaving) {
 
 std::string SaveManager::savePath() const { return folder_ + Settings::saveFilePath; }
 
+bool SaveManager::claimFolder() {
+  lock_ = std::make_unique<storage::FolderLock>(folder_);
+  switch (lock_->state()) {
+    case storage::FolderLock::State::Held:
+      storage::removeStaleTemporaries(savePath());
+      return true;
+    case storage::FolderLock::State::Taken:
+      log::error("Another game is using the data folder " + folder_ + "; this one plays on without saving");
+      turnSavingOff("another game is using the data folder");
+      return false;
+    case storage::FolderLock::State::Unavailable:
+      log::warning("The data folder cannot be locked (" + lock_->error() + "); saving goes on without the lock");
+      return true;
+  }
+  return true;
+}
+
+void SaveManager::turnSavingOff(std::string why) {
+  savingOff_ = std::move(why);
+  unsaved_ = true;
+}
+
+bool SaveManager::takeUnsavedNotice() {
+  if (!unsaved_ || noticeTaken_) return false;
+  noticeTaken_ = true;
+  return true;
+}
+
 PlayerData& SaveManager::Load() {
+  // Without saving, the session plays on from the record it first read: re-reading would
+  // undo its own changes, and the file is left to whoever owns it.
+  if (savingOff_ && readOnce_) return playerData;
+  readOnce_ = true;
   const std::string path = savePath();
   storage::ReadResult file = storage::readFile(path, kMaxSaveFileBytes);
   switch (file.status) {
@@ -116,7 +148,10 @@ PlayerData& SaveManager::Load() {
       if (Save()) log::warning("Save dosyası yaratıldı!");
       break;
     case storage::ReadStatus::Failed:
-      log::error("Save file could not be read (" + file.error + "); playing on with the record in memory");
+      // Whatever is there (a folder, a link, a pipe, a file this process may not read) stays.
+      log::error("Save file could not be read (" + file.error +
+                 "); it is left as it is and the game plays on without saving");
+      turnSavingOff("the save file could not be read");
       break;
     case storage::ReadStatus::TooLarge:
       replaceUnreadable(path, file.error);
@@ -137,11 +172,17 @@ PlayerData& SaveManager::Load() {
 // A file that is there but holds no record is never overwritten: it moves aside first, and
 // when even that fails it stays where it is and the game plays on from memory.
 void SaveManager::replaceUnreadable(const std::string& path, const std::string& why) {
+  if (savingOff_) {
+    log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
+               "); it is left as it is and the game plays on without saving");
+    return;
+  }
   storage::KeepAsideResult kept = storage::keepAside(path);
   if (!kept.ok) {
     log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
                ") and could not be kept aside (" + kept.error +
-               "); it is left as it is and the game plays on with the record in memory");
+               "); it is left as it is and the game plays on without saving");
+    turnSavingOff("the unreadable save file could not be kept aside");
     return;
   }
   log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
@@ -150,10 +191,15 @@ void SaveManager::replaceUnreadable(const std::string& path, const std::string& 
 }
 
 bool SaveManager::Save() {
+  if (savingOff_) {
+    log::error("Save file not written: " + *savingOff_ + "; playing on with the record in memory");
+    return false;
+  }
   storage::Outcome written = storage::replaceFile(savePath(), encodePlayerData(playerData));
   if (!written.ok) {
     log::error("Save file could not be written (" + written.error +
                "); playing on with the record in memory");
+    unsaved_ = true;
     return false;
   }
   log::info("Data saved");
@@ -161,6 +207,10 @@ bool SaveManager::Save() {
 }
 
 void SaveManager::RemoveData() {
+  if (savingOff_) {
+    log::error("Save file not deleted: " + *savingOff_);
+    return;
+  }
   storage::RemoveResult removed = storage::removeFile(savePath());
   switch (removed.status) {
     case storage::RemoveStatus::Missing:

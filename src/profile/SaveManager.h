@@ -4,13 +4,17 @@
 //
 // No call fails towards the caller: a broken file is kept aside and replaced by the record in
 // memory, a failing file system gets an error line, and the game goes on with the record in
-// memory.
+// memory. A file that cannot be read and cannot be kept aside, or a data folder that another
+// game owns, turns saving off for the session: the file is never overwritten, and the player
+// is told once (takeUnsavedNotice).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Storage.h"
 #include "profile/PlayerData.h"
 
 namespace rps {
@@ -31,6 +35,14 @@ class SaveManager {
 
   std::string savePath() const;
 
+  // Makes this process the owner of the data folder (the game does, once, at start). When
+  // another game owns it, this one plays on without saving; false then.
+  bool claimFolder();
+  bool savingOff() const { return savingOff_.has_value(); }
+  // True once a save has failed or saving is off, and only the first time it is asked: the
+  // screens show the player one warning for the session.
+  bool takeUnsavedNotice();
+
   PlayerData playerData;
 
   // The live save manager. The first one registered wins; a later one is refused while it is
@@ -41,8 +53,14 @@ class SaveManager {
 
  private:
   void replaceUnreadable(const std::string& path, const std::string& why);
+  void turnSavingOff(std::string why);
 
   std::string folder_;
+  std::unique_ptr<storage::FolderLock> lock_;
+  std::optional<std::string> savingOff_;  // why, once saving is off
+  bool readOnce_ = false;
+  bool unsaved_ = false;
+  bool noticeTaken_ = false;
 };
 
 // Largest save file that is read; real ones are a few hundred bytes.

@@ -12,6 +12,7 @@
 #include "menu/KeyShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "screens/ScreenKit.h"
@@ -354,6 +355,8 @@ void assembleGameScreen() {
   controls.pauseScreen = &pauseOverlay();
   controls.winnerScreen = &resultOverlay(Settings::gameMode == 1);
   controls.warningCanvas = &warningPopup();
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      controls.warningCanvas;
 }
 
 }  // namespace rps::screens

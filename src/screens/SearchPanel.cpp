@@ -190,9 +190,14 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   search.opponentNameText = &kit::label("opponentNameText", box, "", inBox(345, 342), {290, 44}, 30);
   search.opponentFlag = &flag("opponentFlag", box, inBox(345, 398));
   search.cancelButton = &cancelButton(box);
+  search.searchingIndicator = search.cancelButton->findChild("searchingSpinner");
+  // Where the spinner turns, the line that replaces it once the search gives up.
+  search.noOpponentText =
+      &titledLabel("noOpponentText", box, inBox(345, 370), {290, 44}, 26, "NO OPPONENT FOUND", "RAKİP BULUNAMADI");
+  search.noOpponentText->setShown(false);
 
   for (ScreenObject* o : {search.meNameText, search.opponentNameText, search.meFlag, search.opponentFlag,
-                          search.cancelButton, &emblem, box.findChild("title")})
+                          search.cancelButton, search.noOpponentText, &emblem, box.findChild("title")})
     o->sortingLayer = kContentLayer;
 
   search.flagAtlas = flagAtlas();

@@ -6,11 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "menu/BackClosable.h"
+#include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
+#include "menu/PressFeel.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
@@ -55,13 +59,14 @@ SpriteRef drawnAt(const std::string& art, float scale) {
   return sized;
 }
 
-// Flags by lower-case two-letter region code; a code without a flag of its own shows the
-// no-flag card.
+// Flags by lower-case two-letter region code; a code without a flag of its own has none, and
+// the profile panel's flag then shows no picture.
 UserSettings::FlagAtlas flagAtlas() {
   auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-  return [cache](const std::string& code) {
+  return [cache](const std::string& code) -> SpriteRef {
     bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    std::string art = plain && assets::exists("flags/" + code) ? "flags/" + code : "flags/none";
+    const std::string art = "flags/" + code;
+    if (!plain || !assets::exists(art)) return nullptr;
     auto& sprite = (*cache)[art];
     if (!sprite) sprite = drawnAt(art, kFlagScale);
     return sprite;
@@ -75,11 +80,12 @@ ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Ve
   return label;
 }
 
-// An ordinary button: a picture whose click calls `onClick`.
+// An ordinary button: a picture whose click calls `onClick`, pressed like the tagged buttons.
 ScreenObject& button(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size,
                      std::function<void()> onClick) {
   ScreenObject& b = kit::image(name, parent, art, at, size);
   b.addButton(std::move(onClick));
+  b.addComponent<PressFeel>();
   return b;
 }
 
@@ -161,6 +167,11 @@ void modeSelector(ScreenObject& menu) {
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
   kit::label("caption", *mode.pvscpu, "", {0, 8}, {340, 56}, 38, FontFace::Headline);
   mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
+  // Either label, tapped, switches the mode as the arrow does.
+  for (ScreenObject* label : {mode.pvscpu, mode.pvsp}) {
+    label->setTag("modeLabel");
+    label->addComponent<MouseDown>();
+  }
   ScreenObject& arrow = kit::image("arrow", selector, "art/menu/mode_arrow", {200, 0}, {90, 90});
   arrow.setTag("arrow");
   arrow.addComponent<MouseDown>();
@@ -218,6 +229,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
 
   // The profile panel wires the privacy button itself.
   profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -128}, {300, 70});
+  profile.privacyButton->addComponent<PressFeel>();
   caption("caption", *profile.privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
 
   ScreenObject& logout = kit::group("logout", p.box, {0, -210}, {300, 90});
@@ -259,6 +271,18 @@ void warningPopup(ButtonEvents& events) {
   events.warningCanvas = &p.root;
 }
 
+// The back key closes the topmost panel or pop-up and, with none open, leaves the game. The
+// versus screen, on its way to the match, keeps the key and does nothing with it.
+void backKey(ButtonEvents& events, ScreenObject& versus) {
+  events.object().addComponent<BackKey>();
+  events.userSettingsCanvas->addComponent<BackClosable>([&events] { events.hideUserSettingsCanvas(); });
+  events.earnCoinsCanvas->addComponent<BackClosable>([&events] { events.hideEarnCoinsCanvas(); });
+  events.findOpponentCanvas->addComponent<BackClosable>([&events] { events.stopOpponentSearching(); });
+  auto& warning = *events.warningCanvas->getComponent<WarningCanvas>();
+  events.warningCanvas->addComponent<BackClosable>([&warning] { warning.Hide(); });
+  versus.addComponent<BackClosable>(nullptr);
+}
+
 }  // namespace
 
 void assembleWelcomeScreen() {
@@ -279,10 +303,12 @@ void assembleWelcomeScreen() {
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
   warningPopup(events);
+  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
+      events.warningCanvas;
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
-  buildVersus();
+  backKey(events, buildVersus());
 }
 
 }  // namespace rps::screens

@@ -89,7 +89,7 @@ void FacebookFirebaseAuth::showLoginButtons() {
   log::info("Show Login Buttonss!!!!");
   if (auto logo = gameLogo.lock(); logo && !logo->destroyed()) {
     ObjectRef buttons = loginButtons;
-    tween::moveY(*logo, kLogoHeight, kLogoMoveSeconds).onComplete([buttons] {
+    tween::moveY(*logo, kLogoHeight, kLogoMoveSeconds).onComplete(*this, [buttons] {
       if (auto b = buttons.lock()) b->setShown(true);
     });
   } else {

@@ -369,5 +369,18 @@ TEST_F(AdManagerTest, ARewardOnAScreenWithoutAHeaderStillReachesTheSavedPurse) {
   EXPECT_EQ(savedCoins(), before + Settings::rewardCoin);
 }
 
+TEST_F(AdManagerTest, ARewardFillsANearlyFullPurseToTheTopWithOrWithoutAHeader) {
+  for (bool withHeader : {false, true}) {
+    SCOPED_TRACE(withHeader ? "menu header" : "no header");
+    Runtime::reset();
+    if (withHeader) openWelcome();
+    else startManager();
+    saves->Load().playerCoin = 2147483600;
+    saves->Save();
+    sdk.rewarded().onUserEarnedReward.raise({"coins", 100});
+    EXPECT_EQ(savedCoins(), 2147483647);
+  }
+}
+
 }  // namespace
 }  // namespace rps::testing

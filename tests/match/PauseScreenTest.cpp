@@ -222,6 +222,33 @@ TEST_F(PauseTest, TheBackKeyDoesNothingDuringARoundAgainstADrawnOpponent) {
   EXPECT_LT(controls->playerTimeBar()->localScale().x, bar) << "the round goes on";
 }
 
+TEST_F(PauseTest, TheBackKeyClosesThePauseScreenOpenedAgainstADrawnOpponent) {
+  openMatch(0);
+  controls->showPauseScreen();
+  run(1.6);
+  ASSERT_TRUE(overlay()->shownSelf());
+  pressBack();
+  EXPECT_FALSE(overlay()->shownSelf());
+  EXPECT_EQ(Screens::current(), "GameScreen");
+}
+
+TEST_F(PauseTest, TheBackKeyClosesAWarningOverTheResultBeforeGoingHome) {
+  ensureMenuScreen();
+  openMatch(1);
+  strikePlayerTwo(5);
+  ASSERT_TRUE(scene::find("winnerScreen"));
+  controls->showWarning("Not Enough Coins!");
+  run(1.0);
+  pressBack();
+  EXPECT_FALSE(scene::find("warningCanvas")) << "the warning on top goes first";
+  EXPECT_TRUE(scene::find("winnerScreen"));
+  run(0.1);
+  EXPECT_EQ(Screens::current(), "GameScreen");
+  pressBack();
+  run(0.1);
+  EXPECT_EQ(Screens::current(), "WelcomeScene");
+}
+
 TEST_F(PauseTest, TheBackKeyOnTheResultGoesHome) {
   ensureMenuScreen();
   for (int mode : {0, 1}) {

@@ -206,6 +206,15 @@ TEST_F(DrawnOpponentMatch, AWinPaysExactlyTwoHundredCoinsIntoTheSaveFile) {
   EXPECT_EQ(reread.Load().playerCoin, 300);
 }
 
+TEST_F(DrawnOpponentMatch, AWinFillsANearlyFullPurseToTheTopInsteadOfWrappingRound) {
+  saves->Load().playerCoin = 2147483600;
+  saves->Save();
+  openMatch(0);
+  for (int round = 0; round < 5; ++round) playRound(true);
+  SaveManager reread(dataDir.string());
+  EXPECT_EQ(reread.Load().playerCoin, 2147483647);
+}
+
 TEST_F(DrawnOpponentMatch, ALossChangesNoCoins) {
   openMatch(0);
   for (int round = 0; round < 5; ++round) playRound(false);

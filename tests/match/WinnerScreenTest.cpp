@@ -248,6 +248,23 @@ TEST_F(ResultTest, ExactlyTheFeeMayAskAndTheRematchLeavesNoCoins) {
   EXPECT_EQ(GameControls::live()->playerDamage(), 0);
 }
 
+TEST_F(ResultTest, TheRematchFeeOnAPurseNearTheBottomStopsAtTheBottom) {
+  ASSERT_NO_FATAL_FAILURE(loseByTimeOut(true));
+  ASSERT_TRUE(runUntil([&] { return result()->opponentAgreed(); }, 5));
+  waitForButtons();
+  tap("replayBtn");
+  ASSERT_TRUE(result()->playerAsked());
+  // The purse changes on disk between the request and the rematch: the fee is taken from the
+  // record the rematch reloads.
+  {
+    SaveManager other(dataDir.string());
+    other.Load().playerCoin = -2147483600;
+    other.Save();
+  }
+  EXPECT_NEAR(timeUntilReload(2), 1.0, kFrameSlack);
+  EXPECT_EQ(savedCoins(), -2147483647 - 1);
+}
+
 TEST_F(ResultTest, AskingBeforeTheBalloonReplaysOneSecondAfterTheOpponentAgrees) {
   setCoins(250);
   ASSERT_NO_FATAL_FAILURE(loseByTimeOut(true));

@@ -65,6 +65,26 @@ TEST_F(WarningPopup, ASecondWarningPopsInAfreshButClosesWhenTheFirstHideFallsDue
   EXPECT_FALSE(shown("warningCanvas")) << "the second hide finds it closed";
 }
 
+TEST_F(WarningPopup, ATapOnThePopupClosesItEarlyAndTheTimedCloseStillFallsDue) {
+  events->showWarning("first");
+  run(1.2);
+  tap("warningCanvas/content");
+  EXPECT_FALSE(shown("warningCanvas"));
+  EXPECT_TRUE(scene::reachable(object("profileButton"))) << "taps reach the menu again";
+
+  run(0.5);  // 1.7 s after the first call
+  events->showWarning("second");
+  run(0.9);  // the first call's hide falls due at 2.5 s and closes the second warning
+  EXPECT_FALSE(shown("warningCanvas"));
+}
+
+TEST_F(WarningPopup, ATapOnTheBackdropClosesItToo) {
+  events->showWarning("Not Enough Coins!");
+  run(0.2);
+  tap("warningCanvas/panel");
+  EXPECT_FALSE(shown("warningCanvas"));
+}
+
 TEST_F(WarningPopup, AWarningAfterTheLastHideShowsAgainWithItsOwnTimer) {
   events->showWarning("first");
   run(2.6);

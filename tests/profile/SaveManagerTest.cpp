@@ -390,6 +390,95 @@ TEST(SaveFixtures, EveryKeptSaveFileLoads) {
   }
 }
 
+// ---- a data folder that cannot be saved to --------------------------------------------------
+
+TEST_F(SaveManagerTest, TheSecondGameOnAFolderSaysSoAndPlaysOnWithoutSaving) {
+  const Bytes owned = encodePlayerData(guest(500, "GUEST5000"));
+  writeBytes(savePath, owned);
+  SaveManager owner(folder.path());
+  ASSERT_TRUE(owner.claimFolder());
+  SaveManager second(folder.path());
+  EXPECT_FALSE(second.claimFolder());
+  ASSERT_EQ(errorLines().size(), 1u);
+  EXPECT_NE(errorLines()[0].text.find("Another game is using the data folder " + folder.path()), std::string::npos);
+
+  EXPECT_EQ(second.Load(), guest(500, "GUEST5000")) << "it starts from the saved record";
+  second.Load().playerCoin += 200;
+  EXPECT_FALSE(second.Save());
+  EXPECT_EQ(second.Load().playerCoin, 700) << "its own session goes on from memory";
+  second.RemoveData();
+  EXPECT_EQ(fileBytes(savePath), owned);
+
+  owner.Load().playerCoin = 600;
+  EXPECT_TRUE(owner.Save());
+  EXPECT_EQ(fileRecord().playerCoin, 600);
+  EXPECT_TRUE(second.takeUnsavedNotice());
+  EXPECT_FALSE(second.takeUnsavedNotice()) << "told once";
+  EXPECT_FALSE(owner.takeUnsavedNotice());
+}
+
+TEST_F(SaveManagerTest, TheOwnerClearsTemporariesThatAKilledSaveLeftBehind) {
+  writeBytes(savePath + ".tmp-77-3", {1, 2});
+  SaveManager saves(folder.path());
+  ASSERT_TRUE(saves.claimFolder());
+  EXPECT_FALSE(fileExists(savePath + ".tmp-77-3"));
+}
+
+// Whatever stands at the save's name that is not a file: a link out of the folder, a pipe that
+// would block a reader. It stays, nothing outside changes, nothing waits, and the player is told.
+TEST_F(SaveManagerTest, ALinkOrAPipeAtTheSavesNameIsLeftAloneAndSavingStops) {
+  TempFolder outside;
+  const std::string victim = outside.file("victim");
+  const Bytes victimBytes = encodePlayerData(guest(9, "VICTIM"));
+  for (const std::string kind : {"link", "pipe"}) {
+    SCOPED_TRACE(kind);
+    lines.clear();
+    std::filesystem::remove(savePath);
+    writeBytes(victim, victimBytes);
+    if (kind == "link") ASSERT_EQ(::symlink(victim.c_str(), savePath.c_str()), 0);
+    else ASSERT_EQ(::mkfifo(savePath.c_str(), 0644), 0);
+
+    SaveManager saves(folder.path());
+    ASSERT_TRUE(saves.claimFolder());
+    EXPECT_EQ(saves.Load(), PlayerData{});
+    ASSERT_FALSE(errorLines().empty());
+    EXPECT_NE(errorLines()[0].text.find("could not be read"), std::string::npos) << errorLines()[0].text;
+    saves.playerData.playerCoin = 300;
+    EXPECT_FALSE(saves.Save());
+    EXPECT_TRUE(saves.takeUnsavedNotice());
+
+    EXPECT_EQ(fileBytes(victim), victimBytes);
+    std::filesystem::file_status status = std::filesystem::symlink_status(savePath);
+    EXPECT_EQ(status.type(), kind == "link" ? std::filesystem::file_type::symlink : std::filesystem::file_type::fifo);
+  }
+}
+
+TEST_F(SaveManagerTest, AFailedSaveTellsThePlayerOnceAndLaterSavesStillTry) {
+  SaveManager saves(folder.file("not-there"));
+  EXPECT_FALSE(saves.takeUnsavedNotice());
+  saves.Load();
+  EXPECT_TRUE(saves.takeUnsavedNotice());
+  std::filesystem::create_directory(folder.file("not-there"));
+  EXPECT_TRUE(saves.Save());
+  EXPECT_FALSE(saves.takeUnsavedNotice());
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideEvenWhenAThousandAreAlreadyThere) {
+  for (int number = 1; number <= 999; ++number) writeBytes(savePath + ".unreadable-" + std::to_string(number), {0});
+  const Bytes broken = {1, 2, 3};
+  writeBytes(savePath, broken);
+  SaveManager saves(folder.path());
+  saves.playerData.playerCoin = 321;
+  saves.Load();
+  ASSERT_EQ(errorLines().size(), 1u);
+  const std::string text = errorLines()[0].text;
+  const std::size_t at = text.find("kept aside as ");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string kept = text.substr(at + 14, text.find(',', at) - at - 14);
+  EXPECT_EQ(fileBytes(kept), broken);
+  EXPECT_EQ(fileRecord().playerCoin, 321);
+}
+
 class SaveManagerInstanceTest : public ::testing::Test {
  protected:
   void TearDown() override { SaveManager::instance = nullptr; }

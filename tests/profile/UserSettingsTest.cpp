@@ -24,14 +24,18 @@ class ProfilePanel : public MenuFixture {
 
 struct FlagCase {
   const char* region;
-  const char* flag;
+  const char* flag;  // null: no picture
 };
 
 class RegionFlag : public ProfilePanel, public ::testing::WithParamInterface<FlagCase> {};
 
-TEST_P(RegionFlag, ShowsTheFlagOfTheLowerCasedRegionOrTheNoFlagCard) {
+TEST_P(RegionFlag, ShowsTheFlagOfTheLowerCasedRegionOrNoPicture) {
   setRegion(GetParam().region);
   openPanel();
+  if (!GetParam().flag) {
+    EXPECT_EQ(sprite("meFlag"), nullptr) << "a region without a flag leaves the flag without a picture";
+    return;
+  }
   ASSERT_NE(sprite("meFlag"), nullptr);
   EXPECT_EQ(sprite("meFlag")->name, GetParam().flag);
   const Vec2 size = object("meFlag").rectSize();
@@ -41,7 +45,17 @@ TEST_P(RegionFlag, ShowsTheFlagOfTheLowerCasedRegionOrTheNoFlagCard) {
 
 INSTANTIATE_TEST_SUITE_P(Regions, RegionFlag,
                          ::testing::Values(FlagCase{"TR", "tr"}, FlagCase{"US", "us"}, FlagCase{"IE", "ie"},
-                                           FlagCase{"ZZ", "none"}, FlagCase{"", "none"}));
+                                           FlagCase{"ZZ", nullptr}, FlagCase{"", nullptr}, FlagCase{"T1", nullptr}));
+
+TEST_F(ProfilePanel, AFlaglessRegionAfterAFlaggedOneClearsThePicture) {
+  setRegion("TR");
+  openPanel();
+  ASSERT_NE(sprite("meFlag"), nullptr);
+  tap("userSettingsCanvas/closeButton");
+  Settings::meCountryCode = "ZZ";
+  tap("profileButton");
+  EXPECT_EQ(sprite("meFlag"), nullptr);
+}
 
 TEST_F(ProfilePanel, OpensWithAClickAndThePopIn) {
   openMenu();

@@ -133,6 +133,7 @@ std::string answer(std::string_view query, const std::string& base, const Servic
   std::map<std::string, std::string> params = parameters(query);
   PeopleRequest request;
   request.today = options.today;
+  request.youngestAge = options.youngestAge;
   if (auto it = params.find("results"); it != params.end()) {
     const std::string& text = it->second;
     if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit))

@@ -15,6 +15,8 @@ struct ServiceOptions {
   uint64_t seed = 1;
   // Ages and dates count back from this day (days since 1970-01-01).
   int64_t today = 20089;  // 2025-01-01
+  // Nobody is younger than this (18 to 60); 26 or more leaves the game no one young enough.
+  int youngestAge = 18;
 };
 
 // The JSON answer for one request's query (the text after "?"), with the portraits' addresses

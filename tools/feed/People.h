@@ -1,7 +1,8 @@
 #pragma once
 // The people of the local random-user service: made up from a seed, the same seed always
 // giving the same people. Names follow the nationality (Turkish and other Latin letters
-// included), ages run from 18 to 60, and each person has one of the service's portraits.
+// included), ages run from 18 (or a chosen youngest age) to 60, and each person has one of the
+// service's portraits.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ struct PeopleRequest {
   std::vector<std::string> nationalities;  // lower case; empty means all sixteen
   // Ages and dates are counted back from this day (days since 1970-01-01).
   int64_t today = 20089;  // 2025-01-01
+  int youngestAge = 18;   // 18 to 60
 };
 
 std::vector<Person> makePeople(const PeopleRequest& request);

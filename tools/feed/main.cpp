@@ -16,9 +16,10 @@ volatile std::sig_atomic_t stopping = 0;
 void onSignal(int) { stopping = 1; }
 
 const char* kUsage =
-    "usage: rps-feed [--port N] [--seed N]\n"
+    "usage: rps-feed [--port N] [--seed N] [--youngest AGE]\n"
     "  Serves made-up people and their portraits on 127.0.0.1 (port 0: a free one) until\n"
-    "  interrupted. The game asks it with: rps --feed http://127.0.0.1:N\n";
+    "  interrupted. The game asks it with: rps --feed http://127.0.0.1:N\n"
+    "  --youngest AGE: nobody is younger (18 to 60; 26 leaves the game no one young enough)\n";
 
 bool number(const char* text, unsigned long long most, unsigned long long& out) {
   char* end = nullptr;
@@ -29,21 +30,24 @@ bool number(const char* text, unsigned long long most, unsigned long long& out) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned long long port = 8765, seed = 1;
+  unsigned long long port = 8765, seed = 1, youngest = 18;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
     if (flag == "--help" || flag == "-h") {
       std::printf("%s", kUsage);
       return 0;
     }
-    bool known = (flag == "--port" || flag == "--seed") && i + 1 < argc;
-    if (!known || !number(argv[++i], flag == "--port" ? 65535 : ~0ull, flag == "--port" ? port : seed)) {
+    bool known = (flag == "--port" || flag == "--seed" || flag == "--youngest") && i + 1 < argc;
+    unsigned long long& value = flag == "--port" ? port : flag == "--seed" ? seed : youngest;
+    unsigned long long most = flag == "--port" ? 65535 : flag == "--seed" ? ~0ull : 60;
+    if (!known || !number(argv[++i], most, value) || (flag == "--youngest" && value < 18)) {
       std::fprintf(stderr, "rps-feed: bad flag %s\n%s", flag.c_str(), kUsage);
       return 2;
     }
   }
   rps::feed::ServiceOptions options;
   options.seed = seed;
+  options.youngestAge = static_cast<int>(youngest);
   rps::feed::FeedService service(options);
   if (!service.start(static_cast<int>(port))) {
     std::fprintf(stderr, "rps-feed: port %llu on 127.0.0.1 cannot be had\n", port);

@@ -98,6 +98,12 @@ int write(const std::string& path, const std::vector<std::string>& pairs) {
     std::string error = assign(data, pair);
     if (!error.empty()) return fail(error);
   }
+  // A running game owns its data folder; writing under it would be undone by its next save.
+  const std::size_t slash = path.find_last_of('/');
+  rps::storage::FolderLock lock(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
+  if (lock.state() == rps::storage::FolderLock::State::Taken) {
+    return fail("a running game owns the folder of " + path + "; close it first");
+  }
   rps::storage::Outcome written = rps::storage::replaceFile(path, rps::encodePlayerData(data));
   if (!written.ok) return fail(written.error);
   return 0;

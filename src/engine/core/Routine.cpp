@@ -13,15 +13,27 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
   if (this != &o) {
-    if (handle) handle.destroy();
+    release();
     handle = o.handle;
+    stopped_ = o.stopped_;
     o.handle = {};
   }
   return *this;
 }
 
-Routine::~Routine() {
-  if (handle) handle.destroy();
+Routine::~Routine() { release(); }
+
+void Routine::release() {
+  if (!handle) return;
+  auto& p = handle.promise();
+  if (p.waiting == promise_type::Waiting::Request && p.request) p.request->cancel();
+  handle.destroy();
+  handle = {};
+}
+
+void Routine::stop() {
+  stopped_ = true;
+  if (!running_) release();
 }
 
 bool Routine::step() {
@@ -42,7 +54,13 @@ bool Routine::step() {
   }
   p.waiting = promise_type::Waiting::Nothing;
   p.request.reset();
+  running_ = true;
   handle.resume();
+  running_ = false;
+  if (stopped_) {
+    release();
+    return false;
+  }
   return !handle.done();
 }
 

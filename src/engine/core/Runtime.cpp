@@ -156,9 +156,10 @@ void Runtime::runScheduled() {
 void Runtime::runRoutines() {
   for (const auto& c : liveComponents()) {
     if (c->object().destroyed()) continue;
-    // A routine may start another one while it runs, so walk by index over a stable count.
-    for (std::size_t i = 0; i < c->routines_.size(); ++i) c->routines_[i]->step();
-    std::erase_if(c->routines_, [](const std::unique_ptr<Routine>& r) { return r->done(); });
+    // A routine may start or stop others while it runs, so walk by index and look again each
+    // time; once one of them removed the object, the others wait for the removal.
+    for (std::size_t i = 0; i < c->routines_.size() && !c->object().destroyed(); ++i) c->routines_[i]->step();
+    std::erase_if(c->routines_, [](const std::unique_ptr<Routine>& r) { return r->done() && !r->running(); });
   }
 }
 
@@ -174,6 +175,14 @@ void Runtime::runTweens() {
     if (!t->targetsCamera) {
       auto target = t->target.lock();
       if (!target || target->destroyed()) {
+        t->killed = true;
+        continue;
+      }
+    }
+    // Callbacks hold their maker's `this`: the tween goes with the component that made it.
+    if (t->hasCallbackOwner) {
+      auto owner = t->callbackOwner.lock();
+      if (!owner || owner->object().destroyed()) {
         t->killed = true;
         continue;
       }
@@ -234,7 +243,9 @@ void Runtime::loadPendingScreen() {
     if (!r->keptAcrossScreens()) r->destroy();
   removeDestroyed();
   std::erase_if(scheduled_, [](const ScheduledCall& s) { return s.owner.expired(); });
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return !t->targetsCamera && t->target.expired(); });
+  std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) {
+    return (!t->targetsCamera && t->target.expired()) || (t->hasCallbackOwner && t->callbackOwner.expired());
+  });
   pressedHandler_.reset();
   pressedButton_.reset();
 

@@ -118,6 +118,10 @@ class Runtime {
 
   std::mt19937_64& random() { return random_; }
 
+  // The game asked to leave; the backend ends its run after the current frame.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   struct PointerEvent {
     enum class Kind { Down, Up, UpOverNothing } kind;
@@ -168,6 +172,7 @@ class Runtime {
   ObjectRef pressedButton_;
 
   std::mt19937_64 random_{12345};
+  bool quitRequested_ = false;
 };
 
 }  // namespace rps

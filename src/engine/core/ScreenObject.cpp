@@ -273,7 +273,11 @@ void Component::startRoutine(Routine routine) {
   raw->step();
 }
 
-void Component::stopRoutines() { routines_.clear(); }
+void Component::stopRoutines() {
+  for (const auto& routine : routines_) routine->stop();
+  // A routine that is running (the one that asked) keeps its place until it yields.
+  std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return !r->running(); });
+}
 
 // ---- lookups -----------------------------------------------------------------------------------
 

@@ -1,8 +1,10 @@
-// The game's static views of the runtime's clocks, randomness, display, screens and keys.
+// The game's static views of the runtime's clocks, randomness, display, screens, keys and the
+// app's life.
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/UniformDraws.h"
+#include "platform/App.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -62,5 +64,10 @@ namespace Input {
 bool pressed(Key key) { return Runtime::get().keyPressed(key); }
 bool held(Key key) { return Runtime::get().keyHeld(key); }
 }  // namespace Input
+
+namespace app {
+void quit() { Runtime::get().requestQuit(); }
+bool quitRequested() { return Runtime::get().quitRequested(); }
+}  // namespace app
 
 }  // namespace rps

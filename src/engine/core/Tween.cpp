@@ -47,6 +47,11 @@ float ease(Ease e, float t) {
 
 namespace {
 
+void setCallbackOwner(TweenState& state, Component& owner) {
+  state.callbackOwner = owner.weak_from_this();
+  state.hasCallbackOwner = true;
+}
+
 float shortestDelta(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
   if (d > 180) d -= 360;
@@ -248,12 +253,16 @@ Tween& Tween::from() {
   state_->fromMode = true;
   return *this;
 }
-Tween& Tween::onStepComplete(std::function<void()> call) {
-  if (state_) state_->onStep = std::move(call);
+Tween& Tween::onStepComplete(Component& owner, std::function<void()> call) {
+  if (!state_) return *this;
+  state_->onStep = std::move(call);
+  setCallbackOwner(*state_, owner);
   return *this;
 }
-Tween& Tween::onComplete(std::function<void()> call) {
-  if (state_) state_->onDone = std::move(call);
+Tween& Tween::onComplete(Component& owner, std::function<void()> call) {
+  if (!state_) return *this;
+  state_->onDone = std::move(call);
+  setCallbackOwner(*state_, owner);
   return *this;
 }
 Tween& Tween::unscaled() {

@@ -28,6 +28,9 @@ struct TweenState {
   bool unscaled = false;
   std::function<void()> onStep;
   std::function<void()> onDone;
+  // The component whose callbacks these are; the tween is killed when it goes.
+  std::weak_ptr<Component> callbackOwner;
+  bool hasCallbackOwner = false;
 
   // Progress.
   int64_t createdFrame = 0;  // a tween starts moving in the frame after it was made

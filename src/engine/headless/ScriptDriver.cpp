@@ -2,27 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "engine/core/Runtime.h"
+#include "engine/headless/ScriptLine.h"
+#include "engine/headless/StopSignals.h"
 #include "platform/Scene.h"
 
 namespace rps {
 namespace {
-
-std::string trim(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return {};
-  auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
-bool parseSeconds(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end && *end == '\0' && out >= 0 && std::isfinite(out);
-}
 
 std::string fixed(double v) {
   char buffer[48];
@@ -44,73 +31,56 @@ ScriptDriver::ScriptDriver(Options options) : options_(std::move(options)) {}
 int ScriptDriver::run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (!quit_ && std::getline(script, line)) {
+  // The game may leave by itself (the back key on the menu); the run ends there as at `quit`.
+  while (!quit_ && !Runtime::get().quitRequested() && std::getline(script, line)) {
     ++number;
-    auto hash = line.find('#');
-    std::string command = trim(hash == std::string::npos ? line : line.substr(0, hash));
+    std::string command = script::commandOf(line, number == 1);
     if (command.empty()) continue;
     std::string error;
-    if (!execute(command, error)) {
+    const bool done = execute(command, error);
+    if (int signal = stopsignals::received()) return stopped(signal);
+    if (!done) {
       std::fprintf(stderr, "%s:%d: %s: %s\n", options_.scriptName.c_str(), number, command.c_str(), error.c_str());
       std::fflush(stdout);
       return 2;
     }
   }
+  if (int signal = stopsignals::received()) return stopped(signal);
   std::fflush(stdout);
   return 0;
 }
 
+int ScriptDriver::stopped(int signal) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s: stopped by signal %d\n", options_.scriptName.c_str(), signal);
+  return 128 + signal;
+}
+
 void ScriptDriver::frame() {
+  if (Runtime::get().quitRequested()) return;
   if (beforeFrame_) beforeFrame_();
   Runtime::get().step(options_.frameSeconds);
 }
 
 void ScriptDriver::frames(double seconds) {
+  // Both are bounded (seconds by the script's maximum, the step from below), so the count fits.
   auto count = static_cast<long>(std::ceil(seconds / options_.frameSeconds - 1e-9));
-  for (long i = 0; i < count; ++i) frame();
+  for (long i = 0; i < count && !stopsignals::received(); ++i) frame();
 }
 
 bool ScriptDriver::execute(const std::string& line, std::string& error) {
-  std::istringstream in(line);
-  std::string verb;
-  in >> verb;
-  std::string rest = trim(line.substr(verb.size()));
+  const auto [verb, rest] = script::split(line);
+  if (!script::checkArguments({verb, rest}, error)) return false;
   if (verb == "wait") {
     double s = 0;
-    if (!parseSeconds(rest, s)) {
-      error = "wait needs a number of seconds";
-      return false;
-    }
+    script::parseSeconds(rest, s, error);
     frames(s);
     return true;
   }
   if (verb == "until") {
-    double timeout = 30;
-    std::string text = rest;
-    if (!text.empty() && text.front() == '"') {
-      auto close = text.find('"', 1);
-      if (close == std::string::npos) {
-        error = "the quoted text has no closing quote";
-        return false;
-      }
-      std::string after = trim(text.substr(close + 1));
-      text = text.substr(1, close - 1);
-      if (!after.empty() && !parseSeconds(after, timeout)) {
-        error = "the time-out is not a number of seconds";
-        return false;
-      }
-    } else if (auto space = text.find_last_of(' '); space != std::string::npos) {
-      double s = 0;
-      if (parseSeconds(text.substr(space + 1), s)) {
-        timeout = s;
-        text = trim(text.substr(0, space));
-      }
-    }
-    if (text.empty()) {
-      error = "until needs a text to wait for";
-      return false;
-    }
-    return until(text, timeout, error);
+    script::UntilArguments arguments;
+    script::parseUntil(rest, arguments, error);
+    return until(arguments.text, arguments.timeout, error);
   }
   if (verb == "tap" || verb == "press" || verb == "release") {
     if (rest.empty()) {
@@ -164,6 +134,11 @@ bool ScriptDriver::until(const std::string& text, double timeout, std::string& e
     for (std::size_t i = seen; i < lines_.size(); ++i)
       if (lines_[i].find(text) != std::string::npos) return true;
     seen = lines_.size();
+    if (Runtime::get().quitRequested()) {
+      error = "the game left before a log line with \"" + text + "\"";
+      return false;
+    }
+    if (stopsignals::received()) return false;
     if (Runtime::get().unscaledTime() - start >= timeout - 1e-9) {
       error = "time-out: no log line with \"" + text + "\" within " + fixed(timeout) + " s";
       return false;

@@ -5,7 +5,9 @@
 //   key back|a|s|d|j|k|l | print NAME | screenshot FILE | ad close | ad reward |
 //   login accept | login cancel | quit
 // A line that cannot be carried out prints an error naming the line and ends the run with a
-// non-zero exit code.
+// non-zero exit code. When the game leaves by itself (the back key on the menu) the run ends
+// after that frame, as at `quit`. SIGINT or SIGTERM (stopsignals) ends it at the next frame
+// with 128 plus the signal's number.
 #include <functional>
 #include <istream>
 #include <map>
@@ -39,6 +41,7 @@ class ScriptDriver {
 
  private:
   bool execute(const std::string& line, std::string& error);
+  int stopped(int signal);
   void frame();
   void frames(double seconds);
   bool until(const std::string& text, double timeout, std::string& error);

@@ -277,8 +277,12 @@ void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
 bool SdlRenderDevice::savePng(const std::string& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   bool saved = shot &&
-               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-               IMG_SavePNG(shot, path.c_str()) == 0;
+               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  // Closed by hand: a write that fails only when the file is flushed (a full disk, a file
+  // that takes no data) shows in the close.
+  SDL_RWops* file = saved ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+  saved = file && IMG_SavePNG_RW(shot, file, 0) == 0;
+  if (file && SDL_RWclose(file) != 0) saved = false;
   if (!saved) log::error("Screenshot " + path + " cannot be saved: " + SDL_GetError());
   SDL_FreeSurface(shot);
   return saved;

@@ -118,7 +118,7 @@ void WindowBackend::run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 previous = SDL_GetPerformanceCounter();
   running_ = true;
-  while (running_) {
+  while (running_ && !Runtime::get().quitRequested()) {
     pollEvents();
     if (!running_) break;
     Uint64 now = SDL_GetPerformanceCounter();

@@ -140,7 +140,8 @@ void setSdk(Sdk* sdk) { installed() = sdk; }
 
 // ---- the stand-in ------------------------------------------------------------------------------
 
-SocialSdkStandIn::SocialSdkStandIn() : alive_(std::make_shared<SocialSdkStandIn*>(this)) {}
+SocialSdkStandIn::SocialSdkStandIn(SocialLoginStore store)
+    : store_(std::move(store)), alive_(std::make_shared<SocialSdkStandIn*>(this)) {}
 
 SocialSdkStandIn::~SocialSdkStandIn() {
   dialog_.close();
@@ -160,6 +161,12 @@ bool SocialSdkStandIn::isInitialized() const {
 void SocialSdkStandIn::init(social::InitCompleteCallback onInitComplete, social::HideAppCallback onHideApp) {
   log::trace("social init");
   onHideApp_ = std::move(onHideApp);
+  // Like the real SDK's token cache, a login of an earlier run is valid again once it starts.
+  if (std::optional<RememberedLogin> remembered = store_.load()) {
+    loggedIn_ = true;
+    granted_ = remembered->permissions;
+    log::trace("social login remembered from an earlier run");
+  }
   post([this, done = std::move(onInitComplete)] {
     initialized_ = !failInitialisation;
     log::trace(initialized_ ? "social init complete" : "social init failed");
@@ -239,6 +246,7 @@ void SocialSdkStandIn::finishLogin(bool accepted) {
     loggedIn_ = true;
     granted_ = requested_;
     result.grantedPermissions = granted_;
+    store_.save({profile.id, granted_});
   }
   hideGame(true);
   post([callback = std::move(pendingLogin_), result] {
@@ -256,6 +264,7 @@ void SocialSdkStandIn::logOut() {
   log::trace("social logout");
   loggedIn_ = false;
   granted_.clear();
+  store_.forget();
 }
 
 void SocialSdkStandIn::api(const std::string& path, social::HttpMethod method, social::GraphCallback callback) {

@@ -2,8 +2,9 @@
 // The desktop and headless stand-in for the social sign-in SDK. It behaves like the real one
 // as far as the game can tell: initialisation completes on the next frame, a login opens the
 // SDK's own screen (here an in-game dialog on the topmost layer that hides the game while it is
-// open), a login lasts for the run, and the Graph API answers about one settable profile.
-// Every call writes a trace line ("social ...").
+// open), a login is remembered between runs when the stand-in is given a store in the data
+// folder (for the run only without one), and the Graph API answers about one settable
+// profile. Every call writes a trace line ("social ...").
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/standins/SocialLoginDialog.h"
+#include "engine/standins/SocialLoginStore.h"
 #include "platform/Scene.h"
 #include "platform/Social.h"
 
@@ -27,7 +29,7 @@ struct StandInProfile {
 
 class SocialSdkStandIn : public social::Sdk {
  public:
-  SocialSdkStandIn();
+  explicit SocialSdkStandIn(SocialLoginStore store = {});
   ~SocialSdkStandIn() override;
   SocialSdkStandIn(const SocialSdkStandIn&) = delete;
   SocialSdkStandIn& operator=(const SocialSdkStandIn&) = delete;
@@ -89,6 +91,7 @@ class SocialSdkStandIn : public social::Sdk {
   social::LoginCallback pendingLogin_;
   std::vector<Pending> pending_;
   SocialLoginDialog dialog_;
+  SocialLoginStore store_;
   std::shared_ptr<SocialSdkStandIn*> alive_;
   ObjectRef pumpObject_;
   mutable TextureRef picture_;

@@ -1,7 +1,9 @@
 // File storage on POSIX calls (the desktop builds and Android alike). A save is made durable
 // by writing a file beside the old one, flushing it and renaming it over the old one: a crash
 // at any moment leaves either the old file or the new one, never a mix.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,9 @@ namespace rps::storage {
 namespace {
 
 constexpr int kMaxKeptAside = 999;
+// Names tried for a new temporary file before the save gives up; each one is created
+// exclusively, so a name that is taken (by anything, a link included) is simply skipped.
+constexpr int kTemporaryAttempts = 100;
 
 std::string reason(const std::string& what, const std::string& path, int error) {
   return what + " " + path + ": " + std::strerror(error);
@@ -79,14 +84,45 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
+std::string temporaryPrefix(const std::string& path) { return path + ".tmp-"; }
+
+// A new file of its own beside `path`, never an existing one and never through a link: the
+// name holds the process id and a count, and O_EXCL refuses anything already there.
+int createTemporary(const std::string& path, std::string& temporary) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    temporary = temporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Moves `path` to `candidate` unless something is already there. Without hard links (some
+// file systems) it falls back to checking the name first.
+enum class MoveResult { Moved, Taken, Failed };
+MoveResult moveToFreeName(const std::string& path, const std::string& candidate) {
+  if (::link(path.c_str(), candidate.c_str()) == 0) {
+    ::unlink(path.c_str());
+    return MoveResult::Moved;
+  }
+  if (errno == EEXIST) return MoveResult::Taken;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV) return MoveResult::Failed;
+  if (exists(candidate)) return MoveResult::Taken;
+  return ::rename(path.c_str(), candidate.c_str()) == 0 ? MoveResult::Moved : MoveResult::Failed;
+}
+
 }  // namespace
 
 ReadResult readFile(const std::string& path, std::size_t maxBytes) {
   ReadResult result;
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Never through a link, and never waiting on a pipe or a device put in the file's place.
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!file.valid()) {
     result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    result.error = reason("cannot open", path, errno);
+    result.error = errno == ELOOP ? path + " is a link, not a regular file" : reason("cannot open", path, errno);
     return result;
   }
   struct stat status {};
@@ -126,8 +162,8 @@ ReadResult readFile(const std::string& path, std::size_t maxBytes) {
 }
 
 Outcome replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  std::string temporary;
+  FileHandle file(createTemporary(path, temporary));
   if (!file.valid()) return failed(reason("cannot create", temporary, errno));
 
   bool ok = writeAll(file.get(), bytes);
@@ -163,20 +199,63 @@ RemoveResult removeFile(const std::string& path) {
 
 KeepAsideResult keepAside(const std::string& path) {
   KeepAsideResult result;
+  // The numbered names first; when all are taken, a name that is unique to this moment.
+  std::vector<std::string> candidates;
   for (int number = 1; number <= kMaxKeptAside; ++number) {
-    std::string candidate = path + ".unreadable-" + std::to_string(number);
-    if (exists(candidate)) continue;
-    if (::rename(path.c_str(), candidate.c_str()) != 0) {
-      result.error = reason("cannot rename " + path + " to", candidate, errno);
-      return result;
+    candidates.push_back(path + ".unreadable-" + std::to_string(number));
+  }
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    candidates.push_back(path + ".unreadable-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  }
+  for (const std::string& candidate : candidates) {
+    switch (moveToFreeName(path, candidate)) {
+      case MoveResult::Taken: continue;
+      case MoveResult::Failed:
+        result.error = reason("cannot rename " + path + " to", candidate, errno);
+        return result;
+      case MoveResult::Moved:
+        flushFolder(path);
+        result.ok = true;
+        result.keptPath = candidate;
+        return result;
     }
-    flushFolder(path);
-    result.ok = true;
-    result.keptPath = std::move(candidate);
-    return result;
   }
   result.error = "no free name to keep " + path + " aside";
   return result;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+  const std::string folder = folderOf(path);
+  const std::string prefix = temporaryPrefix(path.substr(path.find_last_of('/') + 1));
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  while (dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) == 0) ::unlinkat(::dirfd(listing), name.c_str(), 0);
+  }
+  ::closedir(listing);
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+  descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) {
+    state_ = State::Unavailable;
+    error_ = reason("cannot open", folder, errno);
+    return;
+  }
+  if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::Taken : State::Unavailable;
+  error_ = state_ == State::Taken ? folder + " is in use by another game" : reason("cannot lock", folder, errno);
+  ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace rps::storage

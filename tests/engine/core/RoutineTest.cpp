@@ -58,6 +58,29 @@ Routine fetchText(Marks* marks, std::string url) {
   note(marks, request->succeeded() ? "got " + request->text() : "failed " + request->error());
 }
 
+// Stops every routine of its owner, its own among them, then goes on to its next wait.
+Routine stopsItsOwnersRoutines(Component* owner, Marks* marks) {
+  note(marks, "begin");
+  co_await wait(0.1f);
+  owner->stopRoutines();
+  note(marks, "stopped");
+  co_await wait(0.1f);
+  note(marks, "after the stop");
+}
+
+Routine destroysItsObject(Component* owner, Marks* marks) {
+  co_await wait(0.1f);
+  owner->object().destroy();
+  note(marks, "destroyed");
+}
+
+Routine marksEachFrame(Marks* marks) {
+  for (;;) {
+    co_await wait(0.0f);
+    note(marks, "tick");
+  }
+}
+
 class RoutineTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -158,6 +181,25 @@ TEST_F(RoutineTest, StopRoutinesEndsThemAll) {
   EXPECT_TRUE(marks.empty());
 }
 
+TEST_F(RoutineTest, ARoutineThatStopsItsOwnersRoutinesEndsAtItsNextWait) {
+  bool otherEnded = false;
+  owner->startRoutine(stopsItsOwnersRoutines(owner, &marks));
+  owner->startRoutine(guardedWait(&marks, &otherEnded, 0.5f));
+  steps(5);
+  EXPECT_EQ(marks, (Marks{"f0 begin", "f1 stopped"}));
+  EXPECT_TRUE(otherEnded);
+  owner->startRoutine(twoWaits(&marks, 0.1f, 0.1f));
+  steps(3);
+  EXPECT_EQ(marks.back(), "f7 end") << "the owner runs new routines as before";
+}
+
+TEST_F(RoutineTest, AfterARoutineRemovesItsObjectNoOtherRoutineOfItRunsInThatFrame) {
+  owner->startRoutine(destroysItsObject(owner, &marks));
+  owner->startRoutine(marksEachFrame(&marks));
+  steps(3);
+  EXPECT_EQ(marks, (Marks{"f1 destroyed"}));
+}
+
 TEST_F(RoutineTest, ARoutineCanStartAnother) {
   owner->startRoutine(outer(owner, &marks));
   steps(6);
@@ -209,6 +251,30 @@ TEST_F(RoutineWebTest, DoesNotWaitForARequestThatHasAlreadyFinished) {
   setWebClient(nullptr);
   owner->startRoutine(fetchText(&marks, "http://127.0.0.1/names"));
   EXPECT_EQ(marks, (Marks{"f0 asked", "f0 failed no web client"}));
+}
+
+TEST_F(RoutineWebTest, ARoutineThatEndsWhileItWaitsForARequestCancelsTheRequest) {
+  struct Case {
+    const char* how;
+    std::function<void(Component&)> end;
+  };
+  const Case cases[] = {
+      {"its object goes", [](Component& c) { c.object().destroy(); }},
+      {"its owner stops its routines", [](Component& c) { c.stopRoutines(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    client.started.clear();
+    client.cancelled = 0;
+    auto& o = ScreenObject::create("Fetcher").addComponent<Owner>();
+    o.startRoutine(fetchText(&marks, "http://127.0.0.1/names"));
+    step();
+    ASSERT_EQ(client.started.size(), 1u);
+    c.end(o);
+    step();
+    EXPECT_EQ(client.started[0]->state(), WebRequest::State::Cancelled);
+    EXPECT_EQ(client.cancelled, 1);
+  }
 }
 
 TEST_F(RoutineWebTest, EndsSilentlyWhenItsObjectGoesWhileTheRequestRuns) {

@@ -59,8 +59,10 @@ class TweenTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     target = &ScreenObject::create("Target");
+    owner = &ScreenObject::create("Maker").addComponent<testing::Owner>();
   }
   ScreenObject* target = nullptr;
+  testing::Owner* owner = nullptr;  // gives the callbacks
   float x() const { return target->position().x; }
 };
 
@@ -105,8 +107,9 @@ TEST_F(TweenTest, LeavesItsDelayAndCompletesInTheFramesTheirTimesAreReached) {
                                       << c.frameSeconds);
     Runtime::reset();
     auto& o = ScreenObject::create("Target");
+    auto& maker = o.addComponent<testing::Owner>();
     int64_t completedAt = -1, firstMovedAt = -1;
-    tween::moveX(o, 10, c.duration).setEase(Ease::Linear).delay(c.delay).onComplete([&] {
+    tween::moveX(o, 10, c.duration).setEase(Ease::Linear).delay(c.delay).onComplete(maker, [&] {
       completedAt = Time::frameCount();
     });
     for (int i = 0; i < 400 && completedAt < 0; ++i) {
@@ -138,12 +141,13 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     SCOPED_TRACE(c.name);
     Runtime::reset();
     auto& o = ScreenObject::create("Target");
+    auto& maker = o.addComponent<testing::Owner>();
     int stepsDone = 0, completions = 0;
     Tween t = tween::moveX(o, 10, 0.5f)
                   .setEase(Ease::Linear)
                   .loops(c.loops, c.type)
-                  .onStepComplete([&] { ++stepsDone; })
-                  .onComplete([&] { ++completions; });
+                  .onStepComplete(maker, [&] { ++stepsDone; })
+                  .onComplete(maker, [&] { ++completions; });
     for (std::size_t frame = 0; frame < c.xs.size(); ++frame) {
       step(0.25f);
       EXPECT_EQ(o.position().x, c.xs[frame]) << "frame " << frame + 1;
@@ -160,8 +164,8 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
   Tween t = tween::moveX(*target, 10, 0.5f)
                 .setEase(Ease::Linear)
                 .loops(-1, LoopType::Yoyo)
-                .onStepComplete([&] { ++stepsDone; })
-                .onComplete([&] { ++completions; });
+                .onStepComplete(*owner, [&] { ++stepsDone; })
+                .onComplete(*owner, [&] { ++completions; });
   steps(21, 0.25f);
   EXPECT_EQ(stepsDone, 10);
   EXPECT_EQ(x(), 5);
@@ -193,8 +197,8 @@ TEST_F(TweenTest, KillStopsWhereItStandsWithoutCallbacks) {
   int calls = 0;
   Tween t = tween::moveX(*target, 10, 1)
                 .setEase(Ease::Linear)
-                .onStepComplete([&] { ++calls; })
-                .onComplete([&] { ++calls; });
+                .onStepComplete(*owner, [&] { ++calls; })
+                .onComplete(*owner, [&] { ++calls; });
   steps(3);
   t.kill();
   float stoppedAt = x();
@@ -226,7 +230,7 @@ TEST_F(TweenTest, KillAllStopsEveryTweenOfOneObjectOnly) {
 
 TEST_F(TweenTest, ATweenOfADestroyedObjectEndsSilently) {
   int calls = 0;
-  Tween t = tween::moveX(*target, 10, 0.5f).onStepComplete([&] { ++calls; }).onComplete([&] { ++calls; });
+  Tween t = tween::moveX(*target, 10, 0.5f).onStepComplete(*owner, [&] { ++calls; }).onComplete(*owner, [&] { ++calls; });
   step();
   target->destroy();
   steps(10);
@@ -234,9 +238,45 @@ TEST_F(TweenTest, ATweenOfADestroyedObjectEndsSilently) {
   EXPECT_FALSE(t.active());
 }
 
+// A component that counts its tween's callbacks in itself: a call after it went would touch
+// freed memory.
+class CountsCallbacks : public Component {
+ public:
+  void animate(ScreenObject& target) {
+    tween::moveX(target, 10, 0.5f).onStepComplete(*this, [this] { ++calls; }).onComplete(*this, [this] { ++calls; });
+  }
+  int calls = 0;
+};
+
+TEST_F(TweenTest, ATweensCallbacksGoWithTheComponentThatMadeThem) {
+  target->keepAcrossScreens();
+  Screens::add({"TweenTest.Maker", 9301, [] {}});
+  Screens::add({"TweenTest.Next", 9302, [] {}});
+  Screens::load("TweenTest.Maker");
+  step();
+  auto& maker = ScreenObject::create("Maker").addComponent<CountsCallbacks>();
+  maker.animate(*target);
+  step();
+  Screens::load("TweenTest.Next");
+  steps(10);
+  EXPECT_LT(x(), 10) << "the tween was killed with its maker, where it stood";
+}
+
+TEST_F(TweenTest, ATweenWhoseMakerIsRemovedStopsInThatFrameWithoutItsCallbacks) {
+  int calls = 0;
+  Tween t = tween::moveX(*target, 10, 0.3f).setEase(Ease::Linear).onComplete(*owner, [&] { ++calls; });
+  steps(2);
+  const float stoppedAt = x();
+  owner->object().destroy();
+  steps(5);
+  EXPECT_EQ(x(), stoppedAt);
+  EXPECT_FALSE(t.active());
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TweenTest, CompletesOnce) {
   int completions = 0;
-  tween::scale(*target, 2, 0.3f).onComplete([&] { ++completions; });
+  tween::scale(*target, 2, 0.3f).onComplete(*owner, [&] { ++completions; });
   steps(10);
   EXPECT_EQ(completions, 1);
 }

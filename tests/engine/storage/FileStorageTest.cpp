@@ -5,7 +5,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
@@ -24,8 +28,21 @@ Bytes filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); 
 
 class FileStorageTest : public ::testing::Test {
  protected:
+  // The names in the folder, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
   TempFolder folder;
   std::string path = folder.file("save.online");
+  // A file outside the data folder that links inside it point to.
+  TempFolder outside;
+  std::string victim = outside.file("victim");
 };
 
 TEST_F(FileStorageTest, ReadsAWholeFile) {
@@ -62,7 +79,7 @@ TEST_F(FileStorageTest, RefusesFilesAboveTheCap) {
 TEST_F(FileStorageTest, ReplaceCreatesTheFileAndLeavesNoTemporary) {
   ASSERT_TRUE(replaceFile(path, {9, 8, 7}).ok);
   EXPECT_EQ(fileBytes(path), Bytes({9, 8, 7}));
-  EXPECT_FALSE(fileExists(path + ".tmp"));
+  EXPECT_EQ(names(), std::vector<std::string>{"save.online"});
 }
 
 TEST_F(FileStorageTest, ReplaceLeavesNothingOfALongerOldFile) {
@@ -71,17 +88,69 @@ TEST_F(FileStorageTest, ReplaceLeavesNothingOfALongerOldFile) {
   EXPECT_EQ(fileBytes(path), filled(10, 2));
 }
 
-TEST_F(FileStorageTest, ReplaceOverwritesATemporaryLeftByACrash) {
+TEST_F(FileStorageTest, ReplaceNeverWritesIntoAFileThatIsAlreadyThere) {
   writeBytes(path + ".tmp", filled(500, 3));
+  writeBytes(path + ".tmp-1-1", filled(500, 3));
   ASSERT_TRUE(replaceFile(path, filled(4, 4)).ok);
   EXPECT_EQ(fileBytes(path), filled(4, 4));
-  EXPECT_FALSE(fileExists(path + ".tmp"));
+  EXPECT_EQ(fileBytes(path + ".tmp"), filled(500, 3));
+  EXPECT_EQ(fileBytes(path + ".tmp-1-1"), filled(500, 3));
+}
+
+TEST_F(FileStorageTest, StaleTemporariesOfThisSaveAreRemovedAndNothingElse) {
+  writeBytes(path, {1});
+  writeBytes(path + ".tmp-123-4", filled(10, 3));
+  writeBytes(path + ".unreadable-1", {2});
+  writeBytes(folder.file("other.tmp-1-1"), {3});
+  writeBytes(victim, {7});
+  ::symlink(victim.c_str(), (path + ".tmp-9-9").c_str());
+  removeStaleTemporaries(path);
+  EXPECT_EQ(names(), (std::vector<std::string>{"other.tmp-1-1", "save.online", "save.online.unreadable-1"}));
+  EXPECT_EQ(fileBytes(victim), Bytes({7}));
+}
+
+// Links planted at every name a save could use: the save, its temporaries, the kept-aside names.
+// Nothing outside the folder changes, and the save is whole.
+TEST_F(FileStorageTest, LinksInTheFolderAreNeverFollowed) {
+  writeBytes(victim, {7, 7, 7});
+  for (int number = 1; number <= 400; ++number) {
+    std::string name = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(number);
+    ASSERT_EQ(::symlink(victim.c_str(), name.c_str()), 0);
+  }
+  for (int number = 1; number <= 3; ++number) {
+    ::symlink(victim.c_str(), (path + ".unreadable-" + std::to_string(number)).c_str());
+  }
+  ::symlink(victim.c_str(), path.c_str());
+
+  ReadResult read = readFile(path, 1024);
+  EXPECT_EQ(read.status, ReadStatus::Failed);
+  EXPECT_NE(read.error.find("is a link"), std::string::npos) << read.error;
+
+  Outcome replaced = replaceFile(path, {1, 2});
+  if (replaced.ok) {
+    EXPECT_EQ(fileBytes(path), Bytes({1, 2}));
+  } else {
+    EXPECT_NE(replaced.error.find("cannot create"), std::string::npos) << replaced.error;
+  }
+  ::unlink(path.c_str());
+  ::symlink(victim.c_str(), path.c_str());
+  KeepAsideResult kept = keepAside(path);
+  ASSERT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(kept.keptPath, path + ".unreadable-4");
+  EXPECT_EQ(fileBytes(victim), Bytes({7, 7, 7}));
+}
+
+TEST_F(FileStorageTest, APipeInPlaceOfTheFileIsAFailureNotAWait) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  ReadResult read = readFile(path, 1024);
+  EXPECT_EQ(read.status, ReadStatus::Failed);
+  EXPECT_NE(read.error.find("not a regular file"), std::string::npos) << read.error;
 }
 
 TEST_F(FileStorageTest, ReplaceIntoAMissingFolderFails) {
   Outcome outcome = replaceFile(folder.file("gone/save.online"), {1});
   EXPECT_FALSE(outcome.ok);
-  EXPECT_NE(outcome.error.find("gone/save.online.tmp"), std::string::npos) << outcome.error;
+  EXPECT_NE(outcome.error.find("gone/save.online.tmp-"), std::string::npos) << outcome.error;
 }
 
 TEST_F(FileStorageTest, AWriteCutShortLeavesTheOldFile) {
@@ -97,7 +166,7 @@ TEST_F(FileStorageTest, AWriteCutShortLeavesTheOldFile) {
   });
   EXPECT_EQ(answer, "");
   EXPECT_EQ(fileBytes(path), filled(20, 5));
-  EXPECT_FALSE(fileExists(path + ".tmp"));
+  EXPECT_EQ(names(), std::vector<std::string>{"save.online"});
 }
 
 TEST_F(FileStorageTest, AReadOnlyFolderRefusesChangesAndKeepsTheFile) {
@@ -130,6 +199,28 @@ TEST_F(FileStorageTest, KeepAsideMovesTheFileToAFreeName) {
   EXPECT_EQ(second.keptPath, path + ".unreadable-2");
   EXPECT_EQ(fileBytes(first.keptPath), Bytes({1}));
   EXPECT_EQ(fileBytes(second.keptPath), Bytes({2}));
+}
+
+TEST_F(FileStorageTest, KeepAsideFindsANameWhenTheNumberedOnesAreAllTaken) {
+  for (int number = 1; number <= 999; ++number) writeBytes(path + ".unreadable-" + std::to_string(number), {0});
+  writeBytes(path, {5, 6});
+  KeepAsideResult kept = keepAside(path);
+  ASSERT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(kept.keptPath.rfind(path + ".unreadable-", 0), 0u) << kept.keptPath;
+  EXPECT_EQ(fileBytes(kept.keptPath), Bytes({5, 6}));
+  EXPECT_EQ(fileBytes(path + ".unreadable-999"), Bytes({0}));
+  EXPECT_FALSE(fileExists(path));
+}
+
+TEST_F(FileStorageTest, OneLockHoldsAFolderUntilItIsGivenUp) {
+  auto first = std::make_unique<FolderLock>(folder.path());
+  EXPECT_EQ(first->state(), FolderLock::State::Held);
+  FolderLock second(folder.path());
+  EXPECT_EQ(second.state(), FolderLock::State::Taken);
+  EXPECT_NE(second.error().find(folder.path()), std::string::npos) << second.error();
+  first.reset();
+  EXPECT_EQ(FolderLock(folder.path()).state(), FolderLock::State::Held);
+  EXPECT_EQ(FolderLock(folder.file("missing")).state(), FolderLock::State::Unavailable);
 }
 
 TEST_F(FileStorageTest, KeepAsideOfAMissingFileFails) {

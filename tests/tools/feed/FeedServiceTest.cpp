@@ -63,6 +63,15 @@ TEST(PeopleTest, AgesRunFrom18To60OnBothSidesOfTheGamesLimit) {
   EXPECT_GT(ages[26], 0);
 }
 
+TEST(PeopleTest, AYoungestAgeOf26LeavesNobodyYoungEnoughForTheGame) {
+  PeopleRequest request{"old", 1000, {}};
+  request.youngestAge = 26;
+  std::map<int, int> ages;
+  for (const Person& p : makePeople(request)) ++ages[p.age];
+  EXPECT_EQ(ages.begin()->first, 26);
+  EXPECT_EQ(ages.rbegin()->first, 60);
+}
+
 TEST(PeopleTest, TheBirthDateAgreesWithTheAge) {
   const int64_t today = PeopleRequest{}.today;
   for (const Person& p : makePeople({"dates", 300, {}})) {

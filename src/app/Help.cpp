@@ -1,0 +1,63 @@
+#include "app/Help.h"
+
+namespace rps {
+
+const char* helpText() {
+  return R"(rps: a rock-paper-scissors game, in a window or headless on a driver script.
+
+usage: rps [flags]
+       rps --headless --script FILE [flags]
+
+Flags:
+  --headless --script FILE  no window: a virtual clock driven by the script FILE (commands below)
+  --seed N                  seeds the one random source; a whole run repeats
+  --data-dir DIR            the folder of the save file and of the stand-in social sign-in's
+                            remembered login (default: the platform's per-app folder)
+  --region CC               the device region, a two-letter code; TR gives the Turkish texts
+  --screen WxH              the window or virtual screen in pixels (default 540x960)
+  --feed URL                the random-user service's base address (http or https); without it
+                            the game serves its own on a free 127.0.0.1 port
+                            (build/rps-feed --port N runs that service alone)
+  --frame-dt S              headless frame step in seconds, above 0 and at most 1 (default 1/60)
+  --start NAME              open this screen first (development and tests): SignInScene (the
+                            sign-in screen, the usual first screen), WelcomeScene (the menu) or
+                            GameScreen (a match)
+  --mode N                  the game mode before the first screen opens: 0 against a drawn
+                            opponent, 1 two players on one device
+  --trace                   also log engine events: sounds, screen loads, web requests, stand-in
+                            SDK calls
+  --help, -h                this text
+
+Keys (in a window):
+  Escape                    the back key: closes the topmost panel or pop-up; on the menu with
+                            nothing open it leaves the game; in a two-player match it pauses
+  A, S, D                   player one's rock, paper, scissors (the blue buttons)
+  J, K, L                   player two's rock, paper, scissors (the red buttons, two players)
+
+Script commands (one a line; '#' starts a comment):
+  wait S                    run frames for S seconds of unscaled time (the game clock moves by
+                            S x its rate)
+  until TEXT [S]            run frames until a log line containing TEXT appears; fail after S
+                            seconds (default 30); TEXT may be quoted
+  tap NAME                  press and release at the centre of the shown object whose name or
+                            tag is NAME; a path OUTER/INNER picks INNER below OUTER
+  press NAME                the first half of a tap
+  release NAME              the second half of a tap, over NAME
+  release-nothing           the second half of a tap, over nothing
+  key back                  the platform's back key (also key a, s, d, j, k, l)
+  print NAME                one line: shown, world position, scale, rotation, alpha and, where
+                            they apply, text, sprite, colour, enabled
+  screenshot FILE           render the current frame to a PNG
+  ad close, ad reward       answer the stand-in advert: close it, or watch it to its reward
+  login accept, login cancel
+                            answer the stand-in social login dialog
+  quit                      end the run
+
+Headless, every log line goes to stdout as "UNSCALED GAME LEVEL text": both clocks in seconds
+with 3 decimals, then I, W, E (or T for --trace). A line that cannot be carried out prints an
+error naming the line and the run exits with code 2; when the game leaves by itself (the back
+key on the menu) the run ends there.
+)";
+}
+
+}  // namespace rps
