@@ -3,6 +3,7 @@
 // recording sound device, the game's assets, the log caught line by line, a save manager on a
 // temporary folder of the test's own, and the game clock driven by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -40,8 +41,10 @@ class GameFixture : public ::testing::Test {
     previousSink = log::setSink([this](log::Level level, std::string_view text) {
       lines.push_back({level, std::string(text), Runtime::get().gameTime()});
     });
+    // One folder per test and process: other test runs (other build trees) may run the same test.
     dataDir = std::filesystem::temp_directory_path() /
-              (folderPrefix_ + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              (folderPrefix_ + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     saves = std::make_unique<SaveManager>(dataDir.string());
