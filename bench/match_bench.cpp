@@ -5,12 +5,12 @@
 
 #include "engine/core/Runtime.h"
 #include "match/GameControls.h"
-#include "match/Settings.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screens.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 
 namespace {
 

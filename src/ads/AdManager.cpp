@@ -1,14 +1,13 @@
 #include "ads/AdManager.h"
 
 #include "BuildSettings.h"
-#include "match/Settings.h"
-#include "menu/ButtonEvents.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
 #include "profile/HeaderControl.h"
 #include "profile/Purse.h"
 #include "profile/SaveManager.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -22,17 +21,10 @@ auto whileAlive(ComponentRef<AdManager> manager, Call call) {
   };
 }
 
-void pause(const char* name) {
-  if (AudioManager* sounds = AudioManager::find()) sounds->Pause(name);
-}
-void unPause(const char* name) {
-  if (AudioManager* sounds = AudioManager::find()) sounds->UnPause(name);
-}
-
 }  // namespace
 
 void AdManager::created() {
-  if (!instance.lock())
+  if (!live())
     becomeTheOne();
   else
     object().destroy();
@@ -41,7 +33,7 @@ void AdManager::created() {
 }
 
 void AdManager::becomeTheOne() {
-  instance = ref<AdManager>();
+  publishReplacing();
   ads::sdk().initialize([] {});
   bannerAdID = build::kBannerAdUnit;
   intersitialsID = build::kInterstitialAdUnit;
@@ -102,16 +94,16 @@ void AdManager::HandleOnAdOpened() {
   log::info("ad openned");
   Time::setRate(0);
   Settings::adShowing = true;
-  pause("backgroundSound");
-  pause("searchingOpponent");
+  sound::pause("backgroundSound");
+  sound::pause("searchingOpponent");
 }
 
 void AdManager::HandleOnAdClosed() {
   Time::setRate(1);
   Settings::adShowing = false;
-  unPause("backgroundSound");
-  unPause("vsSound");
-  unPause("searchingOpponent");
+  sound::unPause("backgroundSound");
+  sound::unPause("vsSound");
+  sound::unPause("searchingOpponent");
   LoadIntersitials();
 }
 
@@ -150,7 +142,7 @@ void AdManager::ShowRewardedAd() {
     log::info("ad is showing");
     return;
   }
-  if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(Settings::turkish() ? "Reklam Yok!" : "No Ads!");
+  if (warnPlayer) warnPlayer(Settings::turkish() ? "Reklam Yok!" : "No Ads!");
   LoadRewardedAd();
   log::error("ad is not loaded yet");
 }

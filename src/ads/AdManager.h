@@ -1,8 +1,9 @@
 #pragma once
 // Runs the game's adverts: one banner, interstitial adverts at fixed moments of play and
 // rewarded adverts that pay coins. One ad manager lives for the whole run of the app; callers
-// reach it through `instance`. While an interstitial covers the screen the game clock stands
+// reach it through `live()`. While an interstitial covers the screen the game clock stands
 // still, Settings::adShowing is true and the long-running sounds are paused.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@
 
 namespace rps {
 
-class AdManager : public Component {
+class AdManager : public Component, public Published<AdManager> {
  public:
   std::string bannerAdID;
   std::string intersitialsID;
@@ -19,10 +20,10 @@ class AdManager : public Component {
   std::shared_ptr<ads::BannerView> bannerView;
   std::shared_ptr<ads::InterstitialAd> interstitial;
   std::shared_ptr<ads::RewardedAd> rewardedAd;
+  // Shows a warning to the player (the menu's pop-up); set with the screen.
+  std::function<void(const std::string&)> warnPlayer;
 
-  // The one live ad manager; empty until the first one starts.
-  static inline ComponentRef<AdManager> instance;
-  static AdManager* live() { return instance.lock().get(); }
+  // live(): the one live ad manager; empty until the first one starts.
 
   // "show" or "hide" the current banner; any other word, or no banner yet: nothing.
   void SetBannerAdPosition(const std::string& durum);

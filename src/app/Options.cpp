@@ -26,9 +26,12 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 }  // namespace
 
+bool parseScreenSize(const std::string& text, int& width, int& height) { return parseSize(text, width, height); }
+
 const char* usage() {
   return "usage: rps [--headless --script FILE] [--seed N] [--data-dir DIR] [--region CC]\n"
-         "           [--screen WxH] [--feed URL] [--frame-dt S] [--start SCREEN] [--mode 0|1] [--trace]\n";
+         "           [--screen WxH] [--feed URL] [--frame-dt S] [--start SCREEN] [--mode 0|1] [--trace]\n"
+         "           [--assets DIR]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -51,6 +54,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (flag == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
     else if (flag == "--feed") { if (!value(o.feed)) return std::nullopt; }
     else if (flag == "--start") { if (!value(o.start)) return std::nullopt; }
+    else if (flag == "--assets") { if (!value(o.assets.emplace())) return std::nullopt; }
     else if (flag == "--region") {
       if (!value(v)) return std::nullopt;
       if (v.size() != 2 || !std::isalpha(static_cast<unsigned char>(v[0])) || !std::isalpha(static_cast<unsigned char>(v[1]))) {

@@ -16,6 +16,7 @@ struct Options {
   float frameSeconds = 1.0f / 60.0f;
   std::string start;           // a screen to open first
   std::optional<int> mode;
+  std::optional<std::string> assets;  // the asset root; empty: names as they are (the working folder)
   bool trace = false;
   bool help = false;
 };
@@ -23,5 +24,7 @@ struct Options {
 // Parses argv; on a bad flag returns nullopt and writes the reason to `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usage();
+// WIDTHxHEIGHT ("540x960"), each side 64 to 8192 pixels.
+bool parseScreenSize(const std::string& text, int& width, int& height);
 
 }  // namespace rps

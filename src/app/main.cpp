@@ -1,6 +1,7 @@
 // The game's entry point: reads the flags, chooses the backend (a window, or headless with the
 // script driver), boots the services the screens rely on and opens the first screen.
 #include <SDL_error.h>
+#include <SDL_main.h>
 #include <SDL_misc.h>
 
 #include <algorithm>
@@ -8,28 +9,35 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/Help.h"
+#include "app/HeadlessCommands.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
+#include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/VirtualPads.h"
+#include "engine/sdl/SystemLog.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screens.h"
 #include "platform/Text.h"
+#include "platform/Vibration.h"
 #include "platform/Web.h"
+#include "profile/DeviceSettingsFile.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 // A phone build has neither the headless driver nor the local random-user service.
 #if defined(__ANDROID__)
 #include "engine/android/AndroidOs.h"
@@ -76,14 +84,9 @@ void installHeadlessLog(ScriptDriver& driver) {
 }
 #endif
 
-void installConsoleLog() {
-  log::setSink([](log::Level level, std::string_view text) {
-    std::printf("%c %.*s\n", log::levelLetter(level), static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
-  });
-}
-
+// The device settings are read here, once the log shows what went wrong with them.
 void openFirstScreen(const Options& options) {
+  if (DeviceSettingsFile* deviceSettings = DeviceSettingsFile::instance) deviceSettings->Load();
   if (options.mode) Settings::gameMode = *options.mode;
   if (!options.start.empty()) Screens::load(options.start);
   else if (Screens::exists(0)) Screens::load(0);
@@ -91,7 +94,7 @@ void openFirstScreen(const Options& options) {
 }
 
 #if !RPS_PHONE
-int runHeadless(const Options& options, SaveManager& saves, const std::string& dataDir) {
+int runHeadless(const Options& options, const std::string& dataDir) {
   std::error_code folderCheck;
   if (std::filesystem::is_directory(options.script, folderCheck)) {
     std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
@@ -112,6 +115,10 @@ int runHeadless(const Options& options, SaveManager& saves, const std::string& d
   stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
+  VirtualPads pads;
+  driver.setPadButtons([&pads](int pad, const std::string& button, bool down, std::string& e) {
+    return pads.set(pad, button, down, e);
+  });
   SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
@@ -120,6 +127,7 @@ int runHeadless(const Options& options, SaveManager& saves, const std::string& d
   ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
+  addDeviceCommands(driver, *devices);
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -127,7 +135,6 @@ int runHeadless(const Options& options, SaveManager& saves, const std::string& d
   // so game time does not race ahead of a download.
   const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
   driver.setBeforeFrame([&web, frameMilliseconds] { web.waitForActivity(frameMilliseconds); });
-  (void)saves;
   openFirstScreen(options);
   int code = driver.run(script);
   setWebClient(nullptr);
@@ -146,6 +153,9 @@ int runWindow(const Options& options, const std::string& dataDir) {
     return 1;
   }
   window->install();
+  GamepadInput pads;
+  window->onEvent = [&pads](const SDL_Event& event) { pads.handle(event); };
+  vibration::setVibrator(&pads);
   SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   AdSdkStandIn adverts;
@@ -165,11 +175,15 @@ int runWindow(const Options& options, const std::string& dataDir) {
 #endif
   CurlWebClient web([&window](const std::vector<unsigned char>& bytes) { return window->renderDevice().decodeImage(bytes); });
   // A phone has no CA file of its own: the game ships one.
-  web.useCaFile(caFileWhenSystemHasNone(assets::path("cacert.pem")));
+  if (!systemHasCaRoots()) {
+    if (std::optional<std::string> roots = assets::read("cacert.pem")) web.useCaRoots(std::move(*roots));
+    else log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
+  }
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
   openFirstScreen(options);
   window->run();
+  vibration::setVibrator(nullptr);
   setWebClient(nullptr);
   social::setSdk(nullptr);
   Runtime::reset();
@@ -180,6 +194,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
 
 }  // namespace
 
+// SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
@@ -192,8 +207,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   log::setTracing(options->trace);
-  if (!options->headless) installConsoleLog();
-  assets::setRoot(RPS_ASSET_DIR);
+  if (!options->headless) installSystemLog();
+  assets::setRoot(options->assets.value_or(RPS_ASSET_DIR));
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
   screens::registerAll();
@@ -213,6 +228,10 @@ int main(int argc, char** argv) {
   SaveManager saves(dataDir);
   SaveManager::registerInstance(&saves);
   saves.claimFolder();
+  DeviceSettingsFile deviceSettings(dataDir);
+  DeviceSettingsFile::registerInstance(&deviceSettings);
+  // The app may be closed while it is away without a word: what is not on disk is written then.
+  Runtime::get().onBackground = [&saves] { saves.SaveIfChanged(); };
 
   // The random-user feed: --feed names it; otherwise a build whose feed is this machine's
   // loopback address serves it itself, on a free port, so the game plays with no network.
@@ -235,6 +254,6 @@ int main(int argc, char** argv) {
     if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
     else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, saves, dataDir) : runWindow(*options, dataDir);
+  return options->headless ? runHeadless(*options, dataDir) : runWindow(*options, dataDir);
 #endif
 }

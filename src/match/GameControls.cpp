@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "match/BlowBuzz.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
-#include "match/Settings.h"
 #include "match/Winner.h"
 #include "match/WinnerScreen.h"
-#include "menu/WarningCanvas.h"
+#include "matchmaking/OpponentPortrait.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -18,18 +18,17 @@
 #include "platform/Web.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
-#include "matchmaking/OpponentPortrait.h"
+#include "presentation/Label.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
 #include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
-
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
 
 float width(const ScreenObject* o) { return o->spriteBounds().w; }
 float height(const ScreenObject* o) { return o->spriteBounds().h; }
@@ -39,11 +38,6 @@ float firstChildHeight(const ScreenObject* bar) {
   const ScreenObject* first = bar->child(0);
   return first ? height(first) : 0.0f;
 }
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
-
 
 PlayerData* loadRecord() {
   SaveManager* saves = SaveManager::instance;
@@ -55,15 +49,42 @@ PlayerData* loadRecord() {
 // ---- set-up ------------------------------------------------------------------------------------
 
 void GameControls::created() {
-  if (!instance.lock()) instance = ref<GameControls>();
+  checkWiring();
+  publishUnlessLive();
   setUp();
 }
 
+void GameControls::checkWiring() const {
+  Wiring("GameControls")
+      // the hands and their pictures
+      .require(leftHand, "leftHand")
+      .require(rightHand, "rightHand")
+      .require(kagit, "kagit")
+      .require(makas, "makas")
+      .require(crashImage, "crashImage")
+      // the players' badges, bars, pictures and names
+      .require(p1Sprite, "p1Sprite")
+      .require(p2Sprite, "p2Sprite")
+      .require(cpuSprite, "cpuSprite")
+      .require(p1HealthBarPrefab, "p1HealthBarPrefab")
+      .require(opponentHealthBarPrefab, "opponentHealthBarPrefab")
+      .require(meImage, "meImage")
+      .require(opponentImage, "opponentImage")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText")
+      // the buttons
+      .require(p1KeyButtons, "p1KeyButtons")
+      .require(opponentKeyButtons, "opponentKeyButtons")
+      .require(pauseButton, "pauseButton")
+      // the overlays
+      .require(pauseScreen, "pauseScreen")
+      .require(winnerScreen, "winnerScreen")
+      .require(warningCanvas, "warningCanvas");
+}
+
 void GameControls::setUp() {
-  GameResolution* res = GameResolution::live();
-  const float camWidth = res ? res->camWidth : 5.625f;
-  const float camHeight = res ? res->camHeight : 10.0f;
-  const float a = res ? res->deviceScreenAspect : 0.5625f;
   const bool twoPlayers = Settings::gameMode == 1;
 
   if (twoPlayers) {
@@ -76,13 +97,16 @@ void GameControls::setUp() {
 
   ScreenObject& root = object();
   tween::scale(root, 2.0f, 1.5f).from();
+  builtScale = root.localScale();
 
   defaultSprite = leftHand->sprite()->sprite;
 
   p1Healthbar = &p1HealthBarPrefab(root);
-  p1Healthbar->setPosition({-camWidth / 2, camHeight - firstChildHeight(p1Healthbar) - 0.65f, 0});
   opponentHealthBar = &opponentHealthBarPrefab(root);
-  opponentHealthBar->setPosition({camWidth / 2, camHeight - firstChildHeight(opponentHealthBar) - 0.65f, 0});
+  // Measured once, as the screen is built (the screen's growing entrance included): a re-fit
+  // places by the same measures, so it lays out what a screen built at the new size would.
+  p1BarHeight = firstChildHeight(p1Healthbar);
+  opponentBarHeight = firstChildHeight(opponentHealthBar);
 
   opponentTimeBarHolder = opponentHealthBar->findChild("timeBarHolder");
   meTimeBarHolder = p1Healthbar->findChild("timeBarHolder");
@@ -100,20 +124,14 @@ void GameControls::setUp() {
   if (p2Sprite && p2Sprite != selectedModeSprite) p2Sprite->setShown(false);
   if (cpuSprite && cpuSprite != selectedModeSprite) cpuSprite->setShown(false);
 
-  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar) {
-    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
-    Vec3 p = badge->position();
-    badge->setPosition({p.x, bar->position().y - firstChildHeight(bar) - 0.5f, p.z});
-  };
-  placeBadge(p1Sprite, p1Healthbar);
-  placeBadge(selectedModeSprite, opponentHealthBar);
-
+  const float a = GameResolution::current().aspect;
+  // The hands' pictures are made for this aspect, so that this scale gives them the same width
+  // on every screen.
   rightHand->setLocalScale({a, a, 0});
   leftHand->setLocalScale({a, a, 0});
-  rightHand->setPosition({camWidth + width(rightHand) / 2, 0, 0});
-  leftHand->setPosition({-width(leftHand) / 2 - camWidth, 0, 0});
-  rhPos = rightHand->position();
-  lhPos = leftHand->position();
+  rightHandWidth = width(rightHand);
+  leftHandWidth = width(leftHand);
+  fitToScreen();
 
   for (ScreenObject* hand : {leftHand, rightHand}) tween::tint(*hand, Color{0, 0, 0, 1}, 2.0f).from().delay(1.0f);
 
@@ -135,11 +153,54 @@ void GameControls::setUp() {
   Settings::gameOver = false;
 }
 
+// The bars, the badges and the hands, placed by the screen's measures: at set-up and again
+// whenever the screen changes size.
+void GameControls::fitToScreen() {
+  const auto [a, camWidth, camHeight] = GameResolution::current();
+
+  p1Healthbar->setPosition({-camWidth / 2, camHeight - p1BarHeight - 0.65f, 0});
+  opponentHealthBar->setPosition({camWidth / 2, camHeight - opponentBarHeight - 0.65f, 0});
+  auto placeBadge = [&](ScreenObject* badge, ScreenObject* bar, float barHeight) {
+    badge->setLocalScale({0.3f * a, 0.3f * a, 0});
+    Vec3 p = badge->position();
+    badge->setPosition({p.x, bar->position().y - barHeight - 0.5f, p.z});
+  };
+  placeBadge(p1Sprite, p1Healthbar, p1BarHeight);
+  placeBadge(selectedModeSprite, opponentHealthBar, opponentBarHeight);
+
+  rhPos = {camWidth + rightHandWidth / 2, 0, 0};
+  lhPos = {-leftHandWidth / 2 - camWidth, 0, 0};
+  if (idle) {
+    rightHand->setPosition(rhPos);
+    leftHand->setPosition(lhPos);
+  }
+}
+
+void GameControls::screenResized() {
+  // Placed as the set-up placed them, under the screen's entrance scale, so the match looks as
+  // one built at the new size would.
+  ScreenObject& root = object();
+  const Vec3 scale = root.localScale();
+  root.setLocalScale(builtScale);
+  fitToScreen();
+  root.setLocalScale(scale);
+  if (idle) return;
+  // A shake holds the hands at the sides of the view, which have moved.
+  const float camWidth = GameResolution::current().camWidth;
+  rightHand->setPosition({camWidth / 2 + width(rightHand) / 2 - 1, rightHand->position().y, 0});
+  leftHand->setPosition({-camWidth / 2 - width(leftHand) / 2 + 1, leftHand->position().y, 0});
+}
+
+// Away from a two-player match, the match waits on its pause screen, opened as the back key
+// opens it (no advert while the player is not even looking).
+void GameControls::appBackground() {
+  if (Settings::gameMode != 1 || !pauseScreen || pauseScreen->shownSelf()) return;
+  if (winnerScreen && winnerScreen->shownSelf()) return;
+  showPauseScreen();
+}
+
 void GameControls::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  PlayerData* record = loadRecord();
-  meImage->image()->sprite =
-      playerPicture(record && record->isGuestPlayer, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 
@@ -199,8 +260,7 @@ void GameControls::setButtonsEnabled(ScreenObject* keyButtons, bool enabled) {
 
 void GameControls::ShakeHands() {
   idle = false;
-  GameResolution* res = GameResolution::live();
-  const float camWidth = res ? res->camWidth : 5.625f;
+  const float camWidth = GameResolution::current().camWidth;
   rightHand->setPosition({camWidth / 2 + width(rightHand) / 2 - 1, 0, 0});
   leftHand->setPosition({-camWidth / 2 - width(leftHand) / 2 + 1, 0, 0});
 
@@ -218,7 +278,7 @@ void GameControls::ShakeHands() {
 
 void GameControls::ShakeStarted() {
   int before = shakeCount++;
-  if (before % 2 == 1) play("shakeSound");
+  if (before % 2 == 1) sound::play("shakeSound");
 }
 
 SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const {
@@ -228,7 +288,7 @@ SpriteRef GameControls::spriteFor(const std::optional<std::string>& move) const 
 }
 
 void GameControls::ShakeFinished() {
-  play("moveSound");
+  sound::play("moveSound");
   leftHand->sprite()->sprite = spriteFor(p1Move);
   rightHand->sprite()->sprite = spriteFor(opponentMove);
   ScreenObject* winner = Winner::Compare(p1Move, opponentMove, leftHand, rightHand);
@@ -242,8 +302,7 @@ void GameControls::ShakeFinished() {
 }
 
 void GameControls::Hit(ScreenObject* winner) {
-  GameResolution* res = GameResolution::live();
-  const float camWidth = res ? res->camWidth : 5.625f;
+  const float camWidth = GameResolution::current().camWidth;
   ScreenObject* hand = nullptr;
   float targetX = 0;
   if (winner->name() == "leftHand") {
@@ -271,10 +330,9 @@ std::string GameControls::painSound(const ScreenObject* hand) const {
 }
 
 void GameControls::Vurdu(ScreenObject* hand) {
-  play(painSound(hand));
+  sound::play(painSound(hand));
 
-  GameResolution* res = GameResolution::live();
-  const float a = res ? res->deviceScreenAspect : 0.5625f;
+  const float a = GameResolution::current().aspect;
   if (!crashSprites.empty())
     crashImage->sprite()->sprite =
         crashSprites[static_cast<std::size_t>(Random::range(0, static_cast<int>(crashSprites.size())))];
@@ -285,13 +343,14 @@ void GameControls::Vurdu(ScreenObject* hand) {
                                : leftHand->position().x + width(leftHand) - crashWidth / 2;
   crashImage->setPosition({x, 0, 0});
   tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
+  BlowBuzz::blowLanded(playerStruck);
 
   if (!playerStruck) {
-    play(p1Move.value_or("") + "Sound");
+    sound::play(p1Move.value_or("") + "Sound");
     opponentHealthBar->getComponent<HealthBar>()->getDemage();
     ++opDemageCount;
   } else {
-    play(opponentMove.value_or("") + "Sound");
+    sound::play(opponentMove.value_or("") + "Sound");
     p1Healthbar->getComponent<HealthBar>()->getDemage();
     ++p1DemageCount;
   }
@@ -335,13 +394,13 @@ void GameControls::ShowWinner(const std::string& v) {
   if (winnerScreen)
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
   if (!twoPlayers && v == "p1") {
-    play("victorySound");
+    sound::play("victorySound");
     if (PlayerData* record = loadRecord()) {
       record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
       SaveManager::instance->Save();
     }
   }
-  if (twoPlayers) play("victorySound");
+  if (twoPlayers) sound::play("victorySound");
 }
 
 // ---- each frame ----------------------------------------------------------------------------------

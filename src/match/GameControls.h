@@ -15,7 +15,7 @@ namespace rps {
 
 class PauseScreen;
 
-class GameControls : public Component {
+class GameControls : public Component, public Published<GameControls> {
  public:
   // References set with the screen. They point at objects of the match screen, which live
   // exactly as long as this controller.
@@ -44,9 +44,7 @@ class GameControls : public Component {
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
 
-  // The live match controller; published at set-up.
-  static inline ComponentRef<GameControls> instance;
-  static GameControls* live() { return instance.lock().get(); }
+  // live(): the live match controller; published at set-up.
 
   void P1SelectMove(const std::string& move);
   void OpponentSelectMove(const std::string& move);
@@ -59,6 +57,8 @@ class GameControls : public Component {
 
   void created() override;
   void update() override;
+  void screenResized() override;
+  void appBackground() override;
 
   // Read-outs for tests and the driver.
   const std::optional<std::string>& playerMove() const { return p1Move; }
@@ -74,7 +74,9 @@ class GameControls : public Component {
   ScreenObject* opponentTimeBar() const { return opponentTimeBarHolder; }
 
  private:
+  void checkWiring() const;
   void setUp();
+  void fitToScreen();
   void selectOpMove();
   void SelectMove();
   void ShakeStarted();
@@ -94,6 +96,11 @@ class GameControls : public Component {
   SpriteRef spriteFor(const std::optional<std::string>& move) const;
 
   ScreenObject* selectedModeSprite = nullptr;
+  Vec3 builtScale{1, 1, 1};  // the root's scale as the screen was laid out
+  float p1BarHeight = 0;
+  float opponentBarHeight = 0;
+  float rightHandWidth = 0;
+  float leftHandWidth = 0;
   ScreenObject* p1Healthbar = nullptr;
   ScreenObject* opponentHealthBar = nullptr;
   Vec3 rhPos;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
-#include "match/Settings.h"
 #include "platform/Time.h"
 #include "presentation/GameResolution.h"
+#include "shared/Settings.h"
 
 namespace rps {
 
 void HealthBar::start() {
+  screenResized();
+  if (greenMask) maskCurrentScale = greenMask->localScale().x;
+}
+
+void HealthBar::screenResized() {
   GameResolution* res = GameResolution::live();
   float a = res ? res->deviceScreenAspect : 1.0f;
   object().setLocalScale({a, a, 0});
-  if (greenMask) maskCurrentScale = greenMask->localScale().x;
 }
 
 void HealthBar::getDemage() { step -= static_cast<float>(Settings::healthScaleStep) / maskCurrentScale; }

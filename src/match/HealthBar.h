@@ -13,6 +13,7 @@ class HealthBar : public Component {
   float targetScale() const { return maskCurrentScale * step; }
 
   void start() override;
+  void screenResized() override;
   void update() override;
 
  private:

@@ -19,8 +19,7 @@ void PauseScreen::ResetPosition() {
   if (ImagePart* backdrop = object().image()) backdrop->color.a = backdropAlpha;
   if (menuHolder) {
     tween::killAll(*menuHolder);
-    GameResolution* res = GameResolution::live();
-    const float camHeight = res ? res->camHeight : 10.0f;
+    const float camHeight = GameResolution::current().camHeight;
     menuHolder->setPosition({0, camHeight + 2, 0});
   }
   object().setShown(false);

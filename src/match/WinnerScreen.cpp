@@ -2,25 +2,22 @@
 
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
-#include "match/Settings.h"
+#include "matchmaking/OpponentPortrait.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "presentation/GameResolution.h"
-#include "matchmaking/OpponentPortrait.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
 #include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
 
 // A balloon carries its text label as its child 1.
 void setBalloonText(ScreenObject* balloon, const std::string& text) {
@@ -62,8 +59,7 @@ void WinnerScreen::created() {
 void WinnerScreen::ResetPosition() {
   if (menuHolder) {
     tween::killAll(*menuHolder);
-    GameResolution* res = GameResolution::live();
-    const float camHeight = res ? res->camHeight : 10.0f;
+    const float camHeight = GameResolution::current().camHeight;
     menuHolder->setPosition({0, -2 - camHeight, 0});
   }
   object().setShown(false);
@@ -145,11 +141,7 @@ void WinnerScreen::ShowButtons() {
 }
 
 void WinnerScreen::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  SaveManager* saves = SaveManager::instance;
-  const bool guest = saves && saves->Load().isGuestPlayer;
-  if (meImage && meImage->image())
-    meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
   setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
 }
 

@@ -108,19 +108,16 @@ void readLogin(const json& o, Login& l) {
   read(o, "sha256", l.sha256);
 }
 
-void readDob(const json& o, Dob& d) {
+// A date with an age in whole years: the birth date and the registration.
+template <class Dated>
+void readDated(const json& o, Dated& d) {
   read(o, "date", d.date);
   read(o, "age", d.age);
 }
 
-void readRegistered(const json& o, Registered& r) {
-  read(o, "date", r.date);
-  read(o, "age", r.age);
-}
-
 void readId(const json& o, Id& id) {
   read(o, "name", id.name);
-  if (const json* v = member(o, "value")) id.value = *v;
+  if (const json* v = member(o, "value")) id.value = v->dump();
 }
 
 void readPicture(const json& o, Picture& p) {
@@ -136,8 +133,8 @@ Result readResult(const json& o) {
   readRecord(o, "location", r.location, readLocation);
   read(o, "email", r.email);
   readRecord(o, "login", r.login, readLogin);
-  readRecord(o, "dob", r.dob, readDob);
-  readRecord(o, "registered", r.registered, readRegistered);
+  readRecord(o, "dob", r.dob, readDated<Dob>);
+  readRecord(o, "registered", r.registered, readDated<Registered>);
   read(o, "phone", r.phone);
   read(o, "cell", r.cell);
   readRecord(o, "id", r.id, readId);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "matchmaking/FeedReader.h"
 #include "matchmaking/VS.h"
@@ -17,6 +16,7 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -26,13 +26,6 @@ constexpr float kReentryAbove = 105;    // a picture above this anchored y re-en
 constexpr float kGlidePerSecond = 0.035f;
 // With fewer candidates than this the draw from 1 to n - 2 is empty; the search asks again.
 constexpr std::size_t kFewestPictures = 3;
-
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
-void stop(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Stop(sound);
-}
 
 std::size_t liveChildren(const ScreenObject& o) {
   return static_cast<std::size_t>(
@@ -81,7 +74,7 @@ void FindOpponent::startSearching() {
   opponentUsers = std::make_shared<std::vector<OpponentUser>>();
   startRoutine(loadOpponent());
   showFlags();
-  play("searchingOpponent");
+  sound::play("searchingOpponent");
 }
 
 void FindOpponent::stopSearching() {
@@ -89,7 +82,7 @@ void FindOpponent::stopSearching() {
   if (selectNow) return;
   endFeed();
   elapsedTime = 0;
-  stop("searchingOpponent");
+  sound::stop("searchingOpponent");
   panel->setShown(false);
 }
 
@@ -113,9 +106,7 @@ void FindOpponent::endFeed() {
 // ---- the player's side -----------------------------------------------------------------------
 
 void FindOpponent::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
-  meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
 }
 
 void FindOpponent::showFlags() {
@@ -232,7 +223,7 @@ void FindOpponent::giveUp() {
   log::warning("No opponent found after " + std::to_string(SearchRetries::kMostTries) +
                " more tries; the search waits to be cancelled");
   showSearching(false);
-  stop("searchingOpponent");
+  sound::stop("searchingOpponent");
 }
 
 void FindOpponent::showSearching(bool searching) {
@@ -276,7 +267,7 @@ void FindOpponent::selectOpponent() {
   opponentFlag->setShown(true);
   selectNow = true;
   cancelButton->setShown(false);
-  stop("searchingOpponent");
+  sound::stop("searchingOpponent");
   if (HeaderControl* header = HeaderControl::live()) {
     header->updatePlayerCoin(-Settings::playabledLimit);
   } else {

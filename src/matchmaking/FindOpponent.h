@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "matchmaking/OpponentUser.h"
 #include "matchmaking/Result.h"
 #include "matchmaking/SearchRetries.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Web.h"
+#include "shared/OpponentUser.h"
 
 namespace rps {
 

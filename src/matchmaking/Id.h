@@ -1,6 +1,5 @@
 #pragma once
 // A person's national id in the random-user feed; its value can be any JSON value.
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -8,7 +7,7 @@ namespace rps {
 
 struct Id {
   std::optional<std::string> name;
-  nlohmann::json value;  // stored as read; null when absent
+  std::string value = "null";  // the value as read, in JSON text; "null" when absent
 };
 
 }  // namespace rps

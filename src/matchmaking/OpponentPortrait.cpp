@@ -1,9 +1,9 @@
 #include "matchmaking/OpponentPortrait.h"
 
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Web.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

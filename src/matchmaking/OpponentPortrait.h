@@ -1,8 +1,8 @@
 #pragma once
 // The drawn opponent of the current match and the download of its portrait, shared by the
 // match screen and the result screen.
-#include "matchmaking/OpponentUser.h"
 #include "platform/Routine.h"
+#include "shared/OpponentUser.h"
 
 namespace rps {
 

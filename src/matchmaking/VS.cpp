@@ -1,12 +1,13 @@
 #include "matchmaking/VS.h"
 
-#include "match/Settings.h"
 #include "platform/Display.h"
 #include "platform/Screens.h"
 #include "platform/Tween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
+#include "presentation/Label.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -41,22 +42,34 @@ void setWorldY(ScreenObject& o, float y) {
   o.setPosition({p.x, y, 0});
 }
 
-void setText(ScreenObject* label, const std::optional<std::string>& text) {
-  if (label && label->text()) label->text()->text = Utils::StringReplace(text.value_or(""));
+void setName(ScreenObject* label, const std::optional<std::string>& name) {
+  setText(label, Utils::StringReplace(name.value_or("")));
 }
 
 }  // namespace
 
 void VS::created() {
-  if (!instance.lock()) instance = ref<VS>();
+  publishUnlessLive();
   vsImg->setShown(false);
+  meNameX = meNameText->anchoredPosition().x;
+  opponentNameX = opponentNameText->anchoredPosition().x;
+  fitToScreen();
+}
+
+void VS::screenResized() {
+  // Once it runs, the halves slide to the middle whatever the screen; before, they wait off its
+  // sides as they are now.
+  if (!object().shownSelf()) fitToScreen();
+}
+
+void VS::fitToScreen() {
   const Measures m = measures();
   const float scale = m.aspect * kScalePerAspect;
   object().setLocalScale({scale, scale, 1});
 
   if (Settings::gameMode == 0) {
-    setWorldX(*opponentNameText, m.camWidth * 0.5f + opponentNameText->anchoredPosition().x * 0.5f);
-    setWorldX(*meNameText, -m.camWidth * 0.5f - meNameText->anchoredPosition().x * 0.5f);
+    setWorldX(*opponentNameText, m.camWidth * 0.5f + opponentNameX * 0.5f);
+    setWorldX(*meNameText, -m.camWidth * 0.5f - meNameX * 0.5f);
   }
   rightBg->setPosition({m.camWidth * 0.5f + rightBg->spriteBounds().w * 0.5f, 0, 0});
   leftBg->setPosition({-m.camWidth * 0.5f - leftBg->spriteBounds().w * 0.5f, 0, 0});
@@ -65,8 +78,8 @@ void VS::created() {
 }
 
 void VS::setNames() {
-  setText(meNameText, Settings::userName);
-  setText(opponentNameText, Settings::opponentName);
+  setName(meNameText, Settings::userName);
+  setName(opponentNameText, Settings::opponentName);
   tween::moveLocalX(*opponentNameText, kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
   tween::moveLocalX(*meNameText, -kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
 }

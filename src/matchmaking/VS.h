@@ -10,7 +10,7 @@
 
 namespace rps {
 
-class VS : public Component {
+class VS : public Component, public Published<VS> {
  public:
   // References set with the screen; all objects of the welcome screen.
   ScreenObject* leftBg = nullptr;
@@ -25,10 +25,8 @@ class VS : public Component {
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
 
-  // The live versus screen: registered when none is live, so the welcome screen built last
-  // takes over once the earlier one has gone.
-  static inline ComponentRef<VS> instance;
-  static VS* live() { return instance.lock().get(); }
+  // live(): the live versus screen, registered when none is live, so the welcome screen built
+  // last takes over once the earlier one has gone.
 
   // Runs the presentation, then loads the match screen 4 s of game time later.
   void showVS();
@@ -37,9 +35,15 @@ class VS : public Component {
 
   // The start-up placement.
   void created() override;
+  void screenResized() override;
 
  private:
+  void fitToScreen();
   void setSprites();
+
+  // The names' anchored x as the screen was built, which the placement parks them by.
+  float meNameX = 0;
+  float opponentNameX = 0;
   Routine goGame();
 };
 

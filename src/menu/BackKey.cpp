@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

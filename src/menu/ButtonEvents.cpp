@@ -2,17 +2,17 @@
 
 #include "BuildSettings.h"
 #include "ads/AdManager.h"
-#include "match/Settings.h"
 #include "matchmaking/FindOpponent.h"
 #include "menu/EarnCoins.h"
-#include "menu/WarningCanvas.h"
 #include "platform/Log.h"
 #include "platform/Os.h"
 #include "presentation/AudioManager.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/HeaderControl.h"
 #include "profile/SaveManager.h"
 #include "profile/UserSettings.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kStudioHandle = "corvellastudio";
 constexpr const char* kFacebookPackage = "com.facebook.katana";
 constexpr const char* kInstagramPackage = "com.instagram.android";
-
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
 
 template <class T>
 T* on(ScreenObject* o) {
@@ -33,7 +29,7 @@ T* on(ScreenObject* o) {
 }  // namespace
 
 void ButtonEvents::created() {
-  if (!instance.lock()) instance = ref<ButtonEvents>();
+  publishUnlessLive();
 }
 
 // ---- panels ------------------------------------------------------------------------------------
@@ -79,12 +75,12 @@ void ButtonEvents::showWarning(const std::string& warningText) {
 // ---- coins -------------------------------------------------------------------------------------
 
 void ButtonEvents::showRewardedAd() {
-  play("clickSound");
+  sound::play("clickSound");
   if (AdManager* ads = AdManager::live()) ads->ShowRewardedAd();
 }
 
 void ButtonEvents::openFacebookPage() {
-  play("clickSound");
+  sound::play("clickSound");
   rewardSocialPage(&PlayerData::likedFacebook);
   const bool app = IsAppInstalled(kFacebookPackage);
   os::openUrl(app ? std::string("fb://page/") + build::kFacebookPageId
@@ -92,7 +88,7 @@ void ButtonEvents::openFacebookPage() {
 }
 
 void ButtonEvents::openInstagramPage() {
-  play("clickSound");
+  sound::play("clickSound");
   rewardSocialPage(&PlayerData::likedInstagram);
   const bool app = IsAppInstalled(kInstagramPackage);
   os::openUrl(app ? std::string("instagram://user?username=") + kStudioHandle
@@ -100,7 +96,7 @@ void ButtonEvents::openInstagramPage() {
 }
 
 void ButtonEvents::openYoutube() {
-  play("clickSound");
+  sound::play("clickSound");
   rewardSocialPage(&PlayerData::likedYoutube);
   os::openUrl(std::string(build::kYoutubeWebHost) + "/channel/" + build::kYoutubeChannelId + "?sub_confirmation=1");
 }

@@ -6,11 +6,11 @@
 
 #include "platform/Routine.h"
 #include "platform/Scene.h"
-#include "profile/PlayerData.h"
+#include "shared/PlayerData.h"
 
 namespace rps {
 
-class ButtonEvents : public Component {
+class ButtonEvents : public Component, public Published<ButtonEvents> {
  public:
   // References set with the screen; the panels live exactly as long as this controller.
   ScreenObject* findOpponentCanvas = nullptr;
@@ -19,9 +19,7 @@ class ButtonEvents : public Component {
   ScreenObject* headerControlCanvas = nullptr;
   ScreenObject* warningCanvas = nullptr;
 
-  // The live menu controller; registered when none is live.
-  static inline ComponentRef<ButtonEvents> instance;
-  static ButtonEvents* live() { return instance.lock().get(); }
+  // live(): the live menu controller; registered when none is live.
 
   void showOpponentSearchCanvas();
   void showUserSettingsCanvas();

@@ -6,10 +6,6 @@
 namespace rps {
 namespace {
 
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
-
 // A disabled button also looks it: greyed and faded, with its caption faded.
 void setInteractable(ScreenObject* o, bool on) {
   if (!o || !o->button()) return;
@@ -22,18 +18,18 @@ void setInteractable(ScreenObject* o, bool on) {
 }  // namespace
 
 void EarnCoins::created() {
-  if (!instance.lock()) instance = ref<EarnCoins>();
+  publishUnlessLive();
   popIn.capture(object(), panel);
 }
 
 void EarnCoins::Init() {
-  play("clickSound");
+  sound::play("clickSound");
   popIn.play();
   SetButtonActive();
 }
 
 void EarnCoins::Hide() {
-  play("clickSound");
+  sound::play("clickSound");
   object().setShown(false);
 }
 

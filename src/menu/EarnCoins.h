@@ -2,12 +2,12 @@
 // The earn-coins panel: a rewarded advert (any number of times) and, once each, the studio's
 // Facebook, Instagram and YouTube pages. A social button stays disabled once its reward is
 // taken; the save file remembers it.
-#include "menu/PanelPopIn.h"
 #include "platform/Scene.h"
+#include "presentation/PanelPopIn.h"
 
 namespace rps {
 
-class EarnCoins : public Component {
+class EarnCoins : public Component, public Published<EarnCoins> {
  public:
   // References set with the screen. The panel's root is the object carrying this component;
   // its second child is the content that drops in. Each social object carries a button.
@@ -16,9 +16,7 @@ class EarnCoins : public Component {
   ScreenObject* instagramButton = nullptr;
   ScreenObject* youtubeButton = nullptr;
 
-  // The live panel; registered when none is live.
-  static inline ComponentRef<EarnCoins> instance;
-  static EarnCoins* live() { return instance.lock().get(); }
+  // live(): the live panel; registered when none is live.
 
   void Init();
   void Hide();

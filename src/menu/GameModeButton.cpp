@@ -1,7 +1,7 @@
 #include "menu/GameModeButton.h"
 
-#include "match/Settings.h"
 #include "platform/Tween.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -24,7 +24,7 @@ void popIn(ScreenObject* label) {
 }  // namespace
 
 void GameModeButton::created() {
-  if (!instance.lock()) instance = ref<GameModeButton>();
+  publishUnlessLive();
 }
 
 // The language is known once the screen-fitting component has read the region, when the

@@ -7,7 +7,7 @@
 
 namespace rps {
 
-class GameModeButton : public Component {
+class GameModeButton : public Component, public Published<GameModeButton> {
  public:
   // References set with the screen.
   ScreenObject* pvscpu = nullptr;  // mode 0, against a drawn opponent; carries a text
@@ -16,9 +16,7 @@ class GameModeButton : public Component {
   // Switches made so far, plus the one made at creation.
   int32_t count = 0;
 
-  // The live selector; registered when none is live.
-  static inline ComponentRef<GameModeButton> instance;
-  static GameModeButton* live() { return instance.lock().get(); }
+  // live(): the live selector; registered when none is live.
 
   // Switches to the other mode; the label now shown pops in.
   void setGameMode();

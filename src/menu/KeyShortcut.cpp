@@ -3,15 +3,19 @@
 namespace rps {
 
 void KeyShortcut::update() {
-  // A key presses its button only where a finger could: not under an overlay.
-  if (!Input::pressed(key_) || !scene::reachable(object())) return;
-  for (const auto& c : object().components()) {
+  if (Input::pressed(key_)) pressAsTap(object());
+}
+
+bool KeyShortcut::pressAsTap(ScreenObject& button) {
+  if (!scene::reachable(button)) return false;
+  for (const auto& c : button.components()) {
     auto* handler = dynamic_cast<PointerHandler*>(c.get());
     if (!handler || !c->active()) continue;
     handler->onPointerDown();
-    handler->onPointerUp(&object());
-    return;
+    handler->onPointerUp(&button);
+    return true;
   }
+  return false;
 }
 
 }  // namespace rps

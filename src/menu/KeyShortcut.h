@@ -10,6 +10,10 @@ class KeyShortcut : public Component {
   explicit KeyShortcut(Key key) : key_(key) {}
   void update() override;
 
+  // Presses and releases the button as a tap would, where a finger could reach it (not under
+  // an overlay); false when it could not.
+  static bool pressAsTap(ScreenObject& button);
+
  private:
   Key key_;
 };

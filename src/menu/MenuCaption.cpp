@@ -1,11 +1,18 @@
 #include "menu/MenuCaption.h"
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 
-void MenuCaption::start() {
-  if (TextPart* text = object().text()) text->text = Settings::turkish() ? turkish : english;
+void MenuCaption::start() { showWords(); }
+
+void MenuCaption::update() {
+  if (Settings::turkish() != turkishShown_) showWords();
+}
+
+void MenuCaption::showWords() {
+  turkishShown_ = Settings::turkish();
+  if (TextPart* text = object().text()) text->text = turkishShown_ ? turkish : english;
 }
 
 }  // namespace rps

@@ -1,8 +1,6 @@
 #pragma once
 // The pointer handler of the game's tagged buttons: the press feel, the click sound, and the
-// action looked up by the tag of the object under the pointer at release.
-#include <string>
-
+// action of TagActions looked up by the tag of the object under the pointer at release.
 #include "menu/PressFeel.h"
 #include "platform/Scene.h"
 
@@ -15,8 +13,6 @@ class MouseDown : public PressFeel {
   void onPointerDown() override;
   void onPointerUp(ScreenObject* underPointer) override;
 
-  // The action of a released tag; tags that are not in the table do nothing.
-  static void dispatch(const std::string& tag, ScreenObject* buttonEvents);
 };
 
 }  // namespace rps

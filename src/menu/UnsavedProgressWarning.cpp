@@ -1,7 +1,7 @@
 #include "menu/UnsavedProgressWarning.h"
 
-#include "match/Settings.h"
-#include "menu/WarningCanvas.h"
+#include "shared/Settings.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 

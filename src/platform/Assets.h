@@ -1,5 +1,7 @@
 #pragma once
 // The game's pictures, loaded from the asset folder at the size the screen needs.
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/Math.h"
@@ -7,10 +9,15 @@
 
 namespace rps::assets {
 
-// The folder that holds art/, fonts/, sounds/ and flags/.
+// The folder that holds art/, fonts/, sounds/ and flags/. Empty: names are read as they are,
+// from the working folder (or a phone package's assets).
 const std::string& root();
 void setRoot(std::string folder);
+// The file name of an asset for the engine's reader: the root, a slash and the relative name.
 std::string path(const std::string& relative);
+// At most `limit` bytes of the asset file, through the engine's reader; nullopt when it cannot
+// be opened.
+std::optional<std::string> read(const std::string& relative, std::size_t limit = 1u << 20);
 
 // A sprite of the SVG `assets/<relative>.svg`; its world size is its SVG size / 100 units.
 // `displayScale` is how much the screen scales it (it is rasterised for that size).
@@ -24,7 +31,14 @@ Vec2 svgSize(const std::string& relative);
 // (player pictures are cut as 128 x 128 squares from the texture's origin).
 SpriteRef spriteOfPixels(const std::string& relative, int width, int height);
 
-// A texture made from RGBA pixels listed from the bottom row up.
+// A texture made from RGBA pixels listed from the bottom row up; the same pixels give the same
+// texture.
 TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smooth);
+
+// Pictures are rasterised when first drawn and kept, one texture per picture and pixel size.
+// `purge` lets go of every picture that can be made again from its source (low memory, a lost
+// render device): what no screen holds is forgotten, what a screen holds is made again when
+// it is next drawn. Returns how many textures gave up their pixels.
+std::size_t purge();
 
 }  // namespace rps::assets

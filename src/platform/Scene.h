@@ -62,6 +62,9 @@ struct TextPart {
   TextAlign align = TextAlign::Center;
   Color outlineColor = Color::rgb(0x17324D);
   float outline = 0;  // outline width in layout units; 0 for none
+  // A text wider than its label shrinks to fit, down to this part of its size (0: no floor);
+  // a longer one is cut and ends with an ellipsis.
+  float smallest = 0;
 };
 
 struct ButtonPart {
@@ -98,6 +101,15 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void start() {}
   // Called once per frame while active.
   virtual void update() {}
+  // Called on created components when the screen's size has changed, after the camera and the
+  // screen measures follow it: whatever a component placed or scaled by the screen, it places
+  // again (one that has not started yet may also be started later, by the new measures).
+  virtual void screenResized() {}
+  // Called on created components when the app goes to the background (another app covers it,
+  // its window is minimised or loses the focus) and when it is back. The game clock stands
+  // still and the playing sounds are paused in between.
+  virtual void appBackground() {}
+  virtual void appForeground() {}
 
   // Delayed calls by name, on the game clock; they end silently with the component.
   void schedule(std::string name, float delaySeconds, std::function<void()> call);
@@ -121,6 +133,24 @@ class Component : public std::enable_shared_from_this<Component> {
   bool createdCalled_ = false;
   bool startCalled_ = false;
   std::vector<std::unique_ptr<Routine>> routines_;
+};
+
+// A controller others reach as T::live(): T derives from Component and from Published<T>, and
+// publishes itself when it is created. The reference reads as empty once its object has gone.
+template <class T>
+class Published {
+ public:
+  static T* live() { return instance.lock().get(); }
+
+ protected:
+  // The first one published stays live until it goes; a later one takes over only then.
+  void publishUnlessLive() {
+    if (!live()) publishReplacing();
+  }
+  // This one is live from now on, in place of any earlier one.
+  void publishReplacing() { instance = static_cast<T*>(this)->template ref<T>(); }
+
+  static inline ComponentRef<T> instance;
 };
 
 class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
@@ -152,7 +182,6 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   // A descendant by path "A/B/C" of child names.
   ScreenObject* findPath(std::string_view path) const;
   void setParent(ScreenObject* parent, bool keepWorldPosition = true);
-  int siblingIndex() const;
 
   // Local transform.
   Vec3 localPosition() const { return localPosition_; }
@@ -182,6 +211,9 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   const RectLayout* rect() const { return rect_ ? &*rect_ : nullptr; }
   RectLayout& addRect(RectLayout layout = {});
   Vec2 rectSize() const;  // resolved size (stretch included)
+  // Gives the layout rectangle a new size; the elements inside keep their anchored positions
+  // (those inside a stretched child too), as anchored elements do when their parent resizes.
+  void setRectSize(Vec2 size);
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
 
@@ -264,6 +296,9 @@ std::vector<ScreenObject*> findWithTag(std::string_view tag);
 // A press at the centre of what `o` shows would reach `o` (or one of its children): nothing
 // that catches the pointer lies on top of it there.
 bool reachable(const ScreenObject& o);
+// The world-space box {minX, minY, width, height} around what `o` shows (its rectangle, else its
+// sprite, else its place).
+Rect worldBounds(const ScreenObject& o);
 template <class T>
 T* findComponent() {
   for (ScreenObject* root : roots()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures as the game sees them: a texture is decoded pixels owned by the renderer; a sprite
 // is a rectangle of a texture with a pivot, a name and a size in world units.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,16 +11,29 @@ struct TextureData;  // renderer-owned pixels and device texture; opaque to the 
 
 class Texture {
  public:
+  // Makes the device pixels of a texture again; null when they cannot be made.
+  using Maker = std::function<std::shared_ptr<TextureData>()>;
+
   Texture(int width, int height, std::shared_ptr<TextureData> data, std::string name = {});
+  // A texture whose pixels are made when it is first drawn, and made again after `forget`.
+  Texture(int width, int height, std::string name, Maker maker);
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
-  const std::shared_ptr<TextureData>& data() const { return data_; }
+  // The device pixels, made now when they are made on demand (a maker that failed is not
+  // asked again until `forget`).
+  const std::shared_ptr<TextureData>& data() const;
+  bool remakeable() const { return static_cast<bool>(maker_); }
+  bool made() const { return data_ != nullptr; }
+  // Drops the device pixels of a remakeable texture (low memory, a lost render device).
+  void forget() const;
 
  private:
   int width_;
   int height_;
-  std::shared_ptr<TextureData> data_;
+  mutable std::shared_ptr<TextureData> data_;
+  Maker maker_;
+  mutable bool asked_ = false;
   std::string name_;
 };
 using TextureRef = std::shared_ptr<Texture>;

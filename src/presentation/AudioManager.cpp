@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shared/Settings.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -29,17 +30,69 @@ Sound* AudioManager::lookup(std::string_view name) {
   return nullptr;
 }
 
+bool AudioManager::switchedOn(std::string_view name) {
+  const bool on = isMusic(name) ? Settings::device.music : Settings::device.effects;
+  if (!on) log::trace("sound off " + std::string(name));
+  return on;
+}
+
 void AudioManager::Play(std::string_view name) {
-  if (Sound* s = lookup(name)) s->source->play();
+  Sound* s = lookup(name);
+  if (!s) return;
+  if (isMusic(name)) musicPausedByGame_ = false;
+  if (!switchedOn(name)) return;
+  s->source->play();
 }
 void AudioManager::Stop(std::string_view name) {
   if (Sound* s = lookup(name)) s->source->stop();
+  if (isMusic(name)) musicPausedByGame_ = false;
 }
 void AudioManager::Pause(std::string_view name) {
+  if (isMusic(name)) musicPausedByGame_ = true;
   if (Sound* s = lookup(name)) s->source->pause();
 }
 void AudioManager::UnPause(std::string_view name) {
-  if (Sound* s = lookup(name)) s->source->unpause();
+  Sound* s = lookup(name);
+  if (!s) return;
+  if (isMusic(name)) musicPausedByGame_ = false;
+  if (!switchedOn(name)) return;
+  s->source->unpause();
 }
+
+void AudioManager::applySwitches() {
+  Sound* music = nullptr;
+  for (Sound& s : sounds) {
+    if (!s.source) continue;
+    if (isMusic(s.name)) {
+      if (!music) music = &s;
+    } else if (!Settings::device.effects && (s.source->playing() || s.source->paused())) {
+      s.source->stop();
+    }
+  }
+  if (!music) return;
+  AudioChannel& channel = *music->source;
+  if (!Settings::device.music) {
+    if (channel.playing()) channel.pause();
+    return;
+  }
+  if (musicPausedByGame_) return;  // the advert that paused it lets it go on when it closes
+  if (channel.paused()) channel.unpause();
+  else if (!channel.playing()) channel.play();
+}
+
+namespace sound {
+void play(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Play(name);
+}
+void stop(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Stop(name);
+}
+void pause(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->Pause(name);
+}
+void unPause(std::string_view name) {
+  if (AudioManager* audio = AudioManager::find()) audio->UnPause(name);
+}
+}  // namespace sound
 
 }  // namespace rps

@@ -11,16 +11,25 @@ float width(const ScreenObject& o) { return o.spriteBounds().w; }
 void BackgroundTileAnimation::start() {
   GameResolution* res = GameResolution::live();
   if (!res || !backgroundSprite) return;
-  float a = res->deviceScreenAspect;
   bg1 = &ScreenObject::clone(*backgroundSprite, gameHolder);
   bg2 = &ScreenObject::clone(*backgroundSprite, gameHolder);
   bg1->setShown(true);
   bg2->setShown(true);
+  fitToScreen();
+}
+
+// The tiles start again from the view's left edge, sized by the screen's aspect.
+void BackgroundTileAnimation::fitToScreen() {
+  GameResolution* res = GameResolution::live();
+  if (!res || !bg1 || !bg2) return;
+  float a = res->deviceScreenAspect;
   bg1->setLocalScale({1.1f * a, 1.1f * a, 0});
   bg2->setLocalScale({1.1f * a, 1.1f * a, 0});
   bg1->setPosition({-res->camWidth / 2, 0, 0});
   bg2->setPosition({bg1->position().x + width(*bg1), 0, 0});
 }
+
+void BackgroundTileAnimation::screenResized() { fitToScreen(); }
 
 void BackgroundTileAnimation::update() {
   GameResolution* res = GameResolution::live();

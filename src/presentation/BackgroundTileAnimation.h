@@ -14,6 +14,10 @@ class BackgroundTileAnimation : public Component {
 
   void start() override;
   void update() override;
+  void screenResized() override;
+
+ private:
+  void fitToScreen();
 };
 
 }  // namespace rps

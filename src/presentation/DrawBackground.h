@@ -7,11 +7,16 @@ namespace rps {
 class DrawBackground : public Component {
  public:
   ScreenObject* bg = nullptr;  // a raw-image element
+  float reach = 0;             // world units it reaches past the view on every side
   TextureRef backgroundTexture;
 
   // color1 becomes the bottom pixel, color2 the top one.
   void SetColor(Color color1, Color color2);
   void start() override;
+  void screenResized() override { fitToScreen(); }
+
+ private:
+  void fitToScreen();
 };
 
 }  // namespace rps

@@ -12,6 +12,7 @@ class GameLogo : public Component {
 
   void start() override;
   void update() override;
+  void screenResized() override { start(); }
 };
 
 }  // namespace rps

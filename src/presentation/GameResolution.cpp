@@ -1,13 +1,32 @@
 #include "presentation/GameResolution.h"
 
-#include "match/Settings.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
+#include "shared/Settings.h"
 
 namespace rps {
 
+GameResolution* GameResolution::live() {
+  GameResolution* measures = Published<GameResolution>::live();
+  if (measures && (measures->scrWidth != static_cast<float>(Display::pixelWidth()) ||
+                   measures->scrHeight != static_cast<float>(Display::pixelHeight())))
+    measures->measure();
+  return measures;
+}
+
+GameResolution::Measures GameResolution::current() {
+  constexpr float kPortraitAspect = 9.0f / 16.0f;
+  constexpr float kPortraitHeight = 10.0f;
+  if (GameResolution* r = live()) return {r->deviceScreenAspect, r->camWidth, r->camHeight};
+  return {kPortraitAspect, kPortraitHeight * kPortraitAspect, kPortraitHeight};
+}
+
 void GameResolution::created() {
-  if (!instance.lock()) instance = ref<GameResolution>();
+  publishUnlessLive();
+  measure();
+}
+
+void GameResolution::measure() {
   scrWidth = static_cast<float>(Display::pixelWidth());
   scrHeight = static_cast<float>(Display::pixelHeight());
   deviceScreenResolution = {scrWidth, scrHeight};

@@ -1,12 +1,13 @@
 #pragma once
-// Takes the screen's measures once when its screen is built and publishes them; also reads
-// the device's region into Settings::meCountryCode.
+// Takes the screen's measures when its screen is built, and again whenever the screen changes
+// size (a phone's window is resized at start, a desktop window by hand), and publishes them;
+// also reads the device's region into Settings::meCountryCode.
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace rps {
 
-class GameResolution : public Component {
+class GameResolution : public Component, public Published<GameResolution> {
  public:
   float scrWidth = 0;
   float scrHeight = 0;
@@ -15,9 +16,10 @@ class GameResolution : public Component {
   float camHeight = 0;
   float camWidth = 0;
 
-  // The newest live screen-fitting component; empty between screens.
-  static inline ComponentRef<GameResolution> instance;
-  static GameResolution* live() { return instance.lock().get(); }
+  // The newest live screen-fitting component, empty between screens; its measures are those of
+  // the screen as it is now: a component that re-fits reads the new ones, whichever hears of the
+  // change first.
+  static GameResolution* live();
 
   float DeviceScreenAspect() const { return deviceScreenAspect; }
   float CamWidth() const { return camWidth; }
@@ -25,8 +27,21 @@ class GameResolution : public Component {
   float ScreenWidth() const { return scrWidth; }
   float ScreenHeight() const { return scrHeight; }
 
+  // The measures of the live screen-fitting component, or those of the game's own portrait
+  // screen (9:16, ten units high) when none is live.
+  struct Measures {
+    float aspect;
+    float camWidth;
+    float camHeight;
+  };
+  static Measures current();
+
   void created() override;
   void start() override;
+  void screenResized() override { measure(); }
+
+ private:
+  void measure();
 };
 
 }  // namespace rps

@@ -2,26 +2,19 @@
 
 #include <string>
 
-#include "ads/AdManager.h"
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
 #include "profile/Purse.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
-namespace {
-
-void setText(ScreenObject* label, const std::string& text) {
-  if (label && label->text()) label->text()->text = text;
-}
-
-}  // namespace
 
 void HeaderControl::created() {
-  if (!instance.lock()) instance = ref<HeaderControl>();
+  publishUnlessLive();
   if (SaveManager* saves = SaveManager::instance) data = saves->Load();
   setText(userNameText, Utils::StringReplace(Settings::userName.value_or("")));
   setText(playerCoinText, std::to_string(data.playerCoin));
@@ -29,7 +22,7 @@ void HeaderControl::created() {
   if (userImage && userImage->image())
     userImage->image()->sprite =
         playerPicture(data.isGuestPlayer, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
-  if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  if (onShown) onShown();
 }
 
 void HeaderControl::updatePlayerCoin(int32_t coin) {
@@ -43,7 +36,7 @@ void HeaderControl::updatePlayerCoin(int32_t coin) {
   data = record;
   setText(playerCoinText, std::to_string(data.playerCoin));
   saves->Save();
-  if (AudioManager* audio = AudioManager::find()) audio->Play("earnedCoin");
+  sound::play("earnedCoin");
 }
 
 }  // namespace rps

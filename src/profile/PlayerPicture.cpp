@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
+#include "profile/SaveManager.h"
+#include "shared/Settings.h"
+
 namespace rps {
 
 SpriteRef playerPicture(bool guest, const SpriteRef& guestAvatar, const TextureRef& userImage,
@@ -12,6 +16,12 @@ SpriteRef playerPicture(bool guest, const SpriteRef& guestAvatar, const TextureR
   const float w = std::min(kSide, static_cast<float>(texture->width()));
   const float h = std::min(kSide, static_cast<float>(texture->height()));
   return makeSprite(texture, {0, 0, w, h}, 0, 0);
+}
+
+void displayPlayerPhoto(ScreenObject* image, const SpriteRef& guestAvatar, const SpriteRef& noPhoto) {
+  log::info("DisplayPHOTO");
+  const bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
+  if (image && image->image()) image->image()->sprite = playerPicture(guest, guestAvatar, Settings::userImage, noPhoto);
 }
 
 }  // namespace rps

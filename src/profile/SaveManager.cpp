@@ -145,6 +145,7 @@ PlayerData& SaveManager::Load() {
   storage::ReadResult file = storage::readFile(path, kMaxSaveFileBytes);
   switch (file.status) {
     case storage::ReadStatus::Missing:
+      synced_.emplace();  // no file: nothing of the record is on disk yet
       if (Save()) log::warning("Save dosyası yaratıldı!");
       break;
     case storage::ReadStatus::Failed:
@@ -160,6 +161,7 @@ PlayerData& SaveManager::Load() {
       DecodedPlayerData decoded = decodePlayerData(file.bytes);
       if (decoded.data) {
         playerData = std::move(*decoded.data);
+        synced_ = encodePlayerData(playerData);
       } else {
         replaceUnreadable(path, decoded.error);
       }
@@ -195,15 +197,24 @@ bool SaveManager::Save() {
     log::error("Save file not written: " + *savingOff_ + "; playing on with the record in memory");
     return false;
   }
-  storage::Outcome written = storage::replaceFile(savePath(), encodePlayerData(playerData));
+  std::vector<std::uint8_t> bytes = encodePlayerData(playerData);
+  storage::Outcome written = storage::replaceFile(savePath(), bytes);
   if (!written.ok) {
     log::error("Save file could not be written (" + written.error +
                "); playing on with the record in memory");
     unsaved_ = true;
     return false;
   }
+  synced_ = std::move(bytes);
   log::info("Data saved");
   return true;
+}
+
+bool SaveManager::SaveIfChanged() {
+  // Before the first read nothing is known of the file, and a record that was never read
+  // must not replace it.
+  if (!synced_ || *synced_ == encodePlayerData(playerData)) return true;
+  return Save();
 }
 
 void SaveManager::RemoveData() {
@@ -212,6 +223,8 @@ void SaveManager::RemoveData() {
     return;
   }
   storage::RemoveResult removed = storage::removeFile(savePath());
+  // The file is meant to be gone: the record in memory is not written back for going away.
+  if (removed.status != storage::RemoveStatus::Failed) synced_ = encodePlayerData(playerData);
   switch (removed.status) {
     case storage::RemoveStatus::Missing:
       log::warning("Silinecek bir dosya yok!");

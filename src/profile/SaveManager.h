@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Storage.h"
-#include "profile/PlayerData.h"
+#include "shared/PlayerData.h"
 
 namespace rps {
 
@@ -30,6 +30,10 @@ class SaveManager {
   PlayerData& Load();
   // Writes playerData to the file; true when it is on disk.
   bool Save();
+  // Saves when the record in memory differs from the one this manager last read, wrote or
+  // removed (a failed save, or a change not yet saved, is written now); nothing before the
+  // first Load or Save. False when a save was needed and failed.
+  bool SaveIfChanged();
   // Deletes the file; the record in memory stays.
   void RemoveData();
 
@@ -61,6 +65,7 @@ class SaveManager {
   bool readOnce_ = false;
   bool unsaved_ = false;
   bool noticeTaken_ = false;
+  std::optional<std::vector<std::uint8_t>> synced_;  // the record as last read, written or removed
 };
 
 // Largest save file that is read; real ones are a few hundred bytes.

@@ -1,7 +1,6 @@
 #include "profile/UserSettings.h"
 
 #include "BuildSettings.h"
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "platform/Os.h"
 #include "platform/Text.h"
@@ -9,13 +8,10 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
-
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void UserSettings::created() {
 }
 
 void UserSettings::Init() {
-  play("clickSound");
+  sound::play("clickSound");
   popIn.play();
   DisplayPhoto();
   showFlag();
@@ -37,15 +33,12 @@ void UserSettings::Init() {
 }
 
 void UserSettings::Hide() {
-  play("clickSound");
+  sound::play("clickSound");
   object().setShown(false);
 }
 
 void UserSettings::DisplayPhoto() {
-  log::info("DisplayPHOTO");
-  const bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
-  if (meImage && meImage->image())
-    meImage->image()->sprite = playerPicture(guest, guestPlayerSpriteAvatar, Settings::userImage, noPhotoSprite);
+  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
 }
 
 void UserSettings::showFlag() {

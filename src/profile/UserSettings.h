@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "menu/PanelPopIn.h"
 #include "platform/Scene.h"
 #include "platform/Texture.h"
+#include "presentation/PanelPopIn.h"
 
 namespace rps {
 

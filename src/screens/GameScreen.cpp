@@ -2,20 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "match/GameControls.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
-#include "match/Settings.h"
 #include "match/WinnerScreen.h"
 #include "menu/KeyShortcut.h"
+#include "menu/PadShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/UnsavedProgressWarning.h"
-#include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
+#include "presentation/WarningCanvas.h"
+#include "screens/HandFit.h"
 #include "screens/ScreenKit.h"
+#include "shared/Settings.h"
 
 namespace rps::screens {
 namespace {
@@ -29,14 +32,20 @@ float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kDesignWidth); }
 
 void scaleBy(ScreenObject& o, float factor) { o.setLocalScale({factor, factor, 1}); }
 
-// The hands: a forearm with the hand at its tip, turning about a point along the forearm, so a
-// shake swings the hand from the elbow. Sized so that the fists nearly meet in the idle motion
-// and pull back for the shake.
-constexpr float kHandWorldWidth = 3.8f;  // at a 9:16 screen's scale
-constexpr float kHandPivot = 0.38f;      // from the sleeve's end
+// Shown at the screen's fit, now and whenever the screen changes size; `x` (in the design's
+// units, if any) is its anchored place across, which the fit narrows too.
+void fitted(ScreenObject& o, std::optional<float> x = std::nullopt) {
+  auto place = [&o, x] {
+    scaleBy(o, fit());
+    if (x) o.setAnchoredPosition({*x * fit(), o.anchoredPosition().y});
+  };
+  place();
+  kit::refit(o, place);
+}
 
-SpriteRef handSprite(const std::string& art, float aspect) {
-  return kit::spriteOfWidth(art, kHandWorldWidth / aspect, aspect, kHandPivot, 0.5f);
+// A hand picture of the fitted width and pivot, for an object the match scales by the aspect.
+SpriteRef handSprite(const std::string& art, HandFit fit, float aspect) {
+  return kit::spriteOfWidth(art, fit.width / aspect, aspect, fit.pivot, 0.5f);
 }
 
 // The health bar of one side: frame (first child, measured by the set-up), track, green mask
@@ -81,12 +90,15 @@ struct MoveButton {
   const char* art;
   Key key;
   const char* keyLabel;
+  PadButton padButton;
+  const char* padLabel;
 };
 
 // One row of three move buttons; the buttons sit under the row's first child.
-ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std::array<MoveButton, 3>& buttons) {
+ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, PadSeats::Side side,
+                      const std::array<MoveButton, 3>& buttons) {
   ScreenObject& holder = kit::group(name, canvas, {0, y}, {440, 140});
-  scaleBy(holder, fit());
+  fitted(holder);
   ScreenObject& row = kit::group("row", holder, {0, 0}, {440, 140});
   float x = -150;
   for (const MoveButton& b : buttons) {
@@ -96,22 +108,39 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, const std
     button.addComponent<KeyShortcut>(b.key);
     ScreenObject& keyLabel = kit::label("key", button, b.keyLabel, {38, -38}, {40, 40}, 24, FontFace::Headline);
     keyLabel.text()->outline = 3;
+    // The pad's button shows on the other corner while a pad plays this side.
+    ScreenObject& padLabel = kit::label("pad", button, b.padLabel, {-38, -38}, {40, 40}, 24, FontFace::Headline);
+    padLabel.text()->outline = 3;
+    padLabel.text()->color = Color::rgb(0xFFD166);
+    padLabel.setShown(false);
+    button.addComponent<PadShortcut>(b.padButton, side, &padLabel);
     x += 150;
   }
   return holder;
 }
 
-// A player's picture inside its frame: frame -> window -> picture, so the frame is the
-// object two levels above the picture.
-ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* pictureName, float x) {
-  ScreenObject& frame = kit::image(frameName, canvas, "art/result/picture_frame", {x * fit(), 258}, {104, 104});
-  scaleBy(frame, fit());
-  frame.sortingLayer = kit::kInterfaceLayer + 1;
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {86, 86});
-  window.sortingLayer = kit::kInterfaceLayer;
+// A player's picture inside its frame: frame -> window -> picture, so the frame is the object
+// two levels above the picture, drawn over the picture's edge. The window lies under the
+// frame's inner ink line, with no corner of the square picture beyond its rim. Until a picture
+// arrives, and when it cannot be had, it shows the no-photo picture (the match and the result
+// alike).
+ScreenObject& framedPicture(ScreenObject& parent, const char* frameName, const char* pictureName, Vec2 at, float side,
+                            int layer) {
+  constexpr float kWindow = 166.0f / 200.0f;
+  ScreenObject& frame = kit::image(frameName, parent, "art/result/picture_frame", at, {side, side});
+  frame.sortingLayer = layer + 1;
+  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kWindow, side * kWindow});
+  window.sortingLayer = layer;
   ScreenObject& image = ScreenObject::create(pictureName, &window);
-  image.addImage().catchesPointer = false;
+  image.addImage(assets::spriteOfPixels("art/common/no_photo", 128, 128)).catchesPointer = false;
   image.rect()->stretch = true;
+  return image;
+}
+
+// The match's picture of one player, above the bars.
+ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* pictureName, float x) {
+  ScreenObject& image = framedPicture(canvas, frameName, pictureName, {x, 258}, 104, kit::kInterfaceLayer);
+  fitted(*image.parent()->parent(), x);
   return image;
 }
 
@@ -120,10 +149,17 @@ ScreenObject& picture(ScreenObject& canvas, const char* frameName, const char* p
 constexpr int kPauseLayer = kit::kOverlayLayer;
 constexpr int kResultLayer = kit::kOverlayLayer + 10;  // its parts use the next few layers
 
-// A backdrop that covers the whole view on every aspect, a little beyond its edges.
+// A backdrop that covers the whole view on every aspect, beyond its edges by the camera
+// shake's reach (the last blow shakes the camera while the result fades in).
 Vec2 coverSize() {
-  Vec2 view = kit::viewSize() * 100.0f;
+  Vec2 view = (kit::viewSize() + Vec2{2, 2} * kit::kShakeReach) * 100.0f;
   return {std::max(600.0f, view.x + 40), std::max(1240.0f, view.y + 40)};
+}
+
+// A backdrop that keeps covering the view when the screen changes size.
+ScreenObject& covering(ScreenObject& backdrop) {
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize(coverSize()); });
+  return backdrop;
 }
 
 // The result's backdrop: deep sea at the top to ink at the bottom, dense enough that the
@@ -144,33 +180,19 @@ ScreenObject& tappable(const char* tag, ScreenObject& parent, const std::string&
 // first child) with the title plate and the three buttons in the panel's tray.
 ScreenObject& pauseOverlay() {
   ScreenObject& canvas = kit::canvas("PauseCanvas", kPauseLayer);
-  ScreenObject& overlay = kit::image("pauseScreen", canvas, "art/pause/backdrop", {0, 0}, coverSize());
+  ScreenObject& overlay = covering(kit::image("pauseScreen", canvas, "art/pause/backdrop", {0, 0}, coverSize()));
   overlay.addComponent<PauseScreen>();
   // The panel picture is 440 x 480: the title plate's face is centred 55 units below its top,
   // the tray 293 units below it.
   ScreenObject& panel = kit::image("menuHolder", overlay, "art/pause/panel", {0, 0}, {440, 480});
-  scaleBy(panel, fit());
+  fitted(panel);
   ScreenObject& title = kit::label("title", panel, "PAUSED", {0, 187}, {300, 56}, 40, FontFace::Headline);
   title.text()->outline = 5;
   title.addComponent<MenuCaption>("PAUSED", "DURAKLATILDI");
   tappable("homeBtn", panel, "art/pause/btn_home", {-124, -55}, 108);
-  tappable("resumeBtn", panel, "art/pause/btn_resume", {0, -55}, 124);
+  tappable("resumeBtn", panel, "art/pause/btn_resume", {0, -55}, 124).addComponent<PadShortcut>(PadButton::Start);
   tappable("replayBtn", panel, "art/pause/btn_replay", {124, -55}, 108);
   return overlay;
-}
-
-// A player's picture on the result screen: frame -> window -> picture, the frame drawn over
-// the picture's edge.
-ScreenObject& resultPicture(ScreenObject& holder, const char* pictureName, SpriteRef initial) {
-  ScreenObject& frame = kit::image("frame", holder, "art/result/picture_frame", {0, -125}, {200, 200});
-  frame.sortingLayer = kResultLayer + 1;
-  // Under the frame's inner ink line, and no corner of the square picture beyond its rim.
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {166, 166});
-  window.sortingLayer = kResultLayer;
-  ScreenObject& image = ScreenObject::create(pictureName, &window);
-  image.addImage(std::move(initial)).catchesPointer = false;
-  image.rect()->stretch = true;
-  return image;
 }
 
 // A speech balloon: the picture as child 0, the text label as child 1. It rests at scale 1.
@@ -196,13 +218,13 @@ float extraRoom() { return std::max(0.0f, (kit::viewSize().y * 100 / fit() - 100
 ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me) {
   ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay,
                                     {me ? -135.0f : 135.0f, kHolderY - extraRoom() / 4}, {240, 600});
-  SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
-  ScreenObject& picture = resultPicture(holder, me ? "meImage" : "opponentImage", noPhoto);
+  ScreenObject& picture =
+      framedPicture(holder, "frame", me ? "meImage" : "opponentImage", {0, -125}, 200, kResultLayer);
   ScreenObject& crown = kit::image(me ? "meCrown" : "opponentCrown", holder,
                                    me ? "art/result/crown_me" : "art/result/crown_opponent", {0, -5}, {126, 90});
   crown.sortingLayer = kResultLayer + 2;
   crown.image()->catchesPointer = false;
-  ScreenObject& name = kit::label(me ? "meNameText" : "opponentNameText", holder, "", {0, -255}, {250, 40}, 28);
+  ScreenObject& name = kit::nameLabel(me ? "meNameText" : "opponentNameText", holder, {0, -255}, {250, 40}, 28);
   ScreenObject& talk = balloon(me ? "meBalon" : "opponentBalon", holder,
                                me ? "art/result/balloon_left" : "art/result/balloon_right", {me ? 10.0f : -10.0f, 100});
   if (me) {
@@ -229,7 +251,8 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   // The whole result is drawn at the screen's fit; its backdrop still covers the view.
   ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize() * (1 / fit()));
   overlay.image()->sprite = resultBackdrop();
-  scaleBy(overlay, fit());
+  fitted(overlay);
+  kit::refit(overlay, [&overlay] { overlay.setRectSize(coverSize() * (1 / fit())); });
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
 
@@ -259,7 +282,7 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   screen.winnerImage = &kit::image("winnerImage", overlay, "", {0, -10 - lower}, {700, 700});
   screen.winnerImage->image()->catchesPointer = false;
   for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
-    screen.winnersImages.push_back(assets::sprite(art, 350.0f / 420.0f));
+    screen.winnersImages.push_back(kit::sprite(art, 350.0f / 420.0f));
 
   // The headline takes its picture's own size (540 x 150) and is shown a little smaller, to
   // stay inside the side margins.
@@ -268,8 +291,8 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   screen.victory = &kit::image("victory", overlay, "", {0, headlineY}, {540, 150});
   screen.victory->setLocalScale({kHeadlineScale, kHeadlineScale, 1});
   screen.victory->image()->catchesPointer = false;
-  screen.victoryImg = assets::sprite("art/result/headline_victory", kHeadlineScale);
-  screen.youLose = assets::sprite("art/result/headline_lose", kHeadlineScale);
+  screen.victoryImg = kit::sprite("art/result/headline_victory", kHeadlineScale);
+  screen.youLose = kit::sprite("art/result/headline_lose", kHeadlineScale);
 
   playerHolder(overlay, screen, true);
   playerHolder(overlay, screen, false);
@@ -282,9 +305,9 @@ ScreenObject& resultOverlay(bool twoPlayers) {
 // menu's: a backdrop that fades in, and the warning panel as the second child, which drops in.
 ScreenObject& warningPopup() {
   ScreenObject& root = kit::canvas("warningCanvas", kit::kPopupLayer);
-  ScreenObject& backdrop = kit::image("panel", root, "art/panels/backdrop", {0, 0}, coverSize());
+  ScreenObject& backdrop = covering(kit::image("panel", root, "art/panels/backdrop", {0, 0}, coverSize()));
   ScreenObject& content = kit::image("content", root, "art/panels/warning", {0, 0}, {440, 200});
-  scaleBy(content, fit());
+  fitted(content);
   kit::label("title", content, "WARNING", {0, 66}, {260, 44}, 30, FontFace::Headline)
       .addComponent<MenuCaption>("WARNING", "UYARI");
   auto& warning = root.addComponent<WarningCanvas>();
@@ -314,15 +337,18 @@ void assembleGameScreen() {
   controls.p1HealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, true); };
   controls.opponentHealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, false); };
 
-  SpriteRef fist = handSprite("art/match/hand_rock", a);
+  // The flash is drawn at twice the screen's aspect (the strike's rule).
+  const float crashWidth = assets::svgSize("art/match/crash_1").x / 100 * 2 * a;
+  const HandFit hands = handFit(kit::viewSize().x, crashWidth);
+  SpriteRef fist = handSprite("art/match/hand_rock", hands, a);
   controls.leftHand = &ScreenObject::create("leftHand");
   controls.leftHand->addSprite(fist);
   controls.leftHand->sortingLayer = kit::kHandsLayer;
   controls.rightHand = &ScreenObject::create("righthand");
   controls.rightHand->addSprite(fist).flipX = true;
   controls.rightHand->sortingLayer = kit::kHandsLayer;
-  controls.kagit = handSprite("art/match/hand_paper", a);
-  controls.makas = handSprite("art/match/hand_scissors", a);
+  controls.kagit = handSprite("art/match/hand_paper", hands, a);
+  controls.makas = handSprite("art/match/hand_scissors", hands, a);
 
   controls.crashImage = &kit::worldSprite("crashImage", nullptr, "art/match/crash_1", 2 * a, kit::kFlashLayer);
   controls.crashImage->setLocalScale({0, 0, 0});
@@ -330,26 +356,27 @@ void assembleGameScreen() {
     controls.crashSprites.push_back(assets::sprite(crash, 2 * a));
 
   ScreenObject& ui = kit::canvas("Canvas", kit::kInterfaceLayer);
-  controls.p1KeyButtons = &moveRow(ui, "p1KeyButtons", -385,
-                                   {{{"p1Rock", "move_p1_rock", Key::A, "A"},
-                                     {"p1Paper", "move_p1_paper", Key::S, "S"},
-                                     {"p1Scissors", "move_p1_scissors", Key::D, "D"}}});
-  controls.opponentKeyButtons = &moveRow(ui, "opponentKeyButtons", -228,
-                                         {{{"opRock", "move_p2_rock", Key::J, "J"},
-                                           {"opPaper", "move_p2_paper", Key::K, "K"},
-                                           {"opScissors", "move_p2_scissors", Key::L, "L"}}});
+  controls.p1KeyButtons = &moveRow(ui, "p1KeyButtons", -385, PadSeats::Side::PlayerOne,
+                                   {{{"p1Rock", "move_p1_rock", Key::A, "A", PadButton::X, "X"},
+                                     {"p1Paper", "move_p1_paper", Key::S, "S", PadButton::Y, "Y"},
+                                     {"p1Scissors", "move_p1_scissors", Key::D, "D", PadButton::A, "A"}}});
+  controls.opponentKeyButtons = &moveRow(ui, "opponentKeyButtons", -228, PadSeats::Side::PlayerTwo,
+                                         {{{"opRock", "move_p2_rock", Key::J, "J", PadButton::X, "X"},
+                                           {"opPaper", "move_p2_paper", Key::K, "K", PadButton::Y, "Y"},
+                                           {"opScissors", "move_p2_scissors", Key::L, "L", PadButton::A, "A"}}});
   controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
   controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
-  controls.meNameText = &kit::label("meNameText", ui, "", {-140 * fit(), 196}, {200, 34}, 26);
-  controls.opponentNameText = &kit::label("opponentNameText", ui, "", {140 * fit(), 196}, {200, 34}, 26);
-  scaleBy(*controls.meNameText, fit());
-  scaleBy(*controls.opponentNameText, fit());
+  controls.meNameText = &kit::nameLabel("meNameText", ui, {-140, 196}, {200, 34}, 26);
+  controls.opponentNameText = &kit::nameLabel("opponentNameText", ui, {140, 196}, {200, 34}, 26);
+  fitted(*controls.meNameText, -140);
+  fitted(*controls.opponentNameText, 140);
   controls.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   controls.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
   ScreenObject& pause = kit::image("pauseButton", ui, "art/match/pause_button", {0, 440}, {80, 80});
   pause.setTag("pauseButton");
   pause.addComponent<MouseDown>();
+  pause.addComponent<PadShortcut>(PadButton::Start);
   controls.pauseButton = &pause;
 
   controls.pauseScreen = &pauseOverlay();

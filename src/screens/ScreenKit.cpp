@@ -1,9 +1,12 @@
 #include "screens/ScreenKit.h"
 
-#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ads/AdManager.h"
+#include "match/MatchTags.h"
+#include "menu/ButtonEvents.h"
+#include "menu/MenuTags.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Display.h"
@@ -12,6 +15,9 @@
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
+#include "screens/FocusRing.h"
+#include "platform/Refit.h"
+#include "presentation/PictureLanguage.h"
 
 namespace rps::kit {
 namespace {
@@ -20,11 +26,12 @@ namespace {
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::ifstream in(assets::path("sounds/sounds.tsv"));
-  if (!in) {
+  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
@@ -43,14 +50,37 @@ std::vector<Sound> soundTable() {
   return table;
 }
 
+// The worded pictures of the screen being built.
+ComponentRef<PictureLanguage>& pictureLanguage() {
+  static ComponentRef<PictureLanguage> current;
+  return current;
+}
+
+std::string inTurkish(const std::string& art) { return art + "_tr"; }
+
+// `make` builds the sprite of one picture file; a worded picture gets one for each language.
+SpriteRef picture(const std::string& art, std::function<SpriteRef(const std::string&)> make) {
+  auto language = pictureLanguage().lock();
+  if (!language || !assets::exists(inTurkish(art))) return make(art);
+  return language->add([art, make = std::move(make)](bool turkish) { return make(turkish ? inTurkish(art) : art); });
+}
+
 }  // namespace
 
 void addServices() {
+  addMatchTagActions();
+  addMenuTagActions();
   ScreenObject::create("GameResolution").addComponent<GameResolution>();
+  // Started after the screen-fitting component, which reads the region.
+  pictureLanguage() = ScreenObject::create("PictureLanguage").addComponent<PictureLanguage>().ref<PictureLanguage>();
   ScreenObject& music = ScreenObject::create("AudioManager");
   music.setTag("music");
   music.addComponent<AudioManager>().sounds = soundTable();
-  ScreenObject::create("AdManager").addComponent<AdManager>();
+  // A new screen's ad manager gives way to the one that runs already, which has the same hook.
+  ScreenObject::create("AdManager").addComponent<AdManager>().warnPlayer = [](const std::string& text) {
+    if (ButtonEvents* menu = ButtonEvents::live()) menu->showWarning(text);
+  };
+  focusRing();
 }
 
 Vec2 viewSize() {
@@ -66,18 +96,21 @@ ScreenObject& canvas(const std::string& name, int layer) {
   Vec2 view = viewSize();
   c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {view.x * 100, view.y * 100}, false});
   c.setLocalScale({0.01f, 0.01f, 1});
+  refit(c, [&c] { c.setRectSize(viewSize() * 100.0f); });
   return c;
 }
+
+void refit(ScreenObject& owner, std::function<void()> layout) { owner.addComponent<Refit>(std::move(layout)); }
 
 void background() {
   ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
   ScreenObject& bg = ScreenObject::create("bg", &back);
   bg.addImage().catchesPointer = false;
-  // The gradient's rectangle is sized a x (screen width, height) in pixels; this scale maps
-  // that onto the whole canvas, on every aspect.
-  const float fill = 1000.0f / static_cast<float>(Display::pixelWidth());
-  bg.setLocalScale({fill, fill, 1});
-  bg.addComponent<DrawBackground>().bg = &bg;
+  // Sized and scaled by its component to fill the canvas on every aspect, and beyond its edges by
+  // the shake's reach.
+  auto& gradient = bg.addComponent<DrawBackground>();
+  gradient.bg = &bg;
+  gradient.reach = kShakeReach;
 
   if (!assets::exists("art/common/bg_tile")) return;
   ScreenObject& tiles = ScreenObject::create("BackgroundTiles");
@@ -91,19 +124,25 @@ void background() {
   animation.backgroundSpeed = 0.4f;
 }
 
+SpriteRef sprite(const std::string& art, float displayScale, float pivotX, float pivotY) {
+  return picture(art, [=](const std::string& file) { return assets::sprite(file, displayScale, pivotX, pivotY); });
+}
+
 SpriteRef spriteOfWidth(const std::string& art, float worldWidth, float objectScale, float pivotX, float pivotY) {
   Vec2 own = assets::svgSize(art);
   float factor = own.x > 0 ? worldWidth / (own.x / 100.0f) : 1.0f;
-  auto base = assets::sprite(art, factor * objectScale, pivotX, pivotY);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / factor;
-  return sized;
+  return picture(art, [=](const std::string& file) {
+    auto base = assets::sprite(file, factor * objectScale, pivotX, pivotY);
+    auto sized = std::make_shared<Sprite>(*base);
+    sized->pixelsPerUnit = base->pixelsPerUnit / factor;
+    return SpriteRef(sized);
+  });
 }
 
 ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const std::string& art, float displayScale,
                           int layer) {
   ScreenObject& o = ScreenObject::create(name, parent);
-  o.addSprite(assets::sprite(art, displayScale));
+  o.addSprite(sprite(art, displayScale));
   o.sortingLayer = layer;
   return o;
 }
@@ -111,7 +150,7 @@ ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const s
 ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size) {
   ScreenObject& o = ScreenObject::create(name, &parent);
   Vec2 own = art.empty() ? Vec2{} : assets::svgSize(art);
-  o.addImage(art.empty() ? nullptr : assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
+  o.addImage(art.empty() ? nullptr : sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
   o.rect()->size = size;
   o.setAnchoredPosition(anchored);
   return o;
@@ -126,6 +165,13 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
   t.outline = fontSize >= 24 ? 3 : 2;
   o.rect()->size = size;
   o.setAnchoredPosition(anchored);
+  return o;
+}
+
+ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size, float fontSize,
+                        FontFace font) {
+  ScreenObject& o = label(name, parent, "", anchored, size, fontSize, font);
+  o.text()->smallest = 0.7f;
   return o;
 }
 

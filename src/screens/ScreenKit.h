@@ -1,6 +1,7 @@
 #pragma once
 // Small builders the screen assemblies share: canvases, pictures, labels and the services every
 // screen carries (screen measures, the sound manager).
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
@@ -17,17 +18,34 @@ inline constexpr int kInterfaceLayer = 100;
 inline constexpr int kOverlayLayer = 200;
 inline constexpr int kPopupLayer = 300;
 
-// The screen-fitting component and the sound manager, first on every screen.
+// How far the match's camera shake moves the view each way, in world units: backgrounds and
+// full-screen backdrops reach at least this far past the view's edges.
+inline constexpr float kShakeReach = 1.0f;
+
+// The actions of the tagged buttons, then the screen-fitting component, the sound manager, the
+// ad manager and the focus ring, first on every screen.
 void addServices();
 
 // The camera's view measured now, in world units.
 Vec2 viewSize();
 float aspect();
 
-// A root canvas whose layout units are SVG units: 1000 units are the view's height.
+// A root canvas whose layout units are SVG units: 1000 units are the view's height. It keeps
+// the view's size when the screen changes size.
 ScreenObject& canvas(const std::string& name, int layer);
-// A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles.
+// Runs `layout` again whenever the screen changes size, for as long as `owner` lives: for the
+// parts of an assembly laid out from the screen's measures.
+void refit(ScreenObject& owner, std::function<void()> layout);
+// A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles; the
+// gradient reaches kShakeReach past the view on every side (the tile picture is drawn tall
+// enough for the same).
 void background();
+
+// Every picture the screens show is made through these builders. A picture with words in it
+// comes in the game's languages, made by the art recipes: NAME.svg in English and NAME_tr.svg in
+// Turkish; the builders then give the one sprite object that follows the device's language
+// (presentation/PictureLanguage.h). A picture without a Turkish file is the same in both.
+SpriteRef sprite(const std::string& art, float displayScale = 1.0f, float pivotX = 0.5f, float pivotY = 0.5f);
 
 // A sprite of assets/<art>.svg whose own width is `worldWidth` world units (whatever its SVG
 // size), rasterised for an object that the screen scales by `objectScale`.
@@ -39,6 +57,10 @@ ScreenObject& worldSprite(const std::string& name, ScreenObject* parent, const s
 ScreenObject& image(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 anchored, Vec2 size);
 ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 anchored, Vec2 size,
                     float fontSize, FontFace font = FontFace::Body);
+// A label for a player's name, empty until the game writes the name: a long name shrinks to fit
+// down to a readable 70 % of `fontSize`, and a longer one is cut with an ellipsis.
+ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size, float fontSize,
+                        FontFace font = FontFace::Body);
 // An empty layout rectangle (a group).
 ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size);
 

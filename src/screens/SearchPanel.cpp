@@ -172,13 +172,17 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
 
   // Child 1, the content box, drops in when the panel opens.
   ScreenObject& box = kit::image("contentBox", panel, "art/panels/search", {0, 10}, {520, 760});
-  const float across = kit::viewSize().x * 100;
-  const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
-  box.setLocalScale({scale, scale, 1});
+  auto fit = [&box] {
+    const float across = kit::viewSize().x * 100;
+    const float scale = std::min(kBoxScale, (across - 2 * kSideMargin) / 520);
+    box.setLocalScale({scale, scale, 1});
+  };
+  fit();
+  kit::refit(box, fit);
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
   search.meImage = &playerPicture(box);
-  search.meNameText = &kit::label("meNameText", box, "", inBox(345, 150), {290, 44}, 30);
+  search.meNameText = &kit::nameLabel("meNameText", box, inBox(345, 150), {290, 44}, 30);
   search.meFlag = &flag("meFlag", box, inBox(345, 205));
 
   ScreenObject& emblem = kit::image("vsEmblem", box, "art/versus/emblem", inBox(345, 281), {96, 80});
@@ -187,7 +191,7 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   Column col = column(box);
   search.holder = col.holder;
   search.opImage = &candidateTemplate(box);
-  search.opponentNameText = &kit::label("opponentNameText", box, "", inBox(345, 342), {290, 44}, 30);
+  search.opponentNameText = &kit::nameLabel("opponentNameText", box, inBox(345, 342), {290, 44}, 30);
   search.opponentFlag = &flag("opponentFlag", box, inBox(345, 398));
   search.cancelButton = &cancelButton(box);
   search.searchingIndicator = search.cancelButton->findChild("searchingSpinner");

@@ -59,14 +59,20 @@ void assembleSignInScreen() {
                                        "Sign in with Facebook", "Facebook ile giriş yap");
   ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65, "Play as guest",
                                     "Misafir olarak oyna");
-  const float fit = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
-  buttons.setLocalScale({fit, fit, 1});
+  auto fit = [&buttons] {
+    const float scale = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
+    buttons.setLocalScale({scale, scale, 1});
+  };
+  fit();
+  kit::refit(buttons, fit);
   buttons.setShown(false);
 
   ScreenObject& loading = kit::canvas("loadingCanvas", kit::kOverlayLayer);
   // A plain dim: stretched, it covers screens of every shape.
   kit::image("loadingOverlay", loading, "art/signin/loading_overlay", {0, 0}, {600, 1240}).rect()->stretch = true;
-  ScreenObject& spinner = kit::image("spinner", loading, "art/signin/spinner", {0, -265}, {96, 96});
+  // In the middle, over the login buttons' place, so that a login dialog over the game hides it
+  // whole.
+  ScreenObject& spinner = kit::image("spinner", loading, "art/signin/spinner", {0, -90}, {96, 96});
   spinner.image()->catchesPointer = false;
   spinner.addComponent<LoadingSpinner>();
 

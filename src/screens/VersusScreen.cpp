@@ -34,7 +34,7 @@ constexpr float kNameBelowEdge = 360;
 ScreenObject& sprite(const std::string& name, ScreenObject& parent, const std::string& art, float displayScale,
                      float pivotX = 0.5f) {
   ScreenObject& o = ScreenObject::create(name, &parent);
-  o.addSprite(assets::sprite(art, displayScale, pivotX, 0.5f));
+  o.addSprite(kit::sprite(art, displayScale, pivotX, 0.5f));
   return o;
 }
 
@@ -47,6 +47,23 @@ ScreenObject& name(const std::string& objectName, ScreenObject& canvas, float y)
   return label;
 }
 
+// The halves' stretch, the names' canvas and the names' rows by the screen's shape: the halves
+// cover the screen's height, the names keep below the top edge and above the bottom one.
+void fitToShape(VS& vs) {
+  ScreenObject& names = *vs.meNameText->parent();
+  const float unitsHigh = kUnitsAcross / kit::aspect();
+  const float stretch = std::max(1.0f, unitsHigh * 1.02f / kHalfHeight);
+  for (ScreenObject* half : {vs.leftBg, vs.rightBg}) half->setLocalScale({1, stretch, 1});
+  for (ScreenObject* o : {vs.leftHand, vs.rightHand, vs.p1Sprite, vs.opponentSprite}) {
+    Vec3 s = o->localScale();
+    o->setLocalScale({s.x, s.x / stretch, 1});  // a shown marker is smaller on both axes alike
+  }
+  names.setRectSize({kUnitsAcross, unitsHigh});
+  const float nameY = unitsHigh / 2 - kNameBelowEdge;
+  vs.meNameText->setAnchoredPosition({vs.meNameText->anchoredPosition().x, nameY});
+  vs.opponentNameText->setAnchoredPosition({vs.opponentNameText->anchoredPosition().x, -nameY});
+}
+
 }  // namespace
 
 ScreenObject& buildVersus() {
@@ -57,6 +74,8 @@ ScreenObject& buildVersus() {
 
   ScreenObject& root = ScreenObject::create("VersusScreen");
   root.sortingLayer = kVersusLayer;
+  // Ahead of the presentation's own component, so that it parks by the halves as they are now.
+  kit::refit(root, [&root] { fitToShape(*root.getComponent<VS>()); });
   auto& vs = root.addComponent<VS>();
 
   vs.leftBg = &sprite("leftBg", root, "art/versus/bg_left", scale * stretch, kLeftPivot);
@@ -79,8 +98,8 @@ ScreenObject& buildVersus() {
   vs.opponentSprite->sortingLayer = kFrontLayer;
   vs.p1Sprite->setShown(false);
   vs.opponentSprite->setShown(false);
-  vs.p1 = assets::sprite("art/versus/marker_p1", scale);
-  vs.opponent = {assets::sprite("art/versus/marker_cpu", scale), assets::sprite("art/versus/marker_p2", scale)};
+  vs.p1 = kit::sprite("art/versus/marker_p1", scale);
+  vs.opponent = {kit::sprite("art/versus/marker_cpu", scale), kit::sprite("art/versus/marker_p2", scale)};
 
   vs.vsImg = &sprite("vsImg", root, "art/versus/emblem", scale * 3);
   vs.vsImg->sortingLayer = kFrontLayer;

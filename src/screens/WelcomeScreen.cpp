@@ -6,18 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "menu/BackClosable.h"
 #include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
+#include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/PressFeel.h"
 #include "menu/UnsavedProgressWarning.h"
-#include "menu/WarningCanvas.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
+#include "presentation/WarningCanvas.h"
 #include "profile/HeaderControl.h"
 #include "profile/UserSettings.h"
 #include "screens/ScreenKit.h"
@@ -35,6 +37,7 @@ constexpr float kLogoY = 2.05f;
 // On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
 constexpr float kLogoWorldWidth = 4.4f;
 constexpr float kPortraitAspect = 0.5625f;
+constexpr float kPortraitWidth = 562.5f;  // layout units
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.75f;
 // The window of a picture frame (x, y = 9 .. 101 of 110) as a part of the frame's side.
@@ -115,40 +118,77 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   ScreenObject& root = kit::canvas(name, layer);
   ScreenObject& backdrop =
       kit::image("panel", root, "art/panels/backdrop", {0, 0}, {std::max(600.0f, canvasWidth()), 1240});
+  kit::refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth()), 1240}); });
   ScreenObject& box = kit::image("content", root, boxArt, {0, 0}, boxSize);
+  // Laid out for a 9:16 screen's width; narrower (taller) screens show the box smaller, inside
+  // the sides.
+  auto fitBox = [&box] {
+    const float fit = std::min(1.0f, canvasWidth() / kPortraitWidth);
+    box.setLocalScale({fit, fit, 1});
+  };
+  fitBox();
+  kit::refit(box, fitBox);
   root.setShown(false);
   return {root, backdrop, box};
 }
 
 // ---- the menu ------------------------------------------------------------------------------
 
-HeaderControl& header(ScreenObject& menu) {
-  const float w = canvasWidth();
-  ScreenObject& bar =
-      kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {std::max(562.0f, w), 130});
-  bar.image()->catchesPointer = false;
-  auto& control = bar.addComponent<HeaderControl>();
+// The settings cog of the header, which opens the settings panel.
+constexpr float kCogSide = 64;
+// The name keeps at least this much room; on narrower screens the cog hangs below the strip,
+// under the coin counter's right end.
+constexpr float kNameRoomBesideCog = 150;
 
+// The header's parts by the canvas's width: the picture at the left edge, the coins at the
+// right, the name between them.
+void placeHeader(ScreenObject& bar) {
+  const float w = canvasWidth();
+  bar.setRectSize({std::max(562.0f, w), 130});
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;
-  control.userImage =
-      &framedPicture(bar, "userPictureFrame", "userImage", {left + 50, strip}, 100, kit::kInterfaceLayer);
-
   const float counterX = w / 2 - kMargin - 90;
   const float nameLeft = left + 112;
-  const float nameWidth = std::max(80.0f, counterX - 90 - 10 - nameLeft);
-  control.userNameText =
-      &kit::label("userNameText", bar, "", {nameLeft + nameWidth / 2, strip}, {nameWidth, 40}, 28, FontFace::Headline);
+  // The settings cog sits between the name and the coin counter where the name keeps its room.
+  Vec2 cog{counterX - 90 - 10 - kCogSide / 2, strip};
+  float nameRight = cog.x - kCogSide / 2 - 10;
+  if (nameRight - nameLeft < kNameRoomBesideCog) {
+    cog = {counterX + 90 - kCogSide / 2, strip - 92};
+    nameRight = counterX - 90 - 10;
+  }
+  const float nameWidth = std::max(80.0f, nameRight - nameLeft);
+  bar.findChild("settingsButton")->setAnchoredPosition(cog);
+  bar.findChild("userPictureFrame")->setAnchoredPosition({left + 50, strip});
+  ScreenObject* name = bar.findChild("userNameText");
+  name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
+  name->rect()->size = {nameWidth, 40};
+  bar.findChild("coinCounter")->setAnchoredPosition({counterX, strip});
+}
+
+HeaderControl& header(ScreenObject& menu) {
+  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {562, 130});
+  bar.image()->catchesPointer = false;
+  auto& control = bar.addComponent<HeaderControl>();
+  control.onShown = [] {
+    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition("show");
+  };
+
+  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
-  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {counterX, strip}, {180, 57.6f});
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
+  kit::image("settingsButton", bar, "art/settings/btn_settings", {}, {kCogSide, kCogSide})
+      .setTag("settingsButton");
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  placeHeader(bar);
+  kit::refit(bar, [&bar] { placeHeader(bar); });
   return control;
 }
 
@@ -165,7 +205,7 @@ void modeSelector(ScreenObject& menu) {
   auto& mode = selector.addComponent<GameModeButton>();
   mode.pvscpu = &kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
-  kit::label("caption", *mode.pvscpu, "", {0, 8}, {340, 56}, 38, FontFace::Headline);
+  caption("caption", *mode.pvscpu, {0, 8}, {340, 56}, 38, "FIND OPPONENT", "RAKIP BUL");
   mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
   // Either label, tapped, switches the mode as the arrow does.
   for (ScreenObject* label : {mode.pvscpu, mode.pvsp}) {
@@ -222,7 +262,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   profile.meImage = &framedPicture(p.box, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
-  profile.meNameText = &kit::label("meNameText", p.box, "", {0, -48}, {420, 52}, 38, FontFace::Headline);
+  profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
   profile.flagAtlas = flagAtlas();
   profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
@@ -245,7 +285,8 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
   Panel p = panel("earnCoinsCanvas", kPanelLayer, "art/panels/earn_coins", boxSize);
   auto& earn = p.root.addComponent<EarnCoins>();
   earn.panel = &p.backdrop;
-  caption("title", p.box, {0, 269}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
+  // The plate's face is centred 34 units below the picture's top edge.
+  caption("title", p.box, {0, 276}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
   closeButton(p.box, boxSize, [&events] { events.hideEarnCoinsCanvas(); });
 
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
@@ -260,6 +301,41 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
                                    "Subscribe on YouTube", "YouTube'da abone ol", [&events] { events.openYoutube(); });
   caption("rewardNote", p.box, {0, -240}, {420, 36}, 24, "+100 coins for each", "Her biri +100 altın");
   return p.root;
+}
+
+// A row of the settings panel: its caption on the left, its switch on the right.
+ScreenObject& settingsSwitch(ScreenObject& box, const std::string& tag, float y, const std::string& english,
+                             const std::string& turkish, std::function<void()> onClick) {
+  ScreenObject& words = caption(tag + "Caption", box, {-60, y}, {240, 44}, 28, english, turkish);
+  words.text()->align = TextAlign::Left;
+  ScreenObject& sw = button(tag, box, "art/settings/switch_on", {135, y}, {130, 72}, std::move(onClick));
+  sw.setTag(tag);
+  return sw;
+}
+
+void settingsPanel(ScreenObject& cog) {
+  const Vec2 boxSize{480, 560};
+  Panel p = panel("deviceSettingsCanvas", kPanelLayer, "art/panels/profile", boxSize);
+  auto& settings = p.root.addComponent<DeviceSettingsPanel>();
+  settings.panel = &p.backdrop;
+  caption("title", p.box, {0, 239}, {290, 48}, 34, "SETTINGS", "AYARLAR");
+  closeButton(p.box, boxSize, [&settings] { settings.Hide(); });
+  settings.switchOn = assets::sprite("art/settings/switch_on");
+  settings.switchOff = assets::sprite("art/settings/switch_off");
+  settings.effectsSwitch = &settingsSwitch(p.box, "effectsSwitch", 140, "SOUND EFFECTS", "SES EFEKTLERİ",
+                                           [&settings] { settings.toggleEffects(); });
+  settings.musicSwitch =
+      &settingsSwitch(p.box, "musicSwitch", 50, "MUSIC", "MÜZİK", [&settings] { settings.toggleMusic(); });
+  settings.vibrationSwitch = &settingsSwitch(p.box, "vibrationSwitch", -40, "VIBRATION", "TİTREŞİM",
+                                             [&settings] { settings.toggleVibration(); });
+  caption("languageCaption", p.box, {0, -120}, {300, 40}, 28, "LANGUAGE", "DİL");
+  settings.languageSwitch = &button("languageSwitch", p.box, "art/settings/btn_language", {0, -190}, {210, 72},
+                                    [&settings] { settings.nextLanguage(); });
+  settings.languageSwitch->setTag("languageSwitch");
+  kit::label("caption", *settings.languageSwitch, "", {0, 4}, {190, 44}, 28, FontFace::Headline).text()->outline = 3;
+  cog.addButton([&settings] { settings.Init(); });
+  cog.addComponent<PressFeel>();
+  p.root.addComponent<BackClosable>([&settings] { settings.Hide(); });
 }
 
 void warningPopup(ButtonEvents& events) {
@@ -302,6 +378,7 @@ void assembleWelcomeScreen() {
 
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
+  settingsPanel(*headerControl.object().findChild("settingsButton"));
   warningPopup(events);
   ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
       events.warningCanvas;

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "platform/Screens.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "profile/SaveManager.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -36,7 +36,7 @@ const std::vector<std::string>& FacebookFirebaseAuth::readPermissions() {
 void FacebookFirebaseAuth::created() {
   FacebookFirebaseAuth* older = live();
   if (older && older != this) older->object().destroy();
-  Instance = ref<FacebookFirebaseAuth>();
+  publishReplacing();
   object().keepAcrossScreens();
 }
 

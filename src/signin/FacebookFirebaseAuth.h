@@ -15,7 +15,7 @@
 
 namespace rps {
 
-class FacebookFirebaseAuth : public Component {
+class FacebookFirebaseAuth : public Component, public Published<FacebookFirebaseAuth> {
  public:
   // Raised with "loggedIn" or "logOut".
   static inline SignInEvent SignInAction;
@@ -29,9 +29,7 @@ class FacebookFirebaseAuth : public Component {
   // Hidden until showLoginButtons shows it.
   ObjectRef loginButtons;
 
-  // The live sign-in controller: the newest one.
-  static inline ComponentRef<FacebookFirebaseAuth> Instance;
-  static FacebookFirebaseAuth* live() { return Instance.lock().get(); }
+  // live(): the live sign-in controller: the newest one.
 
   static const std::vector<std::string>& readPermissions();
   static constexpr const char* kPictureRequest = "/me/picture?type=square&height=128&width=128";

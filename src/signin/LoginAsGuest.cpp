@@ -1,10 +1,10 @@
 #include "signin/LoginAsGuest.h"
 
-#include "match/Settings.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screens.h"
 #include "profile/SaveManager.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

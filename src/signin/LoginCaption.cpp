@@ -1,6 +1,6 @@
 #include "signin/LoginCaption.h"
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

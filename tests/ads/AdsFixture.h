@@ -12,7 +12,6 @@
 #include "ads/FakeAdSdk.h"
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
-#include "match/Settings.h"
 #include "platform/Ads.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -21,6 +20,7 @@
 #include "presentation/AudioManager.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 #include "support/MatchFixture.h"
 
 namespace rps::testing {

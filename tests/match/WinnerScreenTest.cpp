@@ -181,6 +181,9 @@ TEST_F(ResultTest, AnOpponentPictureThatCannotBeFetchedLeavesTheScenesPicture) {
   run(0.1);
   EXPECT_EQ(countLines("Imaj yüklemede hata oluştu!"), 2);  // the match screen's and the result's
   EXPECT_EQ(part("opponentImage")->image()->sprite->name, "no_photo");
+  const SpriteRef& onMatch = scene::find("opponentPictureFrame/opponentImage")->image()->sprite;
+  ASSERT_NE(onMatch, nullptr) << "the match screen behind shows an empty frame";
+  EXPECT_EQ(onMatch->name, "no_photo") << "the match screen behind shows the same picture";
   EXPECT_TRUE(part("opponentHolder")->shown()) << "the rest of the result works";
 }
 

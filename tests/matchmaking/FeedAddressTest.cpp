@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "matchmaking/FeedAddress.h"
+#include "support/CaseText.h"
 
 namespace rps {
 namespace {
@@ -17,6 +18,7 @@ struct BaseCase {
   const char* given;
   bool accepted;
   const char* base;  // the base afterwards, when accepted
+  friend void PrintTo(const BaseCase& c, std::ostream* os) { *os << testing::caseText(c.given); }
 };
 
 class FeedBases : public FeedAddressTest, public ::testing::WithParamInterface<BaseCase> {};

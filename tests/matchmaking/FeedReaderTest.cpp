@@ -6,6 +6,7 @@
 #include <string>
 
 #include "matchmaking/FeedReader.h"
+#include "support/CaseText.h"
 
 namespace rps {
 namespace {
@@ -70,7 +71,7 @@ TEST(FeedReaderTest, ReadsEveryMemberOfAPersonAndTheInfo) {
   EXPECT_EQ(r.phone, "(212) 555-0101");
   EXPECT_EQ(r.cell, "(532) 555-0102");
   EXPECT_EQ(r.id.name, "TCKN");
-  EXPECT_EQ(r.id.value, nlohmann::json(12345));
+  EXPECT_EQ(r.id.value, "12345");
   EXPECT_EQ(r.picture.large, "http://p/l.png");
   EXPECT_EQ(r.picture.medium, "http://p/m.png");
   EXPECT_EQ(r.picture.thumbnail, "http://p/t.png");
@@ -91,7 +92,7 @@ TEST(FeedReaderTest, TheGamesQueryLeavesEverythingElseEmpty) {
   EXPECT_FALSE(r.login.uuid);
   EXPECT_FALSE(r.dob.date);
   EXPECT_FALSE(r.name.last);
-  EXPECT_TRUE(r.id.value.is_null());
+  EXPECT_EQ(r.id.value, "null");
   EXPECT_FALSE(root.info.seed);
   EXPECT_EQ(root.info.results, 0);
 }
@@ -102,6 +103,7 @@ struct MemberCase {
   int age;
   std::optional<std::string> large;
   std::optional<std::string> nat;
+  friend void PrintTo(const MemberCase& c, std::ostream* os) { *os << testing::caseText(c.person); }
 };
 
 class FeedReaderMembers : public ::testing::TestWithParam<MemberCase> {};
@@ -140,6 +142,7 @@ struct BodyCase {
   bool read;           // the body is an answer at all
   bool hasResults;     // it carries a results list
   std::size_t people;  // persons in it
+  friend void PrintTo(const BodyCase& c, std::ostream* os) { *os << testing::caseText(c.body); }
 };
 
 class FeedReaderBodies : public ::testing::TestWithParam<BodyCase> {};
@@ -183,6 +186,7 @@ TEST(FeedReaderTest, ABodyNestedFarDeeperThanAnAnswerIsRefusedBeforeItIsParsed) 
 struct DateCase {
   const char* text;
   std::optional<int64_t> millisSinceEpoch;
+  friend void PrintTo(const DateCase& c, std::ostream* os) { *os << testing::caseText(c.text); }
 };
 
 class FeedReaderDates : public ::testing::TestWithParam<DateCase> {};

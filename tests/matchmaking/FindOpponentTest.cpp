@@ -8,6 +8,7 @@
 #include "SearchFixture.h"
 #include "platform/Text.h"
 #include "profile/Utils.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -36,6 +37,10 @@ TEST_F(FindOpponentTest, OneRequestWithTheGamesPathAndQuery) {
 struct AgeCase {
   std::vector<int> ages;
   std::vector<std::string> kept;  // first names of the candidates, in order
+  friend void PrintTo(const AgeCase& c, std::ostream* os) {
+    *os << "ages";
+    for (int age : c.ages) *os << ' ' << age;
+  }
 };
 
 class AgeFilter : public FindOpponentTest, public ::testing::WithParamInterface<AgeCase> {};
@@ -288,6 +293,10 @@ TEST_F(FindOpponentTest, ARegionWithoutAFlagShowsTheNoFlagCard) {
 // ---- cancelling ------------------------------------------------------------------------------
 
 enum class Stage { Fetching, LoadingPictures, Scrolling };
+
+void PrintTo(Stage stage, std::ostream* os) {
+  *os << (stage == Stage::Fetching ? "Fetching" : stage == Stage::LoadingPictures ? "LoadingPictures" : "Scrolling");
+}
 
 class CancelAtStage : public FindOpponentTest, public ::testing::WithParamInterface<Stage> {
  protected:

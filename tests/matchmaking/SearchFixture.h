@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/ImageHeader.h"
-#include "match/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "matchmaking/FindOpponent.h"
 #include "matchmaking/VS.h"
@@ -36,6 +36,7 @@
 #include "screens/ScreenTable.h"
 #include "screens/SearchPanel.h"
 #include "screens/VersusScreen.h"
+#include "shared/Settings.h"
 #include "support/MatchFixture.h"
 
 namespace rps::testing {

@@ -7,6 +7,7 @@
 #include "SearchFixture.h"
 #include "presentation/GameResolution.h"
 #include "profile/Utils.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -32,6 +33,7 @@ class VersusTest : public SearchFixture {
 struct ScreenCase {
   int width, height;
   float scale;
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 };
 
 class VersusScale : public VersusTest, public ::testing::WithParamInterface<ScreenCase> {
@@ -214,6 +216,44 @@ TEST_F(VersusTest, TheSearchHandsOverTwoAndAHalfSecondsAfterTheChoice) {
   // The match screen finds its drawn opponent.
   ASSERT_TRUE(Settings::opponentUsers);
   EXPECT_LT(static_cast<std::size_t>(Settings::selectedOpponentId), Settings::opponentUsers->size());
+}
+
+}  // namespace
+}  // namespace rps::testing
+
+namespace rps::testing {
+namespace {
+
+// Where the presentation's parts wait before it runs.
+std::vector<Vec3> waitingPlaces(VS& vs) {
+  std::vector<Vec3> out;
+  for (const char* name : {"leftBg", "rightBg", "leftBg/leftHand", "rightBg/rightHand", "names/meNameText",
+                           "names/opponentNameText"})
+    if (ScreenObject* o = vs.object().findPath(name)) out.push_back(o->position());
+  out.push_back({vs.object().localScale().x, vs.leftBg->localScale().y, 0});
+  return out;
+}
+
+TEST_F(VersusTest, AWelcomeScreenResizedBeforeThePresentationWaitsAsOneBuiltAtThatSize) {
+  NullRenderDevice tall(1080, 2340);
+  Runtime::get().setRenderDevice(&tall);
+  open(0);
+  const std::vector<Vec3> built = waitingPlaces(*versus);
+
+  Runtime::reset();
+  Runtime::get().setAudioDevice(&audio);
+  Runtime::get().setRenderDevice(nullptr);
+  open(0);
+  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().screenResized();
+  const std::vector<Vec3> resized = waitingPlaces(*versus);
+  Runtime::get().setRenderDevice(nullptr);
+  ASSERT_EQ(resized.size(), built.size());
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(resized[i].x, built[i].x, 1e-3f);
+    EXPECT_NEAR(resized[i].y, built[i].y, 1e-3f);
+  }
 }
 
 }  // namespace

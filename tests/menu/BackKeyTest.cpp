@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "match/Settings.h"
+#include "shared/Settings.h"
 #include "matchmaking/VS.h"
 #include "menu/MenuFixture.h"
 #include "platform/App.h"

@@ -4,6 +4,7 @@
 
 #include "menu/MenuFixture.h"
 #include "platform/Screens.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -13,6 +14,7 @@ class StartButton : public MenuFixture {};
 struct CoinCase {
   int coins;
   bool searchOpens;
+  friend void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.coins << " coins"; }
 };
 
 class CoinCheck : public MenuFixture, public ::testing::WithParamInterface<CoinCase> {};
@@ -40,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Purses, CoinCheck,
 struct WarningCase {
   const char* region;
   const char* text;
+  friend void PrintTo(const WarningCase& c, std::ostream* os) { *os << "region " << testing::caseText(c.region); }
 };
 
 class CoinWarning : public MenuFixture, public ::testing::WithParamInterface<WarningCase> {};

@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 #include "menu/EarnCoins.h"
 #include "menu/MenuFixture.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -99,6 +100,9 @@ struct AddressCase {
   const char* button;
   bool appInstalled;
   std::string address;
+  friend void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.button << (c.appInstalled ? " with the app" : " without the app");
+  }
 };
 
 class SocialAddress : public EarnCoinsPanel, public ::testing::WithParamInterface<AddressCase> {};

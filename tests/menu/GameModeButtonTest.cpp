@@ -5,6 +5,7 @@
 #include "menu/GameModeButton.h"
 #include "menu/MenuFixture.h"
 #include "platform/Screens.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -17,6 +18,7 @@ class ModeSelector : public MenuFixture {
 struct LabelCase {
   const char* region;
   const char* caption;
+  friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << "region " << testing::caseText(c.region); }
 };
 
 class OpeningLabel : public MenuFixture, public ::testing::WithParamInterface<LabelCase> {};

@@ -4,17 +4,12 @@
 
 #include "engine/core/Runtime.h"
 #include "platform/Scene.h"
+#include "support/CountingHandler.h"
 
 namespace rps {
 namespace {
 
-class CountingHandler : public Component, public PointerHandler {
- public:
-  void onPointerDown() override { ++presses; }
-  void onPointerUp(ScreenObject* under) override { releasedOver = under; }
-  int presses = 0;
-  ScreenObject* releasedOver = nullptr;
-};
+using testing::CountingHandler;
 
 class KeyShortcutTest : public ::testing::Test {
  protected:

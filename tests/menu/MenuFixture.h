@@ -10,13 +10,13 @@
 
 #include "ads/FakeAdSdk.h"
 #include "engine/core/Runtime.h"
-#include "match/Settings.h"
 #include "menu/ButtonEvents.h"
 #include "platform/Ads.h"
 #include "platform/Os.h"
 #include "platform/Text.h"
 #include "presentation/GameResolution.h"
 #include "profile/HeaderControl.h"
+#include "shared/Settings.h"
 #include "support/MatchFixture.h"
 
 namespace rps::testing {

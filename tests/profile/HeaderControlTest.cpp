@@ -7,6 +7,7 @@
 
 #include "menu/MenuFixture.h"
 #include "profile/HeaderControl.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -98,6 +99,7 @@ struct Overflow {
   int32_t purse;
   int32_t coin;
   int32_t result;
+  friend void PrintTo(const Overflow& c, std::ostream* os) { *os << "purse " << c.purse << " coin " << c.coin; }
 };
 
 class HeaderPurseEnds : public Header, public ::testing::WithParamInterface<Overflow> {};

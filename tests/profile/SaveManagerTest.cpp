@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -284,6 +285,65 @@ TEST_F(SaveManagerTest, AMissingFolderGivesErrorLinesAndTheGameGoesOn) {
   EXPECT_NE(errorLines()[0].text.find("could not be written"), std::string::npos);
   for (const LogLine& line : lines) EXPECT_NE(line, kFileCreated);
   EXPECT_EQ(saves.playerData.playerCoin, 42);
+}
+
+// Going to the background writes the record only when it differs from what the manager last
+// read, wrote or removed.
+struct FlushCase {
+  const char* name;
+  std::function<void(SaveManager&)> before;
+  bool written;
+};
+
+TEST_F(SaveManagerTest, SaveIfChangedWritesOnlyARecordTheFileDoesNotHold) {
+  const FlushCase cases[] = {
+      {"nothing read yet", [](SaveManager&) {}, false},
+      {"read, unchanged", [](SaveManager& s) { s.Load(); }, false},
+      {"read, then changed without a save",
+       [](SaveManager& s) {
+         s.Load();
+         s.playerData.playerCoin += 100;
+       },
+       true},
+      {"changed and saved", [](SaveManager& s) {
+         s.Load();
+         s.playerData.playerCoin += 100;
+         s.Save();
+       },
+       false},
+      {"removed on purpose", [](SaveManager& s) {
+         s.Load();
+         s.RemoveData();
+       },
+       false},
+  };
+  for (const FlushCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(savePath, encodePlayerData(guest(60, "GUEST6060")));
+    SaveManager saves(folder.path());
+    c.before(saves);
+    const bool existed = fileExists(savePath);
+    const Bytes onDisk = existed ? fileBytes(savePath) : Bytes{};
+    lines.clear();
+    EXPECT_TRUE(saves.SaveIfChanged());
+    EXPECT_EQ(lines == std::vector<LogLine>{kDataSaved}, c.written);
+    if (c.written) EXPECT_EQ(fileRecord(), saves.playerData);
+    else if (existed) EXPECT_EQ(fileBytes(savePath), onDisk);
+    else EXPECT_FALSE(fileExists(savePath));
+  }
+}
+
+TEST_F(SaveManagerTest, ARecordThatCouldNotBeSavedIsWrittenWhenTheAppGoesAway) {
+  const std::string later = folder.file("later");
+  SaveManager saves(later);
+  saves.Load();  // the folder is missing: the new record cannot be written
+  saves.playerData.playerCoin = 300;
+  EXPECT_FALSE(saves.SaveIfChanged());
+  std::filesystem::create_directory(later);
+  lines.clear();
+  EXPECT_TRUE(saves.SaveIfChanged());
+  EXPECT_EQ(lines, std::vector<LogLine>{kDataSaved});
+  EXPECT_EQ(decodePlayerData(fileBytes(later + "/ombrelunaQ.online")).data->playerCoin, 300);
 }
 
 TEST_F(SaveManagerTest, ASaveFileThatIsAFolderIsLeftAlone) {

@@ -8,6 +8,7 @@
 #include "menu/MenuFixture.h"
 #include "platform/Screens.h"
 #include "profile/UserSettings.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -25,6 +26,7 @@ class ProfilePanel : public MenuFixture {
 struct FlagCase {
   const char* region;
   const char* flag;  // null: no picture
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << "region " << testing::caseText(c.region); }
 };
 
 class RegionFlag : public ProfilePanel, public ::testing::WithParamInterface<FlagCase> {};

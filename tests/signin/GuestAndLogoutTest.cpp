@@ -7,6 +7,7 @@
 #include "signin/LoginAsGuest.h"
 #include "signin/LogoutControl.h"
 #include "signin/SignInFixture.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -49,6 +50,7 @@ TEST(GuestNumber, RunsFrom1000To8999WithBothEndsDrawnAnd9000Never) {
 struct GuestCase {
   const char* region;
   const char* prefix;
+  friend void PrintTo(const GuestCase& c, std::ostream* os) { *os << "region " << testing::caseText(c.region); }
 };
 
 class GuestLogin : public SignInFixture, public ::testing::WithParamInterface<GuestCase> {};
@@ -217,6 +219,7 @@ struct EventCase {
   const char* text;
   const char* line;  // logged by the manager, or empty
   bool backToSignIn;
+  friend void PrintTo(const EventCase& c, std::ostream* os) { *os << testing::caseText(c.text); }
 };
 
 class ManagerHearsTheEvent : public SignInFixture, public ::testing::WithParamInterface<EventCase> {};

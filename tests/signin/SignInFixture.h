@@ -12,7 +12,6 @@
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "match/Settings.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -22,6 +21,7 @@
 #include "platform/Time.h"
 #include "profile/SaveManager.h"
 #include "screens/SignInScreen.h"
+#include "shared/Settings.h"
 #include "signin/FacebookFirebaseAuth.h"
 #include "support/GameFixture.h"
 

@@ -12,11 +12,11 @@
 
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
-#include "match/Settings.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "profile/SaveManager.h"
+#include "shared/Settings.h"
 
 namespace rps::testing {
 

@@ -9,7 +9,6 @@
 #include "engine/core/Devices.h"
 #include "engine/core/Runtime.h"
 #include "match/GameControls.h"
-#include "match/Settings.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -18,6 +17,7 @@
 #include "presentation/AudioManager.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 #include "support/GameFixture.h"
 
 namespace rps::testing {

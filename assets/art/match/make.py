@@ -16,9 +16,11 @@ from artkit import *  # noqa: E402,F401,F403
 OUT = HERE
 
 # ---- hands -----------------------------------------------------------------------------
-# The left player's arm, 1000 x 360, pointing right. The sleeve, cuff, forearm and the back
+# The left player's arm, 1070 x 360, pointing right. The sleeve, cuff, forearm and the back
 # of the hand are one fixed drawing; only the fingers change between the poses, so swapping
-# pictures never moves the arm.
+# pictures never moves the arm. The fist is compact and the open hands reach further: the
+# fist's knuckles end at FIST_REACH, the fingertips of paper and scissors at OPEN_REACH (the
+# match screen places the hands and the strike by these two numbers).
 
 AXIS = 180          # the arm's centre line
 WRIST = 705         # where the forearm meets the hand
@@ -26,6 +28,18 @@ SLEEVE_END = 540
 SLEEVE_HALF = 95
 CUFF_X, CUFF_W, CUFF_HALF = 462, 98, 114
 PALM_X, PALM_W, PALM_HALF = WRIST - 25, 178, 88
+HAND_W = 1070
+FIST_BACK = 90        # the curled fingers sit this far behind the old long fist
+FINGERS_LONGER = 70   # the open fingers reach this much further than they used to
+FIST_REACH = 990 - FIST_BACK
+OPEN_REACH = 990 + FINGERS_LONGER
+
+
+def longer(knuckle, tip):
+    """The tip of a finger from `knuckle` made FINGERS_LONGER longer along x."""
+    (x1, y1), (x2, y2) = knuckle, tip
+    k = (x2 - x1 + FINGERS_LONGER) / (x2 - x1)
+    return x1 + (x2 - x1) * k, y1 + (y2 - y1) * k
 
 
 def sleeve_path():
@@ -150,7 +164,8 @@ def paper():
         ((WRIST + 122, AXIS + 22), (WRIST + 250, AXIS + 36), 23),
         ((WRIST + 114, AXIS + 64), (WRIST + 212, AXIS + 92), 21),
     ]
-    for (x1, y1), (x2, y2), r in reversed(fingers):
+    for (x1, y1), tip, r in reversed(fingers):
+        x2, y2 = longer((x1, y1), tip)
         part, d = finger(x1, y1, x2, y2, r)
         items += part
         outlines.append(d)
@@ -177,8 +192,9 @@ def scissors():
     items += part
     outlines.append(d)
     blades = [((WRIST + 124, AXIS - 22), (WRIST + 262, AXIS + 8), 23),    # middle finger, lower blade
-              ((WRIST + 118, AXIS - 62), (WRIST + 250, AXIS - 128), 23)]  # index finger, upper blade
-    for (x1, y1), (x2, y2), r in blades:
+              ((WRIST + 118, AXIS - 62), (WRIST + 250, AXIS - 112), 23)]  # index finger, upper blade
+    for (x1, y1), tip, r in blades:
+        x2, y2 = longer((x1, y1), tip)
         part, d = finger(x1, y1, x2, y2, r)
         items += part
         outlines.append(d)
@@ -189,10 +205,10 @@ def rock():
     items, outlines = [], []
     rolls = [(AXIS - 63, 27, 252), (AXIS - 18, 27, 258), (AXIS + 26, 26, 250), (AXIS + 67, 23, 232)]
     for y, r, reach in reversed(rolls):
-        part, d = curled_finger(WRIST + 166, WRIST + reach, y, r)
+        part, d = curled_finger(WRIST + 166 - FIST_BACK, WRIST + reach - FIST_BACK, y, r)
         items += part
         outlines.append(d)
-    part, d = thumb(WRIST + 70, AXIS - 58, 30, WRIST + 196, AXIS - 22, 21)
+    part, d = thumb(WRIST + 70 - FIST_BACK / 2, AXIS - 58, 30, WRIST + 196 - FIST_BACK, AXIS - 22, 21)
     items += part
     outlines.append(d)
     return items, outlines
@@ -200,7 +216,7 @@ def rock():
 
 def write_hands():
     for name, pose in (("hand_rock.svg", rock), ("hand_paper.svg", paper), ("hand_scissors.svg", scissors)):
-        write(OUT, name, 1000, 360, hand(pose))
+        write(OUT, name, HAND_W, 360, hand(pose))
 
 
 # ---- impact flashes --------------------------------------------------------------------

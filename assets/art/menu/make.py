@@ -135,16 +135,16 @@ def small_fist(s, cx, cy, sc, flip):
     draw_hand(s, h, m, ow=3, sd=3)
 
 
-def mode_label_pvsp():
+def mode_label_pvsp(words, name):
     W, H = 380, 90
     s = Svg(W, H, "plate of the two-player mode label: the words and two fists are part of the picture")
     x, y, w, fh = plate(s, W, H, "blue")
     cy = y + fh / 2
     ch = cap_height(38)
-    outlined_text(s, "2 PLAYERS", 38, W / 2, cy + ch / 2, ow=4, shadow_dy=3)
+    outlined_text(s, words, 38, W / 2, cy + ch / 2, ow=4, shadow_dy=3)
     small_fist(s, 40, cy - 2, 0.3, False)
     small_fist(s, W - 40, cy - 2, 0.3, True)
-    save(s, "mode_label_pvsp.svg")
+    save(s, name)
 
 
 def btn_profile():
@@ -177,19 +177,28 @@ def btn_logout():
 
 
 def bg_tile():
-    W, H = 1000, 1700
+    # Tall enough that, drawn at 1.1 x the screen's aspect, it reaches past the view by the
+    # match's camera shake (one world unit) above and below on screens up to 9:21. The sea
+    # gradient runs over the middle 1700 units, where a 9:16 screen's view lies, and is flat
+    # beyond.
+    W, H = 1000, 2600
+    grad_top, grad_bottom = (H - 1700) / 2, (H + 1700) / 2
     s = Svg(W, H, "scrolling background tile: sea gradient with big soft hand shapes; the left and right edges "
             "continue into each other, so the tile repeats side by side")
-    s.path(rrect(-2, -2, W + 4, H + 4, 0), fill=s.grad(SEA_TOP, SEA_BOT, 0, H))
+    s.path(rrect(-2, -2, W + 4, H + 4, 0), fill=s.grad(SEA_TOP, SEA_BOT, grad_top, grad_bottom))
     kinds = {"rock": hand_rock(wrist_len=70), "paper": hand_paper(), "scissors": hand_scissors()}
     placed = [
-        (170, 190, "rock", 1.45, -22),
-        (640, 300, "paper", 1.5, 16),
-        (1000, 760, "scissors", 1.55, -28),
-        (380, 930, "rock", 1.6, 24),
-        (790, 1230, "paper", 1.45, -14),
-        (150, 1450, "scissors", 1.5, 20),
-        (560, 1640, "rock", 1.35, -8),
+        (430, 170, "scissors", 1.45, 18),
+        (880, 400, "rock", 1.4, -20),
+        (170, 640, "rock", 1.45, -22),
+        (640, 750, "paper", 1.5, 16),
+        (1000, 1210, "scissors", 1.55, -28),
+        (380, 1380, "rock", 1.6, 24),
+        (790, 1680, "paper", 1.45, -14),
+        (150, 1900, "scissors", 1.5, 20),
+        (560, 2090, "rock", 1.35, -8),
+        (860, 2330, "scissors", 1.45, -18),
+        (300, 2480, "paper", 1.4, 12),
     ]
     s.comment("hand shapes, light on the upper half, dark on the lower; one that crosses a side edge is "
               "repeated beyond the other edge")
@@ -200,8 +209,9 @@ def bg_tile():
         for dx in [0] + ([-W] if x1 > W else []) + ([W] if x0 < 0 else []):
             s.path(xform(sil, move(dx, 0)), fill=WHITE if light else DEEP, fo=0.14 if light else 0.16)
     s.comment("bubbles")
-    for x, y, r in [(420, 120, 18), (860, 560, 26), (90, 640, 14), (300, 1210, 22), (690, 860, 12), (930, 1520, 18),
-                    (520, 1380, 10), (40, 1040, 20)]:
+    for x, y, r in [(420, 570, 18), (860, 1010, 26), (90, 1090, 14), (300, 1660, 22), (690, 1310, 12), (930, 1970, 18),
+                    (520, 1830, 10), (40, 1490, 20), (160, 260, 16), (640, 420, 12), (420, 2250, 20),
+                    (980, 2540, 14)]:
         for dx in [0] + ([-W] if x + r > W else []) + ([W] if x - r < 0 else []):
             s.path(circle(x + dx, y, r), fill=WHITE, fo=0.12)
     s.write(os.path.join(OUT, "..", "common", "bg_tile.svg"))
@@ -214,7 +224,8 @@ coin_counter()
 btn_start()
 mode_arrow()
 mode_label_pvscpu()
-mode_label_pvsp()
+mode_label_pvsp("2 PLAYERS", "mode_label_pvsp.svg")
+mode_label_pvsp("2 OYUNCU", "mode_label_pvsp_tr.svg")  # Turkish; the game picks by language
 btn_profile()
 btn_earn_coins()
 btn_logout()

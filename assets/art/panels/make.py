@@ -179,7 +179,7 @@ def btn_cancel():
 
 backdrop()
 panel("profile.svg", 480, 560, "blue", 310, plate_h=90)
-panel("earn_coins.svg", 480, 620, "green", 310, plate_h=90)
+panel("earn_coins.svg", 480, 620, "green", 310, plate_h=76)  # a low plate, clear of the first button
 panel("warning.svg", 440, 200, "coral", 280, plate_h=76)
 panel("search.svg", 520, 760, "orange", 340, plate_h=90)
 content_box()

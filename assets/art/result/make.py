@@ -259,10 +259,12 @@ def write_all():
     write(OUT, "winner_p1.svg", 420, 420, winner("P1", BLUE, BLUE_DARK, BLUE_LIGHT))
     write(OUT, "winner_p2.svg", 420, 420, winner("P2", CORAL, CORAL_DARK, CORAL_LIGHT))
     write(OUT, "winner_cpu.svg", 420, 420, winner("CPU", CORAL, CORAL_DARK, CORAL_LIGHT, robot=True))
-    write(OUT, "headline_victory.svg", 540, 150, headline("VICTORY!", SUN, SUN_DARK, mix(SUN, WHITE, 0.45)))
+    # The headlines in English and, as NAME_tr.svg, in Turkish; the game picks by the device's language.
     grey_blue = mix(GREY, BLUE_DARK, 0.3)
-    write(OUT, "headline_lose.svg", 540, 150, headline("YOU LOSE", grey_blue, mix(grey_blue, INK, 0.35),
-                                                         mix(grey_blue, WHITE, 0.35)))
+    for suffix, victory, lose in (("", "VICTORY!", "YOU LOSE"), ("_tr", "ZAFER!", "KAYBETTİN")):
+        write(OUT, "headline_victory%s.svg" % suffix, 540, 150, headline(victory, SUN, SUN_DARK, mix(SUN, WHITE, 0.45)))
+        write(OUT, "headline_lose%s.svg" % suffix, 540, 150, headline(lose, grey_blue, mix(grey_blue, INK, 0.35),
+                                                                        mix(grey_blue, WHITE, 0.35)))
     fit = "translate(70 50) scale(0.92) translate(-70 -49)"
     write(OUT, "crown_me.svg", 140, 100, [group(crown(BLUE, BLUE_DARK), transform=fit)])
     write(OUT, "crown_opponent.svg", 140, 100, [group(crown(CORAL, CORAL_DARK), transform=fit)])

@@ -36,7 +36,8 @@ def band(x0, x1, top, bottom, bend, n=48):
     return cw([[bend(pts_top[0])] + [("L", bend(p)) for p in pts_top[1:] + pts_bot]])
 
 
-def logo():
+def logo(first_line, second_line, name):
+    """The logo with the game's name on the ribbon in two lines."""
     W, H = 520, 320
     s = Svg(W, H, "game logo: rock, paper and scissors hands fanned behind a ribbon with the name")
     cx = W / 2
@@ -76,13 +77,13 @@ def logo():
     s.path(band(x0 + 30, x1 - 30, top + 6, top + 12, bend), fill=WHITE, fo=0.35)
     s.path(main, stroke=INK, sw=6)
     s.comment("the name")
-    for word, size, base, fill in [("ROCK PAPER", 50, top + 56, WHITE), ("SCISSORS", 54, top + 108, SUN)]:
+    for word, size, base, fill in [(first_line, 50, top + 56, WHITE), (second_line, 54, top + 108, SUN)]:
         p, w = text_path(word, size, cx, base, 0.02, "middle")
         p = warp(p, bend)
         s.path(dilate(xform(p, move(0, 5)), 5, 16), fill=INK, fo=0.3)
         s.path(p, fill=INK, stroke=INK, sw=10)
         s.path(p, fill=fill)
-    save(s, "logo.svg")
+    save(s, name)
 
 
 def login_button(name, color, title, badge):
@@ -117,7 +118,8 @@ def spinner():
     save(s, "spinner.svg")
 
 
-logo()
+logo("ROCK PAPER", "SCISSORS", "logo.svg")
+logo("TAŞ KAĞIT", "MAKAS", "logo_tr.svg")  # Turkish; the game picks by language
 login_button("btn_login_facebook.svg", "blue", "log-in button (person with a badge); the game writes the caption", True)
 login_button("btn_login_guest.svg", "mint", "guest log-in button (person); the game writes the caption", False)
 loading_overlay()

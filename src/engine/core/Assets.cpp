@@ -2,83 +2,130 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <cctype>
-#include <cstdlib>
-#include <sstream>
 #include <tuple>
+#include <vector>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SvgHeader.h"
 #include "platform/Log.h"
 
 namespace rps::assets {
 namespace {
+// The root element of every drawing of the game starts within this many bytes.
+constexpr std::size_t kSvgHeadBytes = 4096;
+
 std::string& rootFolder() {
   static std::string folder = "assets";
   return folder;
 }
 
-struct SvgSize {
-  float width = 0, height = 0;
-};
-
-// The width and height attributes of the root <svg> element, in SVG units.
-SvgSize readSvgSize(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return {};
-  std::string head(4096, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  auto start = head.find("<svg");
-  if (start == std::string::npos) return {};
-  auto end = head.find('>', start);
-  std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  auto attribute = [&](const std::string& name) -> float {
-    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-      std::size_t i = at + name.size();
-      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-      if (i >= tag.size() || tag[i] != '=') continue;
-      ++i;
-      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-      if (i >= tag.size() || tag[i] != '"') continue;
-      return std::strtof(tag.c_str() + i + 1, nullptr);
-    }
-    return 0.0f;
-  };
-  return {attribute("width"), attribute("height")};
-}
-
-struct Key {
-  std::string path;
+struct SpriteKey {
+  std::string relative;
   int width, height;
   float pivotX, pivotY;
   // Spelled out with std::tie: the phone's libc++ 14 has no three-way comparison of strings.
-  bool operator<(const Key& other) const {
-    return std::tie(path, width, height, pivotX, pivotY) <
-           std::tie(other.path, other.width, other.height, other.pivotX, other.pivotY);
+  bool operator<(const SpriteKey& other) const {
+    return std::tie(relative, width, height, pivotX, pivotY) <
+           std::tie(other.relative, other.width, other.height, other.pivotX, other.pivotY);
   }
 };
-std::map<Key, SpriteRef>& cache() {
-  static std::map<Key, SpriteRef> c;
+using TextureKey = std::tuple<std::string, int, int>;
+using PixelsKey = std::tuple<int, int, bool, std::vector<unsigned>>;
+
+// What the game has asked for so far: declared sizes (each file's header is read once),
+// rasterised pictures by pixel size, and the sprites cut from them.
+struct Caches {
+  std::map<std::string, SvgSize> sizes;
+  std::map<TextureKey, TextureRef> svgTextures;
+  std::map<PixelsKey, TextureRef> pixelTextures;
+  std::map<SpriteKey, SpriteRef> sprites;
+};
+Caches& caches() {
+  static Caches c;
   return c;
+}
+
+SvgSize declaredSize(const std::string& relative) {
+  auto& sizes = caches().sizes;
+  if (auto it = sizes.find(relative); it != sizes.end()) return it->second;
+  std::optional<std::string> head = read(relative + ".svg", kSvgHeadBytes);
+  SvgSize size = head ? declaredSvgSize(*head) : SvgSize{};
+  sizes[relative] = size;
+  return size;
+}
+
+TextureRef svgTexture(const std::string& relative, int width, int height) {
+  TextureKey key{relative, width, height};
+  auto& textures = caches().svgTextures;
+  if (auto it = textures.find(key); it != textures.end()) return it->second;
+  std::string file = path(relative + ".svg");
+  Texture::Maker maker = [file, relative, width, height]() -> std::shared_ptr<TextureData> {
+    TextureRef made = Runtime::get().renderDevice().loadSvg(file, width, height);
+    if (!made) {
+      log::error("Picture " + relative + " cannot be decoded");
+      return nullptr;
+    }
+    return made->data();
+  };
+  auto texture = std::make_shared<Texture>(width, height, file, std::move(maker));
+  textures[key] = texture;
+  return texture;
+}
+
+SpriteRef cachedSprite(const SpriteKey& key, float pixelsPerUnit) {
+  auto& sprites = caches().sprites;
+  if (auto it = sprites.find(key); it != sprites.end()) return it->second;
+  auto s = std::make_shared<Sprite>();
+  s->name = key.relative.substr(key.relative.rfind('/') + 1);
+  s->texture = svgTexture(key.relative, key.width, key.height);
+  s->rect = {0, 0, static_cast<float>(key.width), static_cast<float>(key.height)};
+  s->pivotX = key.pivotX;
+  s->pivotY = key.pivotY;
+  s->pixelsPerUnit = pixelsPerUnit;
+  sprites[key] = s;
+  return s;
+}
+
+// Forgets the entries nobody else holds; returns how many went.
+template <typename Map>
+std::size_t forgetUnheld(Map& map) {
+  return std::erase_if(map, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+// Forgets the textures nobody holds and drops the pixels of the others; returns how many
+// textures gave up pixels.
+template <typename Map>
+std::size_t forgetPixels(Map& textures) {
+  forgetUnheld(textures);
+  std::size_t dropped = 0;
+  for (auto& entry : textures) {
+    if (!entry.second->made()) continue;
+    entry.second->forget();
+    ++dropped;
+  }
+  return dropped;
 }
 }  // namespace
 
 const std::string& root() { return rootFolder(); }
 void setRoot(std::string folder) {
   rootFolder() = std::move(folder);
-  cache().clear();
+  caches() = Caches{};
 }
-std::string path(const std::string& relative) { return rootFolder() + "/" + relative; }
+std::string path(const std::string& relative) {
+  return rootFolder().empty() ? relative : rootFolder() + "/" + relative;
+}
 
-bool exists(const std::string& relative) { return std::filesystem::exists(path(relative + ".svg")); }
+std::optional<std::string> read(const std::string& relative, std::size_t limit) {
+  return assetfile::read(path(relative), limit);
+}
+
+bool exists(const std::string& relative) { return declaredSize(relative).width > 0; }
 
 SpriteRef sprite(const std::string& relative, float displayScale, float pivotX, float pivotY) {
-  std::string file = path(relative + ".svg");
-  SvgSize size = readSvgSize(file);
+  SvgSize size = declaredSize(relative);
   if (size.width <= 0 || size.height <= 0) {
     log::error("Picture " + relative + " cannot be read");
     auto missing = std::make_shared<Sprite>();
@@ -92,43 +139,45 @@ SpriteRef sprite(const std::string& relative, float displayScale, float pivotX, 
   float k = std::clamp(density * std::fabs(displayScale), 0.01f, 8.0f);
   int w = std::clamp(static_cast<int>(std::lround(size.width * k)), 1, 4096);
   int h = std::clamp(static_cast<int>(std::lround(size.height * k)), 1, 4096);
-  Key key{relative, w, h, pivotX, pivotY};
-  if (auto it = cache().find(key); it != cache().end()) return it->second;
-
-  TextureRef texture = rt.renderDevice().loadSvg(file, w, h);
-  if (!texture) log::error("Picture " + relative + " cannot be decoded");
-  auto s = std::make_shared<Sprite>();
-  s->name = relative.substr(relative.rfind('/') + 1);
-  s->texture = texture;
-  s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-  s->pivotX = pivotX;
-  s->pivotY = pivotY;
-  s->pixelsPerUnit = static_cast<float>(w) / (size.width / 100.0f);
-  cache()[key] = s;
-  return s;
+  return cachedSprite({relative, w, h, pivotX, pivotY}, static_cast<float>(w) / (size.width / 100.0f));
 }
 
 Vec2 svgSize(const std::string& relative) {
-  SvgSize size = readSvgSize(path(relative + ".svg"));
+  SvgSize size = declaredSize(relative);
   return {size.width, size.height};
 }
 
 SpriteRef spriteOfPixels(const std::string& relative, int width, int height) {
-  std::string file = path(relative + ".svg");
-  SvgSize size = readSvgSize(file);
-  TextureRef texture = size.width > 0 ? Runtime::get().renderDevice().loadSvg(file, width, height) : nullptr;
-  if (!texture) log::error("Picture " + relative + " cannot be decoded");
-  auto s = std::make_shared<Sprite>();
-  s->name = relative.substr(relative.rfind('/') + 1);
-  s->texture = texture;
-  s->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-  s->pivotX = 0;
-  s->pivotY = 0;
-  return s;
+  if (declaredSize(relative).width <= 0) {
+    log::error("Picture " + relative + " cannot be decoded");
+    auto missing = std::make_shared<Sprite>();
+    missing->name = relative.substr(relative.rfind('/') + 1);
+    missing->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    missing->pivotX = missing->pivotY = 0;
+    return missing;
+  }
+  return cachedSprite({relative, width, height, 0, 0}, 100.0f);
 }
 
 TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {
-  return Runtime::get().renderDevice().createTexture(width, height, rgbaBottomUp, smooth);
+  if (!rgbaBottomUp || width <= 0 || height <= 0) return nullptr;
+  std::vector<unsigned> pixels(rgbaBottomUp, rgbaBottomUp + static_cast<std::size_t>(width) * height);
+  PixelsKey key{width, height, smooth, pixels};
+  auto& textures = caches().pixelTextures;
+  if (auto it = textures.find(key); it != textures.end()) return it->second;
+  Texture::Maker maker = [width, height, smooth, pixels = std::move(pixels)]() -> std::shared_ptr<TextureData> {
+    TextureRef made = Runtime::get().renderDevice().createTexture(width, height, pixels.data(), smooth);
+    return made ? made->data() : nullptr;
+  };
+  auto made = std::make_shared<Texture>(width, height, "pixels", std::move(maker));
+  textures[key] = made;
+  return made;
+}
+
+std::size_t purge() {
+  Caches& c = caches();
+  forgetUnheld(c.sprites);
+  return forgetPixels(c.svgTextures) + forgetPixels(c.pixelTextures);
 }
 
 }  // namespace rps::assets

@@ -2,6 +2,7 @@
 // What each backend provides: a render device and an audio device. The window backend draws
 // with SDL2 on a window, the headless backend with SDL2's software renderer on a surface;
 // unit tests use the null devices, which keep sizes and draw nothing.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class RenderDevice {
   // corners in screen pixels: lower-left, lower-right, upper-right, upper-left;
   // src in texture pixels with the origin at the texture's lower-left corner.
   virtual void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) = 0;
+  // Whether every pixel of the texture is fully opaque (what it covers cannot show through).
+  virtual bool opaque(const Texture&) const { return false; }
   virtual void present() = 0;
   virtual bool savePng(const std::string& path) = 0;
 };
@@ -67,16 +70,18 @@ class NullRenderDevice : public RenderDevice {
   int width_, height_;
 };
 
-// Keeps a record of what was played; sounds never end by themselves.
+// Keeps a record of the latest kKeptEvents things played; sounds never end by themselves.
 class RecordingAudioDevice : public AudioDevice {
  public:
+  static constexpr std::size_t kKeptEvents = 512;
+
   AudioClipRef loadClip(const std::string& path) override;
   std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) override;
   struct Event {
     std::string name;
     std::string action;  // play, stop, pause, unpause
   };
-  std::vector<Event> events;
+  std::deque<Event> events;  // oldest first
 };
 
 struct AudioClip {

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/core/Affine.h"
+#include "engine/core/Occlusion.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextFit.h"
 
 namespace rps {
 namespace {
@@ -116,56 +118,96 @@ bool reachable(const ScreenObject& o) {
     if (hit == &o) return true;
   return false;
 }
+
+Rect worldBounds(const ScreenObject& o) {
+  auto quad = rectQuad(o);
+  if (!quad) quad = spriteQuad(o);
+  if (!quad) {
+    Vec3 p = o.position();
+    return {p.x, p.y, 0, 0};
+  }
+  float minX = quad->corners[0].x, minY = quad->corners[0].y, maxX = minX, maxY = minY;
+  for (Vec2 c : quad->corners) {
+    minX = std::min(minX, c.x);
+    minY = std::min(minY, c.y);
+    maxX = std::max(maxX, c.x);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
 }  // namespace scene
 
 void Runtime::draw() {
   RenderDevice& device = renderDevice();
   device.clear(Color::rgb(0x0A9DAE));
   float pixelsPerUnit = static_cast<float>(device.pixelHeight()) / (2.0f * orthographicSize);
-  auto toPixels = [&](const Quad& q, Vec2 out[4]) {
-    for (int i = 0; i < 4; ++i) out[i] = worldToPixel(q.corners[i]);
+  struct Item {
+    TextureRef text;  // a text's texture, held for the frame
+    const Texture* texture;
+    Rect src;
+    Vec2 px[4];
+    Color tint;
+  };
+  std::vector<Item> items;
+  auto add = [&](const Texture& texture, const Rect& src, const Quad& q, Color tint) {
+    Item& item = items.emplace_back(Item{nullptr, &texture, src, {}, tint});
+    // Below half a step of 8-bit alpha a picture leaves every pixel as it was.
+    if (tint.a < 0.5f / 255.0f) item.texture = nullptr;
+    for (int i = 0; i < 4; ++i) item.px[i] = worldToPixel(q.corners[i]);
+    return &item;
   };
   for (ScreenObject* o : drawOrder()) {
-    Vec2 px[4];
     if (const SpritePart* part = o->sprite(); part && part->sprite && part->sprite->texture) {
       const Sprite& s = *part->sprite;
-      toPixels(*spriteQuad(*o), px);
-      Rect src = s.rect;
+      Item* item = add(*s.texture, s.rect, *spriteQuad(*o), part->color);
       if (part->flipX) {
-        std::swap(px[0], px[1]);
-        std::swap(px[2], px[3]);
+        std::swap(item->px[0], item->px[1]);
+        std::swap(item->px[2], item->px[3]);
       }
-      device.drawQuad(*s.texture, src, px, part->color);
     }
-    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture) {
-      toPixels(*imageQuad(*o), px);
-      device.drawQuad(*image->sprite->texture, image->sprite->rect, px, image->color);
-    }
+    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture)
+      add(*image->sprite->texture, image->sprite->rect, *imageQuad(*o), image->color);
     if (const TextPart* text = o->text(); text && !text->text.empty()) {
       Vec2 scale = o->worldScale();
       float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
       TextRequest request{text->text, text->font, std::max(1, static_cast<int>(text->size * layoutToPixels + 0.5f)),
                           text->color, static_cast<int>(text->outline * layoutToPixels + 0.5f), text->outlineColor};
-      TextureRef texture = device.renderText(request);
-      if (!texture || layoutToPixels <= 0) continue;
+      if (layoutToPixels <= 0) continue;
       Vec2 size = o->rectSize();
-      Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
-      float w = texture->width() / layoutToPixels, h = texture->height() / layoutToPixels;
-      if (size.x > 0 && w > size.x) {  // long names shrink to fit their label
-        h *= size.x / w;
-        w = size.x;
+      TextureRef texture;  // the last text measured, most often the one drawn
+      FittedText fitted = fitText(text->text, size.x * layoutToPixels, text->smallest, [&](const std::string& s) {
+        request.text = s;
+        texture = device.renderText(request);
+        return texture ? static_cast<float>(texture->width()) : 0.0f;
+      });
+      if (request.text != fitted.text) {
+        request.text = fitted.text;
+        texture = device.renderText(request);
       }
+      if (!texture) continue;
+      Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
+      float w = texture->width() / layoutToPixels * fitted.scale, h = texture->height() / layoutToPixels * fitted.scale;
       float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
       float cy = bottom + size.y / 2;
       float x0 = text->align == TextAlign::Left ? left
                : text->align == TextAlign::Right ? left + size.x - w
                                                  : left + (size.x - w) / 2;
       Quad q = transformed(*o, {x0, cy - h / 2}, {x0 + w, cy + h / 2});
-      toPixels(q, px);
-      device.drawQuad(*texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, px,
-                      multiplied(Color{1, 1, 1, 1}, Color{1, 1, 1, text->color.a}));
+      add(*texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, q,
+          multiplied(Color{1, 1, 1, 1}, Color{1, 1, 1, text->color.a}))
+          ->text = texture;
     }
   }
+  // What a later opaque picture paints over is not drawn at all.
+  std::vector<DrawnQuad> quads(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::copy(items[i].px, items[i].px + 4, quads[i].corners);
+    quads[i].opaque = items[i].texture && items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
+  }
+  std::vector<bool> hidden =
+      hiddenQuads(quads, static_cast<float>(device.pixelWidth()), static_cast<float>(device.pixelHeight()));
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!hidden[i] && items[i].texture) device.drawQuad(*items[i].texture, items[i].src, items[i].px, items[i].tint);
   device.present();
 }
 

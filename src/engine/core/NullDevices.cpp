@@ -47,7 +47,10 @@ class RecordingChannel : public AudioChannel {
   bool paused() const override { return paused_; }
 
  private:
-  void record(const char* action) { device_.events.push_back({name_, action}); }
+  void record(const char* action) {
+    device_.events.push_back({name_, action});
+    if (device_.events.size() > RecordingAudioDevice::kKeptEvents) device_.events.pop_front();
+  }
   RecordingAudioDevice& device_;
   std::string name_;
   bool playing_ = false;

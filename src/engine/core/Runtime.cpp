@@ -52,7 +52,7 @@ AudioDevice& Runtime::audioDevice() { return audio_ ? *audio_ : nullAudio(); }
 
 void Runtime::step(float unscaledSeconds) {
   unscaledDt_ = std::clamp(unscaledSeconds, 0.0f, kMaxFrameSeconds);
-  dt_ = unscaledDt_ * rate_;
+  dt_ = background_ ? 0.0f : unscaledDt_ * rate_;
   unscaledTime_ += unscaledDt_;
   gameTime_ += dt_;
   ++frame_;
@@ -276,8 +276,12 @@ void Runtime::loadPendingScreen() {
 
 // ---- input -----------------------------------------------------------------------------------
 
-void Runtime::queuePointerDown(Vec2 pixel) { pointerQueue_.push_back({PointerEvent::Kind::Down, pixel}); }
-void Runtime::queuePointerUp(Vec2 pixel) { pointerQueue_.push_back({PointerEvent::Kind::Up, pixel}); }
+void Runtime::queuePointerDown(Vec2 pixel, bool synthetic) {
+  pointerQueue_.push_back({PointerEvent::Kind::Down, pixel, synthetic});
+}
+void Runtime::queuePointerUp(Vec2 pixel, bool synthetic) {
+  pointerQueue_.push_back({PointerEvent::Kind::Up, pixel, synthetic});
+}
 void Runtime::queuePointerUpOverNothing() { pointerQueue_.push_back({PointerEvent::Kind::UpOverNothing, {}}); }
 void Runtime::queueKey(Key key, bool down) { keyQueue_.push_back({key, down}); }
 
@@ -289,10 +293,13 @@ void Runtime::dispatchInput() {
     keyHeld_[i] = k.down;
   }
   keyQueue_.clear();
+  gamepads_.dispatch();
 
   auto events = std::move(pointerQueue_);
   pointerQueue_.clear();
+  pointerUsed_ = false;
   for (const PointerEvent& e : events) {
+    if (!e.synthetic) pointerUsed_ = true;
     switch (e.kind) {
       case PointerEvent::Kind::Down: pointerDown(pixelToWorld(e.pixel)); break;
       case PointerEvent::Kind::Up: pointerUp(hitTest(pixelToWorld(e.pixel))); break;

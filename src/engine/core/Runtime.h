@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Devices.h"
+#include "engine/core/Gamepads.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
@@ -61,8 +62,9 @@ class Runtime {
   void draw();
 
   // Input, queued for the next frame's input stage. Positions in screen pixels.
-  void queuePointerDown(Vec2 pixel);
-  void queuePointerUp(Vec2 pixel);
+  // A synthetic press (a key or pad standing in for a finger) does not count as pointer use.
+  void queuePointerDown(Vec2 pixel, bool synthetic = false);
+  void queuePointerUp(Vec2 pixel, bool synthetic = false);
   void queuePointerUpOverNothing();
   void queueKey(Key key, bool down);
   // World position of a screen pixel and back.
@@ -72,6 +74,20 @@ class Runtime {
   ScreenObject* hitTest(Vec2 world) const;
   // The world centre of what the object shows (its rectangle, else its sprite, else its place).
   Vec2 visualCentre(const ScreenObject& object) const;
+
+  // The screen's size has changed (the render device already has its new size): the camera's
+  // aspect follows, then every created component hears of it (Component::screenResized).
+  void screenResized();
+  // The app goes to the background or is back; a repeat of the state it is in is ignored. In
+  // the background the game clock stands still (its rate is kept), the sounds that were playing
+  // are paused and created components hear of it (Component::appBackground), then
+  // `onBackground` runs (the save manager's flush). Coming back resumes those sounds.
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
+  std::function<void()> onBackground;
+  // The system is short of memory: cached pictures that can be made again are dropped.
+  void lowMemory();
 
   // Clocks.
   float deltaTime() const { return dt_; }
@@ -115,6 +131,9 @@ class Runtime {
   // Keys as seen in this frame.
   bool keyPressed(Key key) const { return keyPressed_[static_cast<int>(key)]; }
   bool keyHeld(Key key) const { return keyHeld_[static_cast<int>(key)]; }
+  // A real finger or mouse press or release was dispatched in this frame.
+  bool pointerUsed() const { return pointerUsed_; }
+  Gamepads& gamepads() { return gamepads_; }
 
   std::mt19937_64& random() { return random_; }
 
@@ -126,6 +145,7 @@ class Runtime {
   struct PointerEvent {
     enum class Kind { Down, Up, UpOverNothing } kind;
     Vec2 pixel;
+    bool synthetic = false;
   };
   struct KeyEvent {
     Key key;
@@ -149,7 +169,11 @@ class Runtime {
   AudioDevice* audio_ = nullptr;
   std::function<void()> requestPump_;
 
+  // Every live component that has been told it was created, in creation order.
+  void tellComponents(void (Component::*call)());
+
   float rate_ = 1;
+  bool background_ = false;
   float dt_ = 0, unscaledDt_ = 0;
   double gameTime_ = 0, unscaledTime_ = 0;
   int64_t frame_ = 0;
@@ -168,6 +192,8 @@ class Runtime {
   std::vector<KeyEvent> keyQueue_;
   std::array<bool, static_cast<int>(Key::Count)> keyPressed_{};
   std::array<bool, static_cast<int>(Key::Count)> keyHeld_{};
+  bool pointerUsed_ = false;
+  Gamepads gamepads_;
   std::weak_ptr<Component> pressedHandler_;
   ObjectRef pressedButton_;
 

@@ -80,13 +80,6 @@ ScreenObject* ScreenObject::findPath(std::string_view path) const {
   return const_cast<ScreenObject*>(at);
 }
 
-int ScreenObject::siblingIndex() const {
-  if (!parent_) return 0;
-  for (std::size_t i = 0; i < parent_->children_.size(); ++i)
-    if (parent_->children_[i].get() == this) return static_cast<int>(i);
-  return -1;
-}
-
 void ScreenObject::setParent(ScreenObject* parent, bool keepWorldPosition) {
   Vec3 world = position();
   Ptr self = shared_from_this();
@@ -177,6 +170,25 @@ Vec2 ScreenObject::rectSize() const {
   if (!rect_) return {0, 0};
   if (rect_->stretch && parent_ && parent_->rect_) return parent_->rectSize();
   return rect_->size;
+}
+
+namespace {
+// The anchored positions of the elements whose parent's rectangle follows `o`'s.
+void collectAnchored(const ScreenObject& o, std::vector<std::pair<ScreenObject*, Vec2>>& out) {
+  for (const auto& child : o.children()) {
+    if (!child->rect()) continue;
+    out.emplace_back(child.get(), child->anchoredPosition());
+    if (child->rect()->stretch) collectAnchored(*child, out);
+  }
+}
+}  // namespace
+
+void ScreenObject::setRectSize(Vec2 size) {
+  if (!rect_) return;
+  std::vector<std::pair<ScreenObject*, Vec2>> kept;
+  collectAnchored(*this, kept);
+  rect_->size = size;
+  for (auto& [element, anchored] : kept) element->setAnchoredPosition(anchored);
 }
 
 Vec2 ScreenObject::anchoredPosition() const {

@@ -63,6 +63,18 @@ bool exists(int buildIndex) { return Runtime::get().screenExists(buildIndex); }
 namespace Input {
 bool pressed(Key key) { return Runtime::get().keyPressed(key); }
 bool held(Key key) { return Runtime::get().keyHeld(key); }
+bool padPressed(int pad, PadButton button) { return Runtime::get().gamepads().pressed(pad, button); }
+bool padReleased(int pad, PadButton button) { return Runtime::get().gamepads().released(pad, button); }
+std::vector<int> connectedPads() { return Runtime::get().gamepads().connected(); }
+bool pointerUsed() { return Runtime::get().pointerUsed(); }
+void pressLikeFinger(const ScreenObject& o) {
+  Runtime& rt = Runtime::get();
+  rt.queuePointerDown(rt.worldToPixel(rt.visualCentre(o)), true);
+}
+void releaseLikeFinger(const ScreenObject& o) {
+  Runtime& rt = Runtime::get();
+  rt.queuePointerUp(rt.worldToPixel(rt.visualCentre(o)), true);
+}
 }  // namespace Input
 
 namespace app {

@@ -1,5 +1,6 @@
 #include "engine/headless/ScriptDriver.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -95,6 +96,7 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
     return true;
   }
   if (verb == "key") return key(rest, error);
+  if (verb == "pad") return pad(rest, error);
   if (verb == "print") {
     if (rest.empty()) {
       error = "print needs an object name";
@@ -119,6 +121,11 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
     frame();
     return true;
   }
+  if (auto command = commands_.find(verb); command != commands_.end()) {
+    if (!command->second(rest, error)) return false;
+    frame();
+    return true;
+  }
   if (verb == "quit" && rest.empty()) {
     quit_ = true;
     return true;
@@ -128,23 +135,25 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
 }
 
 bool ScriptDriver::until(const std::string& text, double timeout, std::string& error) {
-  std::size_t seen = lines_.size();
+  watched_ = text;
+  watching_ = true;
+  sawWatched_ = false;
   double start = Runtime::get().unscaledTime();
   for (;;) {
-    for (std::size_t i = seen; i < lines_.size(); ++i)
-      if (lines_[i].find(text) != std::string::npos) return true;
-    seen = lines_.size();
+    if (sawWatched_) break;
     if (Runtime::get().quitRequested()) {
       error = "the game left before a log line with \"" + text + "\"";
-      return false;
+      break;
     }
-    if (stopsignals::received()) return false;
+    if (stopsignals::received()) break;
     if (Runtime::get().unscaledTime() - start >= timeout - 1e-9) {
       error = "time-out: no log line with \"" + text + "\" within " + fixed(timeout) + " s";
-      return false;
+      break;
     }
     frame();
   }
+  watching_ = false;
+  return sawWatched_;
 }
 
 bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::string& error) {
@@ -172,7 +181,10 @@ bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::s
 
 bool ScriptDriver::key(const std::string& name, std::string& error) {
   static const std::map<std::string, Key> kKeys = {{"back", Key::Back}, {"a", Key::A}, {"s", Key::S}, {"d", Key::D},
-                                                   {"j", Key::J},       {"k", Key::K}, {"l", Key::L}};
+                                                   {"j", Key::J},       {"k", Key::K}, {"l", Key::L},
+                                                   {"up", Key::Up},     {"down", Key::Down},
+                                                   {"left", Key::Left}, {"right", Key::Right},
+                                                   {"enter", Key::Enter}};
   auto it = kKeys.find(name);
   if (it == kKeys.end()) {
     error = "unknown key \"" + name + "\"";
@@ -181,6 +193,28 @@ bool ScriptDriver::key(const std::string& name, std::string& error) {
   Runtime::get().queueKey(it->second, true);
   frame();
   Runtime::get().queueKey(it->second, false);
+  frame();
+  return true;
+}
+
+bool ScriptDriver::pad(const std::string& args, std::string& error) {
+  // "N BUTTON": the pad's number, then one word.
+  const script::Words words = script::split(args);
+  const std::string& button = words.rest;
+  int number = 0;
+  auto [end, failure] = std::from_chars(words.verb.data(), words.verb.data() + words.verb.size(), number);
+  if (failure != std::errc() || end != words.verb.data() + words.verb.size() || button.empty() ||
+      button.find_first_of(" \t") != std::string::npos) {
+    error = "pad needs a pad number and a button, for example: pad 1 start";
+    return false;
+  }
+  if (!padButtons_) {
+    error = "this run has no game pads";
+    return false;
+  }
+  if (!padButtons_(number, button, true, error)) return false;
+  frame();
+  if (!padButtons_(number, button, false, error)) return false;
   frame();
   return true;
 }

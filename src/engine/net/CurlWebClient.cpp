@@ -53,6 +53,9 @@ class EasyOptions {
     CURLcode code = curl_easy_setopt(easy_, option, value);
     if (code != CURLE_OK) failure_ = std::string("libcurl refuses ") + name + ": " + curl_easy_strerror(code);
   }
+  void refuse(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+  }
   // Empty when every option was taken.
   const std::string& failure() const { return failure_; }
 
@@ -78,12 +81,24 @@ void restrictProtocols(EasyOptions& options) {
 #endif
 }
 
+// The roots are handed over in memory: on a phone they come from the app's package, which is
+// no file libcurl could open.
+void useRoots(EasyOptions& options, const std::string& pem) {
+#if LIBCURL_VERSION_NUM >= 0x074D00
+  curl_blob roots{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+  options.set(CURLOPT_CAINFO_BLOB, "CURLOPT_CAINFO_BLOB", &roots);
+#else
+  (void)pem;
+  options.refuse("this libcurl takes CA roots only from a file");
+#endif
+}
+
 }  // namespace
 
 struct CurlWebClient::Impl {
   ImageDecoder decoder;
   Limits limits;
-  std::string caFile;
+  std::string caRoots;  // PEM text; empty: the system's roots
   bool globalReady = false;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
@@ -112,7 +127,7 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   options.set(CURLOPT_NOSIGNAL, "CURLOPT_NOSIGNAL", 1L);
   options.set(CURLOPT_ACCEPT_ENCODING, "CURLOPT_ACCEPT_ENCODING", "");
   options.set(CURLOPT_USERAGENT, "CURLOPT_USERAGENT", "RockPaperScissors");
-  if (!caFile.empty()) options.set(CURLOPT_CAINFO, "CURLOPT_CAINFO", caFile.c_str());
+  if (!caRoots.empty()) useRoots(options, caRoots);
   options.set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", keepBody);
   options.set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &t);
   options.set(CURLOPT_ERRORBUFFER, "CURLOPT_ERRORBUFFER", t.error);
@@ -187,14 +202,13 @@ CurlWebClient::~CurlWebClient() {
   if (impl_->globalReady) curl_global_cleanup();
 }
 
-void CurlWebClient::useCaFile(std::string path) { impl_->caFile = std::move(path); }
+void CurlWebClient::useCaRoots(std::string pem) { impl_->caRoots = std::move(pem); }
 
-std::string caFileWhenSystemHasNone(const std::string& bundled) {
+bool systemHasCaRoots() {
   std::error_code error;
-  if (bundled.empty() || !std::filesystem::is_regular_file(bundled, error)) return {};
 #if LIBCURL_VERSION_NUM >= 0x075400
   CURL* easy = curl_easy_init();
-  if (!easy) return bundled;
+  if (!easy) return false;
   // The roots libcurl was built to use: a file, a folder, or (on a phone) neither.
   const char* file = nullptr;
   const char* folder = nullptr;
@@ -203,10 +217,11 @@ std::string caFileWhenSystemHasNone(const std::string& bundled) {
   const bool systemHasRoots = (file && std::filesystem::is_regular_file(file, error)) ||
                               (folder && std::filesystem::is_directory(folder, error));
   curl_easy_cleanup(easy);
-  return systemHasRoots ? std::string() : bundled;
+  return systemHasRoots;
 #else
-  // Before 7.84 libcurl cannot tell its built-in roots: the shipped file is the sure choice.
-  return bundled;
+  // Before 7.84 libcurl cannot tell its built-in roots: the shipped ones are the sure choice.
+  (void)error;
+  return false;
 #endif
 }
 
@@ -237,6 +252,9 @@ void CurlWebClient::start(const WebRequestRef& request) {
     return;
   }
   impl_->transfers.push_back(std::move(transfer));
+  // The transfer goes out in the frame that asks for it; what it brings is delivered by pump().
+  int stillRunning = 0;
+  curl_multi_perform(impl_->multi, &stillRunning);
 }
 
 void CurlWebClient::cancel(const WebRequest& request) {

@@ -1,8 +1,9 @@
 #pragma once
-// Web requests over libcurl, all on one multi handle that pump() moves on once per frame
-// without waiting. Only http and https are fetched, also after a redirect (at most 5); TLS is
+// Web requests over libcurl, all on one multi handle: a request is sent as soon as it is
+// started, and pump() moves the transfers on once per frame without waiting and delivers the
+// finished ones. Only http and https are fetched, also after a redirect (at most 5); TLS is
 // verified against the system's certificates, or against a CA file the game ships where the
-// system has none (a phone: see caFileWhenSystemHasNone). Bodies are capped while they arrive. A server
+// system has none (a phone: see systemHasCaRoots). Bodies are capped while they arrive. A server
 // that does not answer is given up on by the transport's guards (connect time-out, lowest
 // speed), not by the game.
 #include <cstddef>
@@ -37,9 +38,9 @@ class CurlWebClient : public WebClient {
   CurlWebClient(const CurlWebClient&) = delete;
   CurlWebClient& operator=(const CurlWebClient&) = delete;
 
-  // Verifies TLS servers against the roots in this PEM file instead of the system's; empty goes
-  // back to the system's. Transfers started from now on use it.
-  void useCaFile(std::string path);
+  // Verifies TLS servers against these PEM roots instead of the system's; empty goes back to
+  // the system's. Transfers started from now on use them.
+  void useCaRoots(std::string pem);
 
   void start(const WebRequestRef& request) override;
   void cancel(const WebRequest& request) override;
@@ -56,8 +57,8 @@ class CurlWebClient : public WebClient {
   std::unique_ptr<Impl> impl_;
 };
 
-// `bundled` when that file exists and the roots libcurl was built with (its CA file or folder)
-// do not; otherwise empty, for the system's own roots.
-std::string caFileWhenSystemHasNone(const std::string& bundled);
+// Whether the roots libcurl was built with (its CA file or folder) exist; a phone has none and
+// the game ships its own.
+bool systemHasCaRoots();
 
 }  // namespace rps

@@ -31,6 +31,27 @@ std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, Sd
   return devices;
 }
 
+bool HeadlessDevices::resize(int width, int height, std::string& error) {
+  if (width <= 0 || height <= 0) {
+    error = "the screen size " + std::to_string(width) + " x " + std::to_string(height) + " has no pixels";
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    error = std::string("the software renderer cannot start: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  render_->useRenderer(renderer);
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  renderer_ = renderer;
+  surface_ = surface;
+  Runtime::get().screenResized();
+  return true;
+}
+
 void HeadlessDevices::install() {
   Runtime::get().setRenderDevice(render_.get());
   Runtime::get().setAudioDevice(&audio_);

@@ -28,6 +28,10 @@ class HeadlessDevices {
 
   // Makes these the runtime's devices; they are taken back out when this goes.
   void install();
+  // The screen takes a new size: a new surface and renderer, every texture made again on it
+  // (as after a lost graphics context), then the game re-fits. False, with the reason, when the
+  // size has no pixels or cannot be drawn on; the screen then stays as it was.
+  bool resize(int width, int height, std::string& error);
 
  private:
   HeadlessDevices() = default;

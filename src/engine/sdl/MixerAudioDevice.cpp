@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "engine/core/AssetFile.h"
 #include "engine/sdl/MixerChannel.h"
+#include "engine/sdl/MixerClip.h"
 #include "engine/sdl/MixerChannelPool.h"
 #include "platform/Log.h"
 
@@ -15,15 +17,32 @@ MixerAudioDevice::~MixerAudioDevice() = default;
 
 int MixerAudioDevice::channelsInUse() const { return pool_->inUse(); }
 
+namespace {
+// What a file starts with tells a WAV or an Ogg file; the samples are decoded when first played.
+bool soundFileStart(const std::string& head) {
+  return head.rfind("OggS", 0) == 0 || (head.rfind("RIFF", 0) == 0 && head.compare(8, 4, "WAVE") == 0);
+}
+}  // namespace
+
 AudioClipRef MixerAudioDevice::loadClip(const std::string& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    log::error("Sound " + path + " cannot be read: " + Mix_GetError());
+  if (auto known = clips_.find(path); known != clips_.end()) return known->second;
+  SDL_RWops* in = assetfile::open(path);
+  if (!in) {
+    log::error("Sound " + path + " cannot be read: " + SDL_GetError());
+    return nullptr;
+  }
+  long bytes = static_cast<long>(SDL_RWsize(in));
+  std::string head(12, '\0');
+  head.resize(SDL_RWread(in, head.data(), 1, head.size()));
+  SDL_RWclose(in);
+  if (head.size() < 12 || !soundFileStart(head)) {
+    log::error("Sound " + path + " cannot be read: it is neither a WAV nor an Ogg file");
     return nullptr;
   }
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
-  clip->data = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+  clip->data = std::make_shared<MixerClip>(path, bytes);
+  clips_[path] = clip;
   return clip;
 }
 

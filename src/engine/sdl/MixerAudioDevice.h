@@ -1,11 +1,14 @@
 #pragma once
 // Sound on SDL2_mixer: each named sound gets a mixer channel of its own (MixerChannel), so
-// that sounds never cut each other off. The mixer must be open (Mix_OpenAudio) while the
+// that sounds never cut each other off. A clip is read once per run and decoded when it is
+// first played; the music (a long looping clip) is streamed (MixerClip). The mixer must be open (Mix_OpenAudio) while the
 // device and its channels are used.
 //
 // The mixer has no pitch control: a sound asked for at another pitch than 1 plays at its
 // own pitch, and the first such sound writes a warning line.
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Devices.h"
 
@@ -20,7 +23,8 @@ class MixerAudioDevice : public AudioDevice {
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-  // .ogg or .wav; null, with an error line, when the file cannot be read.
+  // .ogg or .wav, the same clip for the same file all run long; null, with an error line, when
+  // the file cannot be read or is neither.
   AudioClipRef loadClip(const std::string& path) override;
   // A MixerChannel.
   std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) override;
@@ -30,6 +34,7 @@ class MixerAudioDevice : public AudioDevice {
 
  private:
   std::shared_ptr<MixerChannelPool> pool_;
+  std::map<std::string, AudioClipRef> clips_;
 };
 
 }  // namespace rps

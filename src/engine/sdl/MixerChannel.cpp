@@ -7,6 +7,7 @@
 
 #include "engine/core/Devices.h"
 #include "engine/sdl/MixerChannelPool.h"
+#include "engine/sdl/MixerClip.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -21,38 +22,60 @@ MixerChannel::MixerChannel(std::shared_ptr<MixerChannelPool> pool, const Channel
       volume_(mixerVolume(settings.volume)),
       loop_(settings.loop) {
   Mix_Volume(channel_, volume_);
+  MixerClip* clip = mixerClip();
+  streamed_ = loop_ && clip && clip->streamable() && pool_->claimMusic();
 }
 
-MixerChannel::~MixerChannel() { pool_->giveBack(channel_); }
+MixerChannel::~MixerChannel() {
+  if (streamed_) {
+    Mix_HaltMusic();
+    pool_->releaseMusic();
+  }
+  pool_->giveBack(channel_);
+}
+
+MixerClip* MixerChannel::mixerClip() const { return clip_ ? static_cast<MixerClip*>(clip_->data.get()) : nullptr; }
 
 void MixerChannel::play() {
-  Mix_HaltChannel(channel_);
-  paused_ = false;
-  Mix_Chunk* chunk = clip_ ? static_cast<Mix_Chunk*>(clip_->data.get()) : nullptr;
+  stop();
+  MixerClip* clip = mixerClip();
+  if (!clip) return;
+  if (streamed_) {
+    Mix_Music* music = clip->music();
+    Mix_VolumeMusic(volume_);
+    if (music && Mix_PlayMusic(music, -1) < 0)
+      log::warning("Sound " + clip->file() + " cannot be played: " + Mix_GetError());
+    return;
+  }
+  Mix_Chunk* chunk = clip->chunk();
   if (!chunk) return;
   Mix_Volume(channel_, volume_);
   if (Mix_PlayChannel(channel_, chunk, loop_ ? -1 : 0) < 0)
-    log::warning("Sound " + clip_->path + " cannot be played: " + Mix_GetError());
+    log::warning("Sound " + clip->file() + " cannot be played: " + Mix_GetError());
 }
 
 void MixerChannel::stop() {
-  Mix_HaltChannel(channel_);
+  if (streamed_) Mix_HaltMusic();
+  else Mix_HaltChannel(channel_);
   paused_ = false;
 }
 
 void MixerChannel::pause() {
-  if (!Mix_Playing(channel_) || paused_) return;
-  Mix_Pause(channel_);
+  if (!sounding() || paused_) return;
+  if (streamed_) Mix_PauseMusic();
+  else Mix_Pause(channel_);
   paused_ = true;
 }
 
 void MixerChannel::unpause() {
   if (!paused()) return;
-  Mix_Resume(channel_);
+  if (streamed_) Mix_ResumeMusic();
+  else Mix_Resume(channel_);
   paused_ = false;
 }
 
-bool MixerChannel::playing() const { return Mix_Playing(channel_) != 0 && !paused_; }
-bool MixerChannel::paused() const { return paused_ && Mix_Playing(channel_) != 0; }
+bool MixerChannel::sounding() const { return (streamed_ ? Mix_PlayingMusic() : Mix_Playing(channel_)) != 0; }
+bool MixerChannel::playing() const { return sounding() && !paused_; }
+bool MixerChannel::paused() const { return paused_ && sounding(); }
 
 }  // namespace rps

@@ -1,5 +1,6 @@
 #pragma once
-// One named sound on a mixer channel of its own, held for as long as this lives.
+// One named sound on a mixer channel of its own, held for as long as this lives; a long clip in
+// a loop plays on the mixer's music stream instead, while that stream is free.
 #include <memory>
 
 #include "platform/Audio.h"
@@ -7,6 +8,7 @@
 namespace rps {
 
 class MixerChannelPool;
+class MixerClip;
 
 class MixerChannel : public AudioChannel {
  public:
@@ -24,14 +26,20 @@ class MixerChannel : public AudioChannel {
   bool paused() const override;
 
   int mixerChannel() const { return channel_; }
+  bool streamed() const { return streamed_; }
 
  private:
+  MixerClip* mixerClip() const;
+  // Still playing for the mixer, paused or not.
+  bool sounding() const;
+
   std::shared_ptr<MixerChannelPool> pool_;
   int channel_;
   AudioClipRef clip_;
   int volume_;  // 0..MIX_MAX_VOLUME
   bool loop_;
   bool paused_ = false;
+  bool streamed_ = false;
 };
 
 }  // namespace rps

@@ -31,4 +31,10 @@ bool MixerChannelPool::firstPitchNote() {
   return first;
 }
 
+bool MixerChannelPool::claimMusic() {
+  if (musicClaimed_) return false;
+  musicClaimed_ = true;
+  return true;
+}
+
 }  // namespace rps

@@ -13,12 +13,16 @@ class MixerChannelPool {
   int inUse() const { return inUse_; }
   // True the first time only: the unsupported-pitch warning is written once.
   bool firstPitchNote();
+  // The mixer has one music stream: true when it was free and is now the caller's.
+  bool claimMusic();
+  void releaseMusic() { musicClaimed_ = false; }
 
  private:
   std::vector<int> free_;
   int next_ = 0;
   int inUse_ = 0;
   bool pitchNoted_ = false;
+  bool musicClaimed_ = false;
 };
 
 }  // namespace rps

@@ -8,20 +8,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
+#include "engine/sdl/SdlTexture.h"
 #include "platform/Log.h"
 
 namespace rps {
 namespace {
-
-struct SdlTextureData : TextureData {
-  SdlTextureData(SDL_Texture* t, std::weak_ptr<SDL_Renderer*> owner) : texture(t), device(std::move(owner)) {}
-  ~SdlTextureData() override {
-    if (!device.expired()) SDL_DestroyTexture(texture);
-  }
-  SDL_Texture* texture;
-  std::weak_ptr<SDL_Renderer*> device;
-};
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -33,6 +26,11 @@ std::string colourKey(Color c) {
   char out[16];
   std::snprintf(out, sizeof out, "%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
   return out;
+}
+
+TTF_Font* openFontFile(const std::string& file, int pixelSize) {
+  SDL_RWops* in = assetfile::open(file);
+  return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 
 // Scales a surface to exactly width x height, smoothly; takes the surface.
@@ -69,36 +67,51 @@ SdlRenderDevice::~SdlRenderDevice() {
   if (ttfReady_) TTF_Quit();
 }
 
-SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+namespace {
+const SdlTextureData* deviceData(const Texture& texture, const std::shared_ptr<SDL_Renderer*>& alive) {
   auto* data = dynamic_cast<const SdlTextureData*>(texture.data().get());
-  if (!data || data->device.lock() != alive_) return nullptr;
-  return data->texture;
+  return data && data->device.lock() == alive ? data : nullptr;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderDevice::sdlTexture(const Texture& texture) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  return data ? data->texture : nullptr;
 }
 
-TextureRef SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool smooth, std::string name) {
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  int w = surface->w, h = surface->h;
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    log::error("Texture " + name + " cannot be made: " + SDL_GetError());
+bool SdlRenderDevice::opaque(const Texture& texture) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  return data && data->opaque;
+}
+
+TextureRef SdlRenderDevice::textureFrom(SurfaceRecipe recipe, bool smooth, std::string name) {
+  auto data = std::make_shared<SdlTextureData>(std::move(recipe), smooth, alive_);
+  int w = 0, h = 0;
+  if (!data->make(renderer_, w, h)) {
+    if (w > 0) log::error("Texture " + name + " cannot be made: " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return std::make_shared<Texture>(w, h, std::make_shared<SdlTextureData>(texture, alive_), std::move(name));
+  // Forgotten textures leave their slots empty; they are swept as the list doubles.
+  if (made_.size() >= sweepAt_) {
+    std::erase_if(made_, [](const std::weak_ptr<SdlTextureData>& t) { return t.expired(); });
+    sweepAt_ = std::max<std::size_t>(256, 2 * made_.size());
+  }
+  made_.push_back(data);
+  return std::make_shared<Texture>(w, h, std::move(data), std::move(name));
 }
 
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return nullptr;
-  SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
-  SDL_RWclose(file);
-  if (!surface) return nullptr;
-  // The loader keeps the drawing's aspect and may round up a pixel; the caller asked for
-  // exactly this many pixels.
-  return textureFromSurface(toExactSize(surface, width, height), true, path);
+  auto draw = [path, width, height]() -> SDL_Surface* {
+    SDL_RWops* file = assetfile::open(path);
+    if (!file) return nullptr;
+    SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+    SDL_RWclose(file);
+    // The loader keeps the drawing's aspect and may round up a pixel; the caller asked for
+    // exactly this many pixels.
+    return surface ? toExactSize(surface, width, height) : nullptr;
+  };
+  return textureFrom(draw, true, path);
 }
 
 TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes) {
@@ -117,35 +130,43 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes)
                  " pixels is too large to decode");
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (!surface) {
-    log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
-    return nullptr;
-  }
-  if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
-    SDL_FreeSurface(surface);
-    log::warning("Picture is larger than its header said");
-    return nullptr;
-  }
-  return textureFromSurface(surface, true, "image");
+  auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
+  auto decode = [kept]() -> SDL_Surface* {
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1);
+    if (!surface) {
+      log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
+      return nullptr;
+    }
+    if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
+      SDL_FreeSurface(surface);
+      log::warning("Picture is larger than its header said");
+      return nullptr;
+    }
+    return surface;
+  };
+  return textureFrom(decode, true, "image");
 }
 
 TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {
   if (!rgbaBottomUp || width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide)
     return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
-  if (!surface) return nullptr;
-  for (int row = 0; row < height; ++row) {
-    const unsigned* source = rgbaBottomUp + static_cast<std::size_t>(height - 1 - row) * width;
-    auto* target = static_cast<Uint32*>(surface->pixels) + static_cast<std::size_t>(row) * (surface->pitch / 4);
-    std::copy(source, source + width, target);
-  }
-  return textureFromSurface(surface, smooth, "pixels");
+  auto pixels = std::make_shared<const std::vector<unsigned>>(rgbaBottomUp, rgbaBottomUp + std::size_t(width) * height);
+  auto fill = [pixels, width, height]() -> SDL_Surface* {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    if (!surface) return nullptr;
+    for (int row = 0; row < height; ++row) {
+      const unsigned* source = pixels->data() + static_cast<std::size_t>(height - 1 - row) * width;
+      auto* target = static_cast<Uint32*>(surface->pixels) + static_cast<std::size_t>(row) * (surface->pitch / 4);
+      std::copy(source, source + width, target);
+    }
+    return surface;
+  };
+  return textureFrom(fill, smooth, "pixels");
 }
 
 SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize) {
   const std::string& own = face == FontFace::Headline ? fonts_.headlineFontPath : fonts_.bodyFontPath;
-  TTF_Font* opened = own.empty() ? nullptr : TTF_OpenFont(own.c_str(), pixelSize);
+  TTF_Font* opened = own.empty() ? nullptr : openFontFile(own, pixelSize);
   if (!opened) {
     bool& noted = fallbackNoted_[face == FontFace::Headline ? 0 : 1];
     if (!noted) {
@@ -153,7 +174,7 @@ SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize)
                    " face cannot be opened; DejaVu Sans Bold is used");
       noted = true;
     }
-    opened = TTF_OpenFont(kFallbackFontPath, pixelSize);
+    opened = openFontFile(kFallbackFontPath, pixelSize);
   }
   if (!opened) {
     log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + TTF_GetError());
@@ -208,7 +229,7 @@ TextureRef SdlRenderDevice::renderText(const TextRequest& request) {
                     std::to_string(request.pixelSize) + '/' + colourKey(request.color) + '/' +
                     std::to_string(request.outlinePixels) + '/' + colourKey(request.outlineColor);
   if (auto cached = textCache_.find(key)) return *cached;
-  TextureRef texture = textureFromSurface(renderGlyphs(request), true, request.text);
+  TextureRef texture = textureFrom([this, request] { return renderGlyphs(request); }, true, request.text);
   if (texture) textCache_.put(key, texture);
   return texture;
 }
@@ -253,9 +274,12 @@ bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& text
 }  // namespace
 
 void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
-  SDL_Texture* sdl = sdlTexture(texture);
+  const SdlTextureData* data = deviceData(texture, alive_);
+  SDL_Texture* sdl = data ? data->texture : nullptr;
   if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
   SDL_Color colour = sdlColor(tint, tint.a);
+  // Blending an opaque pixel at full opacity gives the pixel itself: copying is the same picture.
+  SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
   if (copyRectangle(renderer_, sdl, texture, src, corners)) return;
@@ -273,6 +297,30 @@ void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Ve
 }
 
 void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderDevice::followOutputSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0 || (w == width_ && h == height_))
+    return false;
+  width_ = w;
+  height_ = h;
+  return true;
+}
+
+void SdlRenderDevice::useRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  remakeTextures();
+  followOutputSize();
+}
+
+int SdlRenderDevice::remakeTextures() {
+  std::erase_if(made_, [](const std::weak_ptr<SdlTextureData>& t) { return t.expired(); });
+  int lost = 0;
+  for (const auto& weak : made_)
+    if (auto texture = weak.lock(); texture && !texture->remake(renderer_)) ++lost;
+  log::trace("textures made again: " + std::to_string(made_.size() - lost) + " of " + std::to_string(made_.size()));
+  return lost;
+}
 
 bool SdlRenderDevice::savePng(const std::string& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);

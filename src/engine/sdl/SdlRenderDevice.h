@@ -4,9 +4,11 @@
 // and frees textures and fonts on it and must go before the renderer does.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Devices.h"
 #include "engine/sdl/LruCache.h"
+#include "engine/sdl/SdlTexture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,9 +48,20 @@ class SdlRenderDevice : public RenderDevice {
   TextureRef renderText(const TextRequest& request) override;
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
+  bool opaque(const Texture& texture) const override;
   void present() override;
   // What has been drawn since the last present.
   bool savePng(const std::string& path) override;
+
+  // Takes the renderer's output size (the drawable's pixels, not the window's points) as the
+  // screen's size; true when it changed.
+  bool followOutputSize();
+  // Makes every live texture again on the current renderer, whose device lost them (a phone's
+  // lost graphics context, a reset device); returns how many could not be made.
+  int remakeTextures();
+  // Draws with another renderer from now on (the old one's owner frees it after this): every
+  // live texture is made again on it and the screen takes its output size.
+  void useRenderer(SDL_Renderer* renderer);
 
   SDL_Renderer* renderer() const { return renderer_; }
   // The SDL texture behind a texture of this device; null for any other.
@@ -57,8 +70,8 @@ class SdlRenderDevice : public RenderDevice {
  private:
   using FontRef = std::shared_ptr<TTF_Font>;
 
-  // Takes the surface; the texture's size is the surface's.
-  TextureRef textureFromSurface(SDL_Surface* surface, bool smooth, std::string name);
+  // The texture of the recipe's surface, which it can make again; its size is the surface's.
+  TextureRef textureFrom(SurfaceRecipe recipe, bool smooth, std::string name);
   FontRef font(FontFace face, int pixelSize, int outline);
   FontRef openFont(FontFace face, int pixelSize);
   SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color color);
@@ -70,6 +83,8 @@ class SdlRenderDevice : public RenderDevice {
   bool ttfReady_ = false;
   // Textures check it before freeing themselves: once the device is gone the renderer may be too.
   std::shared_ptr<SDL_Renderer*> alive_;
+  std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again
+  std::size_t sweepAt_ = 256;
   bool fallbackNoted_[2] = {false, false};
   LruCache<std::string, FontRef> fontCache_{kFontCacheEntries};
   LruCache<std::string, TextureRef> textCache_{kTextCacheEntries};

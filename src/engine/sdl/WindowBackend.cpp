@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/WindowEvents.h"
 #include "engine/sdl/WindowInput.h"
 #include "platform/Log.h"
 
@@ -14,6 +15,8 @@ namespace rps {
 namespace {
 // Without vsync the loop sleeps to about this rate rather than spin.
 constexpr double kPacedFramesPerSecond = 60.0;
+// The smallest window the game is drawn in, in the window's points (portrait, as it is meant).
+constexpr int kSmallestWidth = 180, kSmallestHeight = 320;
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& settings, std::string& error) {
@@ -37,8 +40,10 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
     error = "there is no display (SDL found only its \"" + driver + "\" video driver)";
     return nullptr;
   }
+  // A phone keeps the game upright; a desktop window opens upright and may take any size.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   backend->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                      settings.height, SDL_WINDOW_SHOWN);
+                                      settings.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!backend->window_) {
     error = std::string("the window cannot be opened: ") + SDL_GetError();
     return nullptr;
@@ -54,8 +59,12 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
   }
   SDL_RendererInfo info;
   backend->vsync_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetWindowMinimumSize(backend->window_, kSmallestWidth, kSmallestHeight);
   backend->render_ =
       std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
+  backend->events_ = std::make_unique<WindowEvents>(backend->window_, *backend->render_, *backend->input_);
+  // The drawable may already differ from the size asked for (a high-density display, a phone).
+  backend->events_->followWindowSize();
   if (backend->startSound()) {
     backend->audio_ = std::make_unique<MixerAudioDevice>();
   } else {
@@ -90,6 +99,7 @@ WindowBackend::~WindowBackend() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  events_.reset();
   render_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -103,8 +113,11 @@ void WindowBackend::install() {
 
 void WindowBackend::pollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event))
+  while (SDL_PollEvent(&event)) {
+    if (onEvent) onEvent(event);
+    if (events_->handle(event)) continue;
     if (!input_->handle(event)) running_ = false;
+  }
 }
 
 void WindowBackend::waitForNextFrame(unsigned long long frameStart) {

@@ -8,11 +8,13 @@
 #include "engine/core/Devices.h"
 #include "engine/sdl/SdlRenderDevice.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace rps {
 
+class WindowEvents;
 class WindowInput;
 
 struct WindowSettings {
@@ -44,6 +46,8 @@ class WindowBackend {
 
   // Called after each drawn frame.
   std::function<void()> afterFrame;
+  // Sees every SDL event before the window's own input does (game pads).
+  std::function<void(const SDL_Event&)> onEvent;
 
  private:
   WindowBackend() = default;
@@ -60,6 +64,7 @@ class WindowBackend {
   std::unique_ptr<SdlRenderDevice> render_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<WindowInput> input_;
+  std::unique_ptr<WindowEvents> events_;
 };
 
 }  // namespace rps

@@ -21,6 +21,8 @@ std::optional<Key> gameKey(SDL_Keycode key) {
       return Key::K;
     case SDLK_l:
       return Key::L;
+    case SDLK_UP:
+      return Key::Up;
     case SDLK_LEFT:
       return Key::Left;
     case SDLK_DOWN:
@@ -58,7 +60,7 @@ bool WindowInput::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       // Touches come as finger events; SDL's mouse copies of them would press twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
-      Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      Vec2 at{event.button.x * pixelsPerPoint_.x, event.button.y * pixelsPerPoint_.y};
       if (event.type == SDL_MOUSEBUTTONDOWN)
         runtime.queuePointerDown(at);
       else

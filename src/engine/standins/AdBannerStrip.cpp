@@ -1,7 +1,8 @@
 #include "engine/standins/AdBannerStrip.h"
 
 #include "platform/Assets.h"
-#include "platform/Display.h"
+#include "engine/standins/StandInWidgets.h"
+#include "platform/Refit.h"
 
 namespace rps {
 namespace {
@@ -25,17 +26,12 @@ ScreenObject& plain(const std::string& name, ScreenObject& parent, Color color, 
 
 void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   if (shown()) return;
-  ScreenObject& root = ScreenObject::create("AdBanner");
+  ScreenObject& root = standin::canvas("AdBanner", kLayer);
   root.keepAcrossScreens();
-  root.sortingLayer = kLayer;
-  const float height = 2 * Display::orthographicSize();
-  const float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
-  root.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
-  root.setLocalScale({0.01f, 0.01f, 1});
   root_ = root.ref();
 
   const bool fullWidth = size == ads::AdSize::Smart;
-  const float stripWidth = fullWidth ? width * 100 : kStandardWidth;
+  const float stripWidth = fullWidth ? root.rect()->size.x : kStandardWidth;
   const bool rightCorner = position == ads::AdPosition::BottomRight;
   ScreenObject& strip = plain("adBannerStrip", root, kCream, {rightCorner ? 1.0f : 0.5f, 0}, {stripWidth, kHeight});
   plain("adBannerRim", strip, kPanelEdge, {0.5f, 1}, {stripWidth, kLine + kRim});
@@ -52,6 +48,15 @@ void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   t.color = kInk;
   text.rect()->size = {stripWidth - 20, 30};
   text.setAnchoredPosition({0, -kRim});
+
+  // A smart banner fills the view's width whatever its shape (the canvas follows the view).
+  if (!fullWidth) return;
+  root.addComponent<Refit>([&root, &strip] {
+    const float across = root.rect()->size.x;
+    strip.setRectSize({across, strip.rect()->size.y});
+    for (const auto& part : strip.children())
+      part->setRectSize({part->text() ? across - 20 : across, part->rect()->size.y});
+  });
 }
 
 void AdBannerStrip::remove() {

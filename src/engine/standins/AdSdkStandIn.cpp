@@ -1,7 +1,7 @@
 #include "engine/standins/AdSdkStandIn.h"
 
-#include "engine/standins/AdSdkPump.h"
 #include "engine/standins/NoAdvertsSdk.h"
+#include "engine/standins/StandInPump.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -159,7 +159,7 @@ void AdSdkStandIn::ensurePump() {
   if (auto pump = pumpObject_.lock(); pump && !pump->destroyed()) return;
   ScreenObject& pump = ScreenObject::create("AdSdkStandIn");
   pump.keepAcrossScreens();
-  pump.addComponent<AdSdkPump>(alive_);
+  pump.addComponent<StandInPump<AdSdkStandIn, &AdSdkStandIn::advertOpen>>(alive_);
   pumpObject_ = pump.ref();
 }
 

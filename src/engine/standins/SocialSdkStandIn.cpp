@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/standins/SocialSdkPump.h"
+#include "engine/standins/StandInPump.h"
 #include "platform/Assets.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
@@ -353,7 +353,7 @@ void SocialSdkStandIn::ensurePump() {
   if (auto pump = pumpObject_.lock(); pump && !pump->destroyed()) return;
   ScreenObject& pump = ScreenObject::create("SocialSdkStandIn");
   pump.keepAcrossScreens();
-  pump.addComponent<SocialSdkPump>(alive_);
+  pump.addComponent<StandInPump<SocialSdkStandIn, &SocialSdkStandIn::loginDialogOpen>>(alive_);
   pumpObject_ = pump.ref();
 }
 

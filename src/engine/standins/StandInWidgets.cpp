@@ -2,16 +2,25 @@
 
 #include "platform/Assets.h"
 #include "platform/Display.h"
+#include "platform/Refit.h"
 
 namespace rps::standin {
+
+namespace {
+// The camera's view in layout units (100 to a world unit).
+Vec2 viewUnits() {
+  float height = 2 * Display::orthographicSize();
+  float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
+  return {width * 100, height * 100};
+}
+}  // namespace
 
 ScreenObject& canvas(const std::string& name, int layer) {
   ScreenObject& c = ScreenObject::create(name);
   c.sortingLayer = layer;
-  float height = 2 * Display::orthographicSize();
-  float width = height * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
-  c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {width * 100, height * 100}, false});
+  c.addRect({{0.5f, 0.5f}, {0.5f, 0.5f}, viewUnits(), false});
   c.setLocalScale({0.01f, 0.01f, 1});
+  c.addComponent<Refit>([&c] { c.setRectSize(viewUnits()); });
   return c;
 }
 

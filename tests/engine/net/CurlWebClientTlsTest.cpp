@@ -1,10 +1,11 @@
-// TLS roots: a server whose CA no system trusts is reached only with that CA's file, which is how
-// a phone without a CA file of its own reaches the feed through the file the game ships.
+// TLS roots: a server whose CA no system trusts is reached only with that CA's roots, which is how
+// a phone without roots of its own reaches the feed through the ones the game ships.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +23,11 @@ class CurlWebClientTlsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server_.listening()) << "openssl s_server does not start"; }
 
+  std::string caRoots() const {
+    std::ifstream in(server_.caFile());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   WebRequestRef fetch(const std::string& url) {
     auto request = std::make_shared<WebRequest>(url, WebRequest::Kind::Text);
     client_.start(request);
@@ -37,8 +43,8 @@ class CurlWebClientTlsTest : public ::testing::Test {
   CurlWebClient client_{nullptr};
 };
 
-TEST_F(CurlWebClientTlsTest, TheServersOwnCaFileLetsTheAnswerThrough) {
-  client_.useCaFile(server_.caFile());
+TEST_F(CurlWebClientTlsTest, TheServersOwnCaLetsTheAnswerThrough) {
+  client_.useCaRoots(caRoots());
   WebRequestRef request = fetch(server_.url("/hello.txt"));
   EXPECT_TRUE(request->succeeded()) << request->error();
   EXPECT_EQ(request->text(), "Merhaba");
@@ -50,32 +56,22 @@ TEST_F(CurlWebClientTlsTest, WithTheSystemsRootsTheUnknownCaIsRefused) {
   EXPECT_EQ(request->text(), "");
 }
 
-TEST_F(CurlWebClientTlsTest, AMissingCaFileRefusesEveryServer) {
-  client_.useCaFile(server_.caFile() + ".missing");
+TEST_F(CurlWebClientTlsTest, RootsWithoutACertificateRefuseEveryServer) {
+  client_.useCaRoots("no certificate here\n");
   WebRequestRef request = fetch(server_.url("/hello.txt"));
   EXPECT_FALSE(request->succeeded());
 }
 
 TEST_F(CurlWebClientTlsTest, GoingBackToTheSystemsRootsRefusesTheUnknownCaAgain) {
-  client_.useCaFile(server_.caFile());
+  client_.useCaRoots(caRoots());
   ASSERT_TRUE(fetch(server_.url("/hello.txt"))->succeeded());
-  client_.useCaFile("");
+  client_.useCaRoots("");
   // The connection verified against the test CA must not be reused for the system's roots.
   EXPECT_FALSE(fetch(server_.url("/hello.txt"))->succeeded());
 }
 
-// The shipped file is used only where libcurl's own roots are missing; this desktop has them.
-TEST(CaFileWhenSystemHasNoneTest, TheSystemsRootsWinWhereTheyExist) {
-  char pattern[] = "/tmp/rps-ca-choice-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string shipped = std::string(pattern) + "/cacert.pem";
-  std::ofstream(shipped) << "-----BEGIN CERTIFICATE-----\n";
-  EXPECT_EQ(caFileWhenSystemHasNone(""), "");
-  EXPECT_EQ(caFileWhenSystemHasNone(shipped + ".missing"), "") << "a file that is not there is never chosen";
-  EXPECT_EQ(caFileWhenSystemHasNone(shipped), "") << "this machine has a CA file of its own";
-  std::remove(shipped.c_str());
-  ::rmdir(pattern);
-}
+// The shipped roots are used only where libcurl's own are missing; this desktop has them.
+TEST(SystemCaRootsTest, ThisDesktopHasItsOwn) { EXPECT_TRUE(systemHasCaRoots()); }
 
 }  // namespace
 }  // namespace rps

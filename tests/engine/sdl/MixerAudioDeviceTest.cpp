@@ -8,9 +8,13 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 #include "SdlTestSupport.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/MixerChannel.h"
+#include "engine/sdl/MixerClip.h"
+#include "platform/Assets.h"
 
 namespace rps::sdltest {
 namespace {
@@ -208,6 +212,72 @@ TEST_F(MixerAudioDeviceTest, OneShotEndsWhileALoopGoesOn) {
   EXPECT_FALSE(once->playing());
   EXPECT_FALSE(once->paused());
   EXPECT_TRUE(looped->playing());
+}
+
+TEST_F(MixerAudioDeviceTest, EachSoundFileIsReadOncePerRun) {
+  std::string file = writeTone(folder_, "once.wav", 0.1);
+  AudioClipRef first = device_->loadClip(file);
+  EXPECT_EQ(device_->loadClip(file), first);
+  EXPECT_NE(device_->loadClip(writeTone(folder_, "other.wav", 0.1)), first);
+}
+
+TEST_F(MixerAudioDeviceTest, SamplesThatCannotBeDecodedAreFoundWhenFirstPlayed) {
+  std::string wav("RIFF\x10\0\0\0WAVEnot samples at all", 30);
+  AudioClipRef broken = device_->loadClip(folder_.write("broken.wav", wav));
+  ASSERT_TRUE(broken) << "the file looks like a WAV file until it is decoded";
+  LogLines log;
+  auto sound = channel("clickSound", false, 1, 1, broken);
+  sound->play();
+  sound->play();
+  EXPECT_FALSE(sound->playing());
+  EXPECT_EQ(log.count(log::Level::Warning, "broken.wav cannot be decoded"), 1);
+}
+
+TEST_F(MixerAudioDeviceTest, TheMusicIsStreamedAndPlaysLikeAnyOtherSound) {
+  AudioClipRef music = device_->loadClip(std::string(RPS_ASSET_DIR) + "/sounds/backgroundSound.ogg");
+  ASSERT_TRUE(music);
+  auto background = channel("backgroundSound", true, 0.7f, 1, music);
+  auto once = channel("clickSound", false, 1, 1, music);
+  auto second = channel("searchingOpponent", true, 1, 1, music);
+  EXPECT_TRUE(dynamic_cast<MixerChannel&>(*background).streamed());
+  EXPECT_FALSE(dynamic_cast<MixerChannel&>(*once).streamed()) << "a clip played once is decoded";
+  EXPECT_FALSE(dynamic_cast<MixerChannel&>(*second).streamed()) << "the mixer has one music stream";
+  EXPECT_FALSE(dynamic_cast<MixerChannel&>(*channel("moveSound")).streamed()) << "a short loop is decoded";
+
+  const Step steps[] = {
+      {&AudioChannel::play, "play", true, false},
+      {&AudioChannel::pause, "pause", false, true},
+      {&AudioChannel::unpause, "unpause", true, false},
+      {&AudioChannel::stop, "stop", false, false},
+      {&AudioChannel::play, "play again", true, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    (background.get()->*s.action)();
+    EXPECT_EQ(background->playing(), s.playing);
+    EXPECT_EQ(background->paused(), s.paused);
+    EXPECT_EQ(Mix_PlayingMusic() != 0, s.playing || s.paused);
+  }
+  EXPECT_EQ(Mix_VolumeMusic(-1), 90);
+  background.reset();
+  EXPECT_EQ(Mix_PlayingMusic(), 0) << "a sound gone is silenced";
+  EXPECT_TRUE(dynamic_cast<MixerChannel&>(*channel("backgroundSound", true, 1, 1, music)).streamed());
+}
+
+TEST_F(MixerAudioDeviceTest, WithAnEmptyRootSoundsComeFromTheWorkingFolder) {
+  std::filesystem::create_directories(folder_.file("sounds"));
+  writeTone(folder_, "sounds/tone.wav", 0.2);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(folder_.file("").c_str()), 0);
+  assets::setRoot("");
+  AudioClipRef clip = device_->loadClip(assets::path("sounds/tone.wav"));
+  auto sound = channel("clickSound", false, 1, 1, clip);
+  if (clip) sound->play();  // decoded now, from the working folder
+  ASSERT_EQ(chdir(here), 0);
+  assets::setRoot(RPS_ASSET_DIR);
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(sound->playing());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(GameKeyTest, KeysOfTheKeyboardMapOntoTheGamesKeys) {
       {SDLK_SPACE, Key::Space},
       {SDLK_RETURN, Key::Enter},
       {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_UP, std::nullopt},
+      {SDLK_UP, Key::Up},
       {SDLK_q, std::nullopt},
       {SDLK_BACKSPACE, std::nullopt},
   };

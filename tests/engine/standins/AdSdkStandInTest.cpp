@@ -412,6 +412,43 @@ TEST_F(AdStandInTest, TheBannerStripLiesOnTheBottomEdgeInItsSize) {
   }
 }
 
+TEST_F(AdStandInTest, TheBannerStripKeepsToTheViewWhenTheScreenChangesShape) {
+  struct Case {
+    ads::AdSize size;
+    ads::AdPosition position;
+    bool fullWidth;
+  };
+  const Case cases[] = {
+      {ads::AdSize::Smart, ads::AdPosition::Bottom, true},
+      {ads::AdSize::Standard, ads::AdPosition::BottomRight, false},
+  };
+  const float unit = 2 * Display::orthographicSize() / 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fullWidth ? "smart" : "standard");
+    Runtime::get().setRenderDevice(nullptr);
+    auto banner = sdk->createBanner(kUnit, c.size, c.position);
+    banner->loadAd({});
+    run(AdSdkStandIn::kLoadSeconds + 0.1);
+    NullRenderDevice tall(1080, 2340);
+    Runtime::get().setRenderDevice(&tall);
+    Runtime::get().screenResized();
+    const float viewWidth = 2 * Display::orthographicSize() * 1080.0f / 2340.0f;
+    ScreenObject* strip = scene::find("adBannerStrip");
+    ASSERT_NE(strip, nullptr);
+    const Vec2 size = strip->rectSize();
+    EXPECT_NEAR(size.x * unit, c.fullWidth ? viewWidth : 320 * unit, 1e-3);
+    EXPECT_NEAR(Runtime::get().visualCentre(*strip).x + size.x * unit / 2, viewWidth / 2, 1e-3);
+    for (const auto& part : strip->children()) {
+      if (c.fullWidth && !part->text()) {
+        EXPECT_NEAR(part->rectSize().x, size.x, 1e-3) << part->name();
+      }
+    }
+    banner->destroy();
+    frame();
+    Runtime::get().setRenderDevice(nullptr);
+  }
+}
+
 // ---- logs --------------------------------------------------------------------------------------
 
 TEST_F(AdStandInTest, EveryCallIsTracedAndNoLineCarriesTheUnitId) {

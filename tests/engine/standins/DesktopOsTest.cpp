@@ -8,6 +8,7 @@
 #include "engine/standins/DesktopOs.h"
 #include "platform/Log.h"
 #include "platform/Os.h"
+#include "support/CaseText.h"
 
 namespace rps {
 namespace {
@@ -43,6 +44,9 @@ class OpeningAddresses : public ::testing::Test {
 struct UrlCase {
   const char* url;
   bool opened;
+  friend void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << testing::caseText(c.url) << (c.opened ? " opened" : " refused");
+  }
 };
 
 class AddressKinds : public OpeningAddresses, public ::testing::WithParamInterface<UrlCase> {};

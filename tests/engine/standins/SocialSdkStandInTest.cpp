@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
+#include "support/CaseText.h"
 
 namespace rps::testing {
 namespace {
@@ -202,6 +203,7 @@ struct RefusedLogin {
   const char* what;
   std::vector<std::string> permissions;
   bool initialised;
+  friend void PrintTo(const RefusedLogin& c, std::ostream* os) { *os << c.what; }
 };
 
 class RefusesLogin : public StandInTest, public ::testing::WithParamInterface<RefusedLogin> {};
@@ -220,12 +222,7 @@ TEST_P(RefusesLogin, WithAnErrorAndNoDialog) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusesLogin,
                          ::testing::Values(RefusedLogin{"another permission", {"public_profile", "user_friends"}, true},
                                            RefusedLogin{"a publishing permission", {"publish_actions"}, true},
-                                           RefusedLogin{"before initialisation", {"public_profile"}, false}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           std::erase(name, ' ');
-                           return name;
-                         });
+                                           RefusedLogin{"before initialisation", {"public_profile"}, false}));
 
 TEST_F(StandInTest, ASubsetOfTheGamesPermissionsIsGranted) {
   initialise();
@@ -308,6 +305,7 @@ struct ProfileCase {
   const char* what;
   std::optional<std::string> name;
   std::optional<std::string> gender;
+  friend void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ProfileAnswer : public StandInTest, public ::testing::WithParamInterface<ProfileCase> {};
@@ -343,6 +341,7 @@ struct ErrorCase {
   std::string path;
   social::HttpMethod method;
   bool loggedIn;
+  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class GraphError : public StandInTest, public ::testing::WithParamInterface<ErrorCase> {};

@@ -13,6 +13,7 @@
 #include "People.h"
 #include "Portraits.h"
 #include "matchmaking/FeedReader.h"
+#include "support/CaseText.h"
 
 namespace rps::feed {
 namespace {
@@ -152,6 +153,7 @@ struct QueryCase {
   const char* query;
   int status;
   std::size_t people;
+  friend void PrintTo(const QueryCase& c, std::ostream* os) { *os << testing::caseText(c.query); }
 };
 
 class FeedQueries : public ::testing::TestWithParam<QueryCase> {};

@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Recipe for the settings panel's pictures and the focus ring: writes every .svg of this folder.
+The panel's box is the profile panel's (../panels/profile.svg).
+
+    /usr/bin/python3 assets/art/settings/make.py
+"""
+
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+OUT = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(OUT, "..", "menu"))
+from uikit import *  # noqa: E402,F401,F403
+
+
+def save(svg, name):
+    svg.write(os.path.join(OUT, name))
+
+
+def cog(teeth=8, ro=25, ri=19):
+    """A cog wheel centred on 0,0: square-ish teeth around a ring."""
+    pts = []
+    step = 2 * math.pi / teeth
+    for i in range(teeth):
+        a = i * step - math.pi / 2
+        for da, r in ((-0.42, ri), (-0.2, ro), (0.2, ro), (0.42, ri)):
+            pts.append((r * math.cos(a + da * step), r * math.sin(a + da * step)))
+    return cw(rounded_poly(pts, 1.5))
+
+
+def btn_settings():
+    s = Svg(72, 72, "round settings button in the menu header: a cog")
+    cx, cy, r = round_button(s, 72, 72, "sea")
+    icon(s, tr(cog(8, 21, 15), move(cx, cy)), ow=3, sd=2)
+    s.comment("hole")
+    s.path(circle(cx, cy, 6.5), fill=DEEP, stroke=INK, sw=3)
+    save(s, "btn_settings.svg")
+
+
+def switch(name, on):
+    W, H = 130, 72
+    s = Svg(W, H, "a switch turned %s" % ("on: green track, knob on the right" if on else "off: grey track, knob on the left"))
+    ow, sd = 5, 6
+    x, y, w, h = ow / 2, ow / 2, W - ow, H - ow - sd
+    r = h / 2
+    track, dark = (GREEN, GREEN_D) if on else (GREY_L, GREY_D)
+    s.comment("shadow")
+    s.path(rrect(x - ow / 2, y - ow / 2 + sd, w + ow, h + ow, r + ow / 2), fill=INK, fo=0.25)
+    s.comment("track")
+    s.path(rrect(x, y, w, h, r), fill=s.grad(dark, track, y, y + h * 0.6))
+    s.path(rrect(x, y, w, h, r), stroke=INK, sw=ow)
+    s.comment("knob")
+    kr = r - 7
+    kx = x + w - r if on else x + r
+    s.path(circle(kx, y + r + 2, kr), fill=INK, fo=0.3)
+    s.path(circle(kx, y + r, kr), fill=s.grad(WHITE, CREAM, y + 4, y + h - 4))
+    s.path(circle(kx, y + r, kr), stroke=INK, sw=4)
+    save(s, name)
+
+
+def btn_language():
+    s = Svg(210, 72, "sun-yellow language button; the game writes the chosen language on it")
+    rect_button(s, 210, 72, "sun", ow=5, sd=6, lip=7)
+    save(s, "btn_language.svg")
+
+
+def focus_corner():
+    s = Svg(40, 40, "one corner of the focus ring (upper left); the game turns it for the other three")
+    arm = [(6, 34), (6, 14), (14, 6), (34, 6)]
+    s.comment("shadow")
+    s.path(tr(curve(arm), move(0, 3)), stroke=INK, sw=12, fo=None, so=0.3, closed=False)
+    s.comment("outline")
+    s.path(curve(arm), stroke=INK, sw=12, closed=False)
+    s.comment("bracket")
+    s.path(curve(arm), stroke=SUN, sw=6, closed=False)
+    save(s, "focus_corner.svg")
+
+
+btn_settings()
+switch("switch_on.svg", True)
+switch("switch_off.svg", False)
+btn_language()
+focus_corner()

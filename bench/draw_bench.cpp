@@ -1,0 +1,145 @@
+// How long the software renderer takes to draw each screen of a mode-0 journey, at a phone's
+// resolution (1080 x 1920 unless given), against a reference drawn on the same device in the
+// same process: one full-screen opaque picture (what an empty engine spends on a frame).
+//   rps_draw_bench [WxH] [--frames N]
+// The journey is bench/screens/journey.rps; each "screenshot NAME.png" line there is the moment
+// a screen is measured (no file is written).
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FeedService.h"
+#include "engine/core/Runtime.h"
+#include "engine/headless/ScriptDriver.h"
+#include "engine/net/CurlWebClient.h"
+#include "engine/sdl/HeadlessDevices.h"
+#include "engine/standins/AdSdkStandIn.h"
+#include "engine/standins/SocialSdkStandIn.h"
+#include "shared/Settings.h"
+#include "matchmaking/FeedAddress.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Web.h"
+#include "profile/SaveManager.h"
+#include "screens/ScreenTable.h"
+
+namespace {
+
+using namespace rps;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsPerFrame(int frames, const std::function<void()>& drawFrame) {
+  drawFrame();  // the first frame makes the textures; a player sees that once per screen
+  auto start = Clock::now();
+  for (int i = 0; i < frames; ++i) drawFrame();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+}
+
+// Splits the journey at its screenshot lines: each part ends where a screen is measured.
+std::vector<std::pair<std::string, std::string>> stages(std::istream& script) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::string part, line;
+  while (std::getline(script, line)) {
+    if (line.rfind("screenshot ", 0) == 0) {
+      std::string name = line.substr(11);
+      out.emplace_back(name.substr(0, name.rfind('.')), part);
+      part.clear();
+    } else {
+      part += line + "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int width = 1080, height = 1920, frames = 30;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+    else if (std::sscanf(a.c_str(), "%dx%d", &width, &height) != 2) {
+      std::fprintf(stderr, "usage: rps_draw_bench [WxH] [--frames N]\n");
+      return 2;
+    }
+  }
+  std::ifstream script(RPS_BENCH_DIR "/screens/journey.rps");
+  if (!script) return 2;
+
+  assets::setRoot(RPS_ASSET_DIR);
+  log::setTracing(true);  // the journey waits for screen loads
+  Random::seed(1);
+  Runtime::get().regionCode = "GB";
+  screens::registerAll();
+  auto data = std::filesystem::temp_directory_path() / ("rps-draw-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(data);
+  SaveManager saves(data.string());
+  SaveManager::registerInstance(&saves);
+  feed::FeedService feedService(feed::ServiceOptions{});
+  if (feedService.start(0)) FeedAddress::set(feedService.baseUrl());
+
+  std::string error;
+  auto devices = HeadlessDevices::open(width, height, {assets::path("fonts/LeagueSpartan-Bold.otf"),
+                                                       assets::path("fonts/Quicksand-Bold.ttf")}, error);
+  if (!devices) {
+    std::fprintf(stderr, "rps_draw_bench: %s\n", error.c_str());
+    return 1;
+  }
+  devices->install();
+  ScriptDriver driver({1.0f / 60.0f, "journey.rps"});
+  log::setSink([&driver](log::Level, std::string_view text) { driver.noteLogLine(std::string(text)); });
+  SocialSdkStandIn social;
+  social::setSdk(&social);
+  AdSdkStandIn adverts;
+  ads::setSdk(&adverts);
+  driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
+  CurlWebClient web([&devices](const std::vector<unsigned char>& bytes) { return devices->renderDevice().decodeImage(bytes); });
+  setWebClient(&web);
+  Runtime::get().setRequestPump([&web] { web.pump(); });
+  driver.setBeforeFrame([&web] { web.waitForActivity(16); });
+  Screens::load(0);
+
+  // The reference: one opaque picture over the whole screen.
+  std::vector<unsigned> opaque(static_cast<std::size_t>(width) * height, 0x3080c0ffu);
+  TextureRef full = devices->renderDevice().createTexture(width, height, opaque.data(), false);
+  const Vec2 corners[4] = {{0, static_cast<float>(height)}, {static_cast<float>(width), static_cast<float>(height)},
+                           {static_cast<float>(width), 0}, {0, 0}};
+  RenderDevice& device = devices->renderDevice();
+  auto reference = [&] {
+    device.clear(Color{0, 0, 0, 1});
+    device.drawQuad(*full, {0, 0, static_cast<float>(width), static_cast<float>(height)}, corners, Color{1, 1, 1, 1});
+    device.present();
+  };
+
+  std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width,
+              height, frames);
+  std::printf("%-10s %10s %10s %8s\n", "screen", "ms/frame", "ref ms", "ratio");
+  int code = 0;
+  for (const auto& [name, part] : stages(script)) {
+    std::istringstream steps(part);
+    if (driver.run(steps) != 0) {
+      code = 1;
+      break;
+    }
+    double ref = millisecondsPerFrame(frames, reference);
+    double screen = millisecondsPerFrame(frames, [] { Runtime::get().draw(); });
+    std::printf("%-10s %10.2f %10.2f %8.2f\n", name.c_str(), screen, ref, screen / ref);
+    std::fflush(stdout);
+  }
+  setWebClient(nullptr);
+  social::setSdk(nullptr);
+  Runtime::reset();
+  ads::setSdk(nullptr);
+  SaveManager::unregisterInstance(&saves);
+  std::filesystem::remove_all(data);
+  return code;
+}

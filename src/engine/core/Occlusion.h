@@ -1,0 +1,20 @@
+#pragma once
+// Which pictures of a frame nobody can see: those whose every pixel a later opaque, upright
+// rectangle (or a row or column of them, such as two scrolling tiles) paints over.
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace rps {
+
+struct DrawnQuad {
+  Vec2 corners[4];  // screen pixels, in any winding
+  bool opaque = false;  // paints every pixel it covers with no blending
+};
+
+// One flag per quad, in drawing order: true when the quads drawn after it hide what it shows of
+// a width x height screen. Edges inside the screen are judged a pixel on the safe side, so a
+// picture is only skipped when it cannot show.
+std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height);
+
+}  // namespace rps

@@ -1,0 +1,56 @@
+#include "engine/sdl/SdlTexture.h"
+
+#include <SDL.h>
+
+namespace rps {
+namespace {
+
+// Whether every pixel of the surface has full alpha.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->Amask == 0) return true;
+  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & format->Amask) != format->Amask) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SdlTextureData::SdlTextureData(SurfaceRecipe recipe, bool smooth, std::weak_ptr<SDL_Renderer*> owner)
+    : device(std::move(owner)), recipe_(std::move(recipe)), smooth_(smooth) {}
+
+SdlTextureData::~SdlTextureData() {
+  if (texture && !device.expired()) SDL_DestroyTexture(texture);
+}
+
+bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height) {
+  width = height = 0;
+  SDL_Surface* surface = recipe_ ? recipe_() : nullptr;
+  if (!surface) return false;
+  width = surface->w;
+  height = surface->h;
+  opaque = everyPixelOpaque(surface);
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (!made) return false;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(made, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  texture = made;
+  return true;
+}
+
+bool SdlTextureData::remake(SDL_Renderer* renderer) {
+  SDL_Texture* old = texture;
+  int width = 0, height = 0;
+  texture = nullptr;
+  bool made = make(renderer, width, height);
+  // The old one belongs to the renderer that was in use; it is still alive while the device is.
+  if (old && !device.expired()) SDL_DestroyTexture(old);
+  return made;
+}
+
+}  // namespace rps

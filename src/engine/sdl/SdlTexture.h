@@ -1,0 +1,39 @@
+#pragma once
+// A texture of an SDL renderer that knows how it was made, so that it can be made again when the
+// renderer's device loses its textures (a phone's lost graphics context) or another renderer
+// takes over (a headless screen that changes size).
+#include <SDL_render.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Devices.h"
+
+namespace rps {
+
+// Draws the picture afresh: a new surface the caller frees, or null when it cannot.
+using SurfaceRecipe = std::function<SDL_Surface*()>;
+
+struct SdlTextureData : TextureData {
+  // `owner` reads empty once the render device is gone (the renderer may be gone with it).
+  SdlTextureData(SurfaceRecipe recipe, bool smooth, std::weak_ptr<SDL_Renderer*> owner);
+  ~SdlTextureData() override;
+  SdlTextureData(const SdlTextureData&) = delete;
+  SdlTextureData& operator=(const SdlTextureData&) = delete;
+
+  // Makes the texture on `renderer`; `width` and `height` get the picture's size (0 when the
+  // recipe made nothing). False when there is no texture.
+  bool make(SDL_Renderer* renderer, int& width, int& height);
+  // Makes it again on `renderer`, in place of the one it had; false when it cannot.
+  bool remake(SDL_Renderer* renderer);
+
+  SDL_Texture* texture = nullptr;
+  std::weak_ptr<SDL_Renderer*> device;
+  bool opaque = false;  // no pixel lets anything through: drawn at full opacity, it is copied, not blended
+
+ private:
+  SurfaceRecipe recipe_;
+  bool smooth_;
+};
+
+}  // namespace rps

@@ -1,0 +1,16 @@
+#include "match/BlowBuzz.h"
+
+#include "shared/Settings.h"
+#include "platform/Vibration.h"
+
+namespace rps::BlowBuzz {
+
+bool wanted(bool playerOneStruck) {
+  return Settings::device.vibration && (playerOneStruck || Settings::gameMode == 1);
+}
+
+void blowLanded(bool playerOneStruck) {
+  if (wanted(playerOneStruck)) vibration::vibrate(kSeconds);
+}
+
+}  // namespace rps::BlowBuzz

@@ -1,0 +1,86 @@
+#include "menu/DeviceSettingsPanel.h"
+
+#include <string>
+
+#include "shared/Settings.h"
+#include "platform/Log.h"
+#include "presentation/AudioManager.h"
+#include "profile/DeviceSettingsFile.h"
+
+namespace rps {
+namespace {
+
+void play(std::string_view sound) {
+  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
+}
+
+void showSwitch(ScreenObject* s, bool on, const SpriteRef& onSprite, const SpriteRef& offSprite) {
+  if (s && s->image()) s->image()->sprite = on ? onSprite : offSprite;
+}
+
+// The chosen language in the words of the language shown now.
+std::string languageCaption(Language language) {
+  switch (language) {
+    case Language::English: return "ENGLISH";
+    case Language::Turkish: return "TÜRKÇE";
+    case Language::Automatic: break;
+  }
+  return Settings::turkish() ? "OTOMATİK" : "AUTOMATIC";
+}
+
+}  // namespace
+
+void DeviceSettingsPanel::created() { popIn.capture(object(), panel); }
+
+void DeviceSettingsPanel::Init() {
+  play("clickSound");
+  popIn.play();
+  showSettings();
+}
+
+void DeviceSettingsPanel::Hide() {
+  play("clickSound");
+  object().setShown(false);
+}
+
+void DeviceSettingsPanel::toggleEffects() {
+  Settings::device.effects = !Settings::device.effects;
+  changed("effects", settingWord(Settings::device.effects));
+}
+
+void DeviceSettingsPanel::toggleMusic() {
+  Settings::device.music = !Settings::device.music;
+  changed("music", settingWord(Settings::device.music));
+}
+
+void DeviceSettingsPanel::toggleVibration() {
+  Settings::device.vibration = !Settings::device.vibration;
+  changed("vibration", settingWord(Settings::device.vibration));
+}
+
+void DeviceSettingsPanel::nextLanguage() {
+  Language& l = Settings::device.language;
+  l = l == Language::Automatic ? Language::English : l == Language::English ? Language::Turkish : Language::Automatic;
+  changed("language", settingWord(l));
+}
+
+void DeviceSettingsPanel::changed(const char* setting, const char* value) {
+  log::info(std::string("Settings: ") + setting + " " + value);
+  if (AudioManager* audio = AudioManager::find()) audio->applySwitches();
+  // The click sounds after the switch, so switching the effects on is heard.
+  play("clickSound");
+  showSettings();
+  if (DeviceSettingsFile* file = DeviceSettingsFile::instance) file->Save();
+}
+
+void DeviceSettingsPanel::showSettings() {
+  const DeviceSettings& d = Settings::device;
+  showSwitch(effectsSwitch, d.effects, switchOn, switchOff);
+  showSwitch(musicSwitch, d.music, switchOn, switchOff);
+  showSwitch(vibrationSwitch, d.vibration, switchOn, switchOff);
+  if (!languageSwitch) return;
+  for (const auto& child : languageSwitch->children())
+    if (child->text()) child->text()->text = languageCaption(d.language);
+}
+
+}  // namespace rps

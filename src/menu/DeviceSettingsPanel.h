@@ -1,0 +1,43 @@
+#pragma once
+// The settings panel of the menu, opened from the cog in the header: sound effects, music and
+// vibration switches and the language (automatic, English, Turkish). Every change applies at
+// once and is written to the device settings file.
+#include "presentation/PanelPopIn.h"
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+
+namespace rps {
+
+class DeviceSettingsPanel : public Component {
+ public:
+  // References set with the screen. The panel's root is the object carrying this component;
+  // its second child is the content that drops in. The language switch has a text child that
+  // names the chosen language.
+  ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
+  ScreenObject* effectsSwitch = nullptr;
+  ScreenObject* musicSwitch = nullptr;
+  ScreenObject* vibrationSwitch = nullptr;
+  ScreenObject* languageSwitch = nullptr;
+  SpriteRef switchOn;
+  SpriteRef switchOff;
+
+  void Init();
+  void Hide();
+
+  void toggleEffects();
+  void toggleMusic();
+  void toggleVibration();
+  // Automatic, then English, then Turkish, then automatic again.
+  void nextLanguage();
+
+  void created() override;
+
+ private:
+  // Shows the settings, keeps them in the file and lets the sound follow.
+  void changed(const char* setting, const char* value);
+  void showSettings();
+
+  PanelPopIn popIn;
+};
+
+}  // namespace rps

@@ -1,0 +1,28 @@
+#pragma once
+// A warning pop-up: the text drops in, stays for a moment and the pop-up hides itself 2.5 s
+// (game time) after each Init. A pending hide is never cancelled. A tap anywhere on the pop-up
+// (and the back key) closes it sooner.
+#include <string>
+
+#include "platform/Scene.h"
+#include "presentation/PanelPopIn.h"
+
+namespace rps {
+
+class WarningCanvas : public Component {
+ public:
+  // References set with the screen. The pop-up's root object (the one carrying this
+  // component) has the drop-in content as its second child.
+  ScreenObject* panel = nullptr;
+  ScreenObject* wt = nullptr;
+
+  void Init(const std::string& warningText);
+  void Hide();
+
+  void created() override;
+
+ private:
+  PanelPopIn popIn;
+};
+
+}  // namespace rps

@@ -1,0 +1,141 @@
+#include "profile/DeviceSettingsFile.h"
+
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "shared/Settings.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace rps {
+namespace {
+
+// Real files are four short lines.
+constexpr std::size_t kMaxFileBytes = 4096;
+
+bool readSwitch(const std::string& value, bool& target) {
+  if (value != "on" && value != "off") return false;
+  target = value == "on";
+  return true;
+}
+
+bool readLanguage(const std::string& value, Language& target) {
+  for (Language l : {Language::Automatic, Language::English, Language::Turkish})
+    if (value == settingWord(l)) {
+      target = l;
+      return true;
+    }
+  return false;
+}
+
+bool readSetting(const std::string& name, const std::string& value, DeviceSettings& s) {
+  if (name == "effects") return readSwitch(value, s.effects);
+  if (name == "music") return readSwitch(value, s.music);
+  if (name == "vibration") return readSwitch(value, s.vibration);
+  if (name == "language") return readLanguage(value, s.language);
+  return false;
+}
+
+}  // namespace
+
+const char* settingWord(bool on) { return on ? "on" : "off"; }
+
+const char* settingWord(Language language) {
+  switch (language) {
+    case Language::English: return "english";
+    case Language::Turkish: return "turkish";
+    case Language::Automatic: break;
+  }
+  return "auto";
+}
+
+std::string encodeDeviceSettings(const DeviceSettings& s) {
+  return std::string("effects ") + settingWord(s.effects) + "\nmusic " + settingWord(s.music) + "\nvibration " +
+         settingWord(s.vibration) + "\nlanguage " + settingWord(s.language) + "\n";
+}
+
+DecodedDeviceSettings decodeDeviceSettings(const std::string& text) {
+  DecodedDeviceSettings decoded;
+  DeviceSettings settings;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::istringstream words(line);
+    std::string name, value, more;
+    words >> name >> value;
+    if (value.empty() || (words >> more) || !readSetting(name, value, settings)) {
+      decoded.error = "line " + std::to_string(number) + " \"" + line + "\" is not a setting";
+      return decoded;
+    }
+  }
+  decoded.settings = settings;
+  return decoded;
+}
+
+DeviceSettingsFile::DeviceSettingsFile(std::string persistentDataFolder) : folder_(std::move(persistentDataFolder)) {}
+
+DeviceSettingsFile::~DeviceSettingsFile() {
+  if (instance == this) instance = nullptr;
+}
+
+bool DeviceSettingsFile::registerInstance(DeviceSettingsFile* candidate) {
+  if (instance != nullptr && instance != candidate) return false;
+  instance = candidate;
+  return true;
+}
+
+std::string DeviceSettingsFile::path() const { return folder_ + Settings::deviceSettingsFilePath; }
+
+void DeviceSettingsFile::Load() {
+  Settings::device = DeviceSettings{};
+  const std::string file = path();
+  storage::ReadResult read = storage::readFile(file, kMaxFileBytes);
+  std::string why;
+  switch (read.status) {
+    case storage::ReadStatus::Missing:
+      return;
+    case storage::ReadStatus::Failed:
+      log::error("Device settings could not be read (" + read.error + "); playing on with the defaults");
+      return;
+    case storage::ReadStatus::TooLarge:
+      why = read.error;
+      break;
+    case storage::ReadStatus::Ok: {
+      DecodedDeviceSettings decoded = decodeDeviceSettings(std::string(read.bytes.begin(), read.bytes.end()));
+      if (decoded.settings) {
+        Settings::device = *decoded.settings;
+        return;
+      }
+      why = decoded.error;
+      break;
+    }
+  }
+  // A file that cannot be understood is never overwritten before it is out of the way.
+  storage::KeepAsideResult kept = storage::keepAside(file);
+  if (!kept.ok) {
+    log::error("Device settings file " + file + " cannot be understood (" + why + ") and could not be kept aside (" +
+               kept.error + "); it is left as it is and the defaults are used");
+    return;
+  }
+  log::error("Device settings file " + file + " cannot be understood (" + why + "); kept aside as " + kept.keptPath +
+             ", the defaults are used");
+  Save();
+}
+
+bool DeviceSettingsFile::Save() {
+  const std::string text = encodeDeviceSettings(Settings::device);
+  storage::Outcome written = storage::replaceFile(path(), std::vector<std::uint8_t>(text.begin(), text.end()));
+  if (!written.ok) {
+    log::error("Device settings could not be written (" + written.error + "); playing on with them in memory");
+    return false;
+  }
+  log::info("Device settings saved");
+  return true;
+}
+
+}  // namespace rps

@@ -1,0 +1,53 @@
+#pragma once
+// The file of the device settings, persistent data folder + Settings::deviceSettingsFilePath:
+// one "name value" line per setting, for example "music off". It is read once at start into
+// Settings::device and written whenever the settings panel changes a setting.
+//
+// No call fails towards the caller: a missing file means the defaults; a file that cannot be
+// understood is kept aside with an error line and replaced by the defaults; a failing file
+// system gets an error line and the game goes on with the settings in memory.
+#include <optional>
+#include <string>
+
+#include "shared/DeviceSettings.h"
+
+namespace rps {
+
+class DeviceSettingsFile {
+ public:
+  explicit DeviceSettingsFile(std::string persistentDataFolder);
+  ~DeviceSettingsFile();
+  DeviceSettingsFile(const DeviceSettingsFile&) = delete;
+  DeviceSettingsFile& operator=(const DeviceSettingsFile&) = delete;
+
+  // Reads the file into Settings::device.
+  void Load();
+  // Writes Settings::device to the file as one step; true when it is on disk.
+  bool Save();
+
+  std::string path() const;
+
+  // The live settings file; the first one registered wins until it is destroyed.
+  static inline DeviceSettingsFile* instance = nullptr;
+  static bool registerInstance(DeviceSettingsFile* candidate);
+
+ private:
+  std::string folder_;
+};
+
+std::string encodeDeviceSettings(const DeviceSettings& settings);
+// The words of the file (and of the log lines about a change): "on" or "off"; "auto",
+// "english" or "turkish".
+const char* settingWord(bool on);
+const char* settingWord(Language language);
+
+struct DecodedDeviceSettings {
+  std::optional<DeviceSettings> settings;  // set when every line is understood
+  std::string error;                       // why not, otherwise
+};
+
+// Every line must be a known setting with a known value; settings that are not named keep
+// their defaults.
+DecodedDeviceSettings decodeDeviceSettings(const std::string& text);
+
+}  // namespace rps

@@ -1,0 +1,50 @@
+#pragma once
+// The game's shared run-time state: one process-wide record that every screen reads and writes
+// directly. It lasts for the run of the app; what outlives the app is the save record.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Texture.h"
+#include "shared/DeviceSettings.h"
+#include "shared/OpponentUser.h"
+
+namespace rps {
+
+struct Settings {
+  static inline int32_t gameMode = 0;  // 0: against a drawn opponent, 1: two players
+  static inline bool adShowing = false;
+  static constexpr int32_t healthScaleStep = 5;
+  static inline const std::array<std::string, 3> selectableProps{"tas", "kagit", "makas"};
+  static constexpr int32_t playerCoin = 100;
+  static constexpr int32_t rewardCoin = 100;
+  static constexpr int32_t playabledLimit = 100;
+  static inline std::optional<std::string> userName;
+  static inline std::optional<std::string> opponentName;
+  static inline std::optional<std::string> meCountryCode;
+  static inline int32_t selectedOpponentId = 0;
+  // The search screen's own list object; emptying it there empties it here.
+  static inline std::shared_ptr<std::vector<OpponentUser>> opponentUsers;
+  static inline const std::string saveFilePath = "/ombrelunaQ.online";
+  static inline bool gameOver = false;
+  static inline TextureRef userImage;
+  static inline std::optional<std::string> userGender;
+  // The settings of this device (sound, music, vibration, language), kept beside the save.
+  static inline DeviceSettings device;
+  static inline const std::string deviceSettingsFilePath = "/device-settings.txt";
+
+  // Back to the values of a fresh start of the app (tests and the headless runner use it).
+  static void resetToStart();
+
+  // Whether every text and worded picture is Turkish: the language the player chose, or, when
+  // it is automatic, the region ("TR" selects Turkish).
+  static bool turkish() {
+    if (device.language != Language::Automatic) return device.language == Language::Turkish;
+    return meCountryCode && *meCountryCode == "TR";
+  }
+};
+
+}  // namespace rps

@@ -1,0 +1,155 @@
+// The picture cache: each SVG's header is read once, each picture is rasterised once per pixel
+// size and only when it is first drawn, and a purge lets go of what can be made again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SvgHeader.h"
+#include "engine/sdl/SdlTestSupport.h"
+#include "platform/Assets.h"
+
+namespace rps {
+namespace {
+
+// A render device that counts rasterisations and hands out textures with device pixels.
+class CountingRenderDevice : public NullRenderDevice {
+ public:
+  TextureRef loadSvg(const std::string& path, int width, int height) override {
+    ++rasterised;
+    return std::make_shared<Texture>(width, height, std::make_shared<TextureData>(), path);
+  }
+  TextureRef createTexture(int width, int height, const unsigned*, bool) override {
+    ++made;
+    return std::make_shared<Texture>(width, height, std::make_shared<TextureData>(), "pixels");
+  }
+  int rasterised = 0;
+  int made = 0;
+};
+
+constexpr const char* kBadge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect/></svg>)";
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Runtime::reset();
+    Runtime::get().setRenderDevice(&device);
+    folder.write("badge.svg", kBadge);
+    assets::setRoot(folder.file(""));
+  }
+  void TearDown() override {
+    assets::setRoot(RPS_ASSET_DIR);
+    Runtime::get().setRenderDevice(nullptr);
+    Runtime::reset();
+  }
+  void draw(const SpriteRef& s) { s->texture->data(); }
+
+  sdltest::ScratchFolder folder;
+  CountingRenderDevice device;
+};
+
+TEST_F(AssetsTest, APictureIsRasterisedWhenFirstDrawnAndOncePerSize) {
+  SpriteRef first = assets::sprite("badge", 1.0f);
+  SpriteRef again = assets::sprite("badge", 1.0f);
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(device.rasterised, 0) << "nothing is rasterised before it is drawn";
+  draw(first);
+  draw(again);
+  EXPECT_EQ(device.rasterised, 1);
+
+  SpriteRef twice = assets::sprite("badge", 2.0f);
+  EXPECT_EQ(twice->texture->width(), 2 * first->texture->width());
+  draw(twice);
+  EXPECT_EQ(device.rasterised, 2);
+
+  SpriteRef otherPivot = assets::sprite("badge", 1.0f, 0.0f, 0.5f);
+  EXPECT_NE(otherPivot, first);
+  EXPECT_EQ(otherPivot->texture, first->texture) << "the same pixels serve every pivot";
+}
+
+TEST_F(AssetsTest, PicturesOfFixedPixelsAreMadeOnce) {
+  SpriteRef avatar = assets::spriteOfPixels("badge", 128, 128);
+  for (int screen = 0; screen < 5; ++screen) draw(assets::spriteOfPixels("badge", 128, 128));
+  EXPECT_EQ(device.rasterised, 1);
+  EXPECT_EQ(avatar->texture->width(), 128);
+  EXPECT_EQ(avatar->pivotX, 0.0f);
+}
+
+TEST_F(AssetsTest, AKnownSizeIsNeverReadAgain) {
+  EXPECT_EQ(assets::svgSize("badge").x, 200.0f);
+  folder.write("badge.svg", "no longer a drawing");
+  EXPECT_EQ(assets::svgSize("badge").y, 100.0f);
+  EXPECT_TRUE(assets::exists("badge"));
+  EXPECT_FALSE(assets::exists("missing"));
+}
+
+TEST_F(AssetsTest, PurgeForgetsWhatNobodyHoldsAndRemakesTheRestWhenDrawn) {
+  SpriteRef held = assets::sprite("badge", 1.0f);
+  draw(held);
+  draw(assets::sprite("badge", 3.0f));
+  unsigned white = 0xffffffffu;
+  TextureRef pixels = assets::texture(1, 1, &white, false);
+  pixels->data();
+  ASSERT_EQ(device.rasterised, 2);
+
+  EXPECT_EQ(assets::purge(), 2u) << "the held picture and the held pixels gave up their device pixels";
+  EXPECT_FALSE(held->texture->made());
+  EXPECT_FALSE(pixels->made());
+  draw(held);
+  pixels->data();
+  EXPECT_EQ(device.rasterised, 3);
+  EXPECT_EQ(device.made, 2);
+  draw(assets::sprite("badge", 3.0f));
+  EXPECT_EQ(device.rasterised, 4) << "the picture nobody held was forgotten";
+}
+
+TEST_F(AssetsTest, TheSamePixelsGiveTheSameTexture) {
+  const unsigned gradient[2] = {0x102030ffu, 0x405060ffu};
+  const unsigned other[2] = {0x102030ffu, 0x405061ffu};
+  TextureRef first = assets::texture(1, 2, gradient, true);
+  EXPECT_EQ(assets::texture(1, 2, gradient, true), first);
+  EXPECT_NE(assets::texture(1, 2, gradient, false), first);
+  EXPECT_NE(assets::texture(1, 2, other, true), first);
+  EXPECT_NE(assets::texture(2, 1, gradient, true), first);
+  EXPECT_EQ(assets::texture(0, 2, gradient, true), nullptr);
+}
+
+TEST_F(AssetsTest, AnEmptyRootReadsNamesFromTheWorkingFolder) {
+  folder.write("table.tsv", "name\tfile\n");
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(folder.file("").c_str()), 0);
+  assets::setRoot("");
+  EXPECT_EQ(assets::path("sounds/a.ogg"), "sounds/a.ogg");
+  EXPECT_EQ(assets::read("table.tsv"), "name\tfile\n");
+  EXPECT_EQ(assets::read("table.tsv", 4), "name");
+  EXPECT_EQ(assets::read("missing.tsv"), std::nullopt);
+  EXPECT_EQ(assets::svgSize("badge").x, 200.0f);
+  ASSERT_EQ(chdir(here), 0);
+  assets::setRoot("some/root");
+  EXPECT_EQ(assets::path("sounds/a.ogg"), "some/root/sounds/a.ogg");
+}
+
+TEST(SvgHeaderTest, ReadsTheRootElementsSize) {
+  struct Case {
+    const char* head;
+    float width, height;
+  };
+  const Case cases[] = {
+      {R"(<svg width="120" height="80">)", 120, 80},
+      {R"(<?xml version="1.0"?><svg xmlns="x" viewBox="0 0 1 1" height = "7.5" width="3">)", 3, 7.5f},
+      {R"(<svg stroke-width="9" width="4" height="5">)", 4, 5},
+      {R"(<svg>)", 0, 0},
+      {R"(<svg width=120 height="80">)", 0, 80},
+      {"no drawing", 0, 0},
+      {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    SvgSize size = declaredSvgSize(c.head);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+  }
+}
+
+}  // namespace
+}  // namespace rps

@@ -1,0 +1,48 @@
+// Pictures that later opaque pictures paint over completely are not drawn; anything that could
+// show, even at one edge pixel, is.
+#include <gtest/gtest.h>
+
+#include "engine/core/Occlusion.h"
+
+namespace rps {
+namespace {
+
+DrawnQuad box(float x0, float y0, float x1, float y1, bool opaque) {
+  return {{{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, opaque};
+}
+
+TEST(OcclusionTest, OnlyWhatLaterOpaqueRectanglesCoverIsHidden) {
+  const DrawnQuad screen = box(0, 0, 1080, 1920, false);
+  const DrawnQuad turned{{{540, -100}, {1300, 960}, {540, 2020}, {-220, 960}}, true};
+  struct Case {
+    const char* name;
+    std::vector<DrawnQuad> quads;
+    std::vector<bool> hidden;
+  };
+  const Case cases[] = {
+      {"an opaque picture over the screen", {screen, box(0, 0, 1080, 1920, true)}, {true, false}},
+      {"a translucent one", {screen, box(0, 0, 1080, 1920, false)}, {false, false}},
+      {"two tiles overlapping", {screen, box(-300, -10, 603, 1930, true), box(600, -10, 1500, 1930, true)},
+       {true, false, false}},
+      {"two tiles edge to edge: the seam may show", {screen, box(-300, -10, 600, 1930, true),
+                                                     box(600, -10, 1500, 1930, true)},
+       {false, false, false}},
+      {"tiles one above the other", {screen, box(0, 0, 1080, 963, true), box(0, 960, 1080, 1920, true)},
+       {true, false, false}},
+      {"a picture under a smaller one", {screen, box(100, 100, 200, 200, true)}, {false, false}},
+      {"a small picture under a big one", {box(100, 100, 200, 200, false), screen, box(50, 50, 250, 250, true)},
+       {true, false, false}},
+      {"an edge pixel left uncovered", {box(100, 100, 200, 200, false), box(100.5f, 100, 200, 200, true)},
+       {false, false}},
+      {"a turned opaque picture", {box(500, 900, 580, 1000, false), turned}, {false, false}},
+      {"covered before, not after", {box(0, 0, 1080, 1920, true), screen}, {false, false}},
+      {"off the screen", {box(-200, 100, -10, 200, false), box(0, 0, 10, 10, false)}, {true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(hiddenQuads(c.quads, 1080, 1920), c.hidden);
+  }
+}
+
+}  // namespace
+}  // namespace rps

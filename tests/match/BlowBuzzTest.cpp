@@ -1,0 +1,44 @@
+#include "match/BlowBuzz.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/RecordingVibrator.h"
+#include "shared/Settings.h"
+
+namespace rps {
+namespace {
+
+struct BuzzCase {
+  int gameMode;
+  bool vibration;
+  bool playerOneStruck;
+  bool buzz;
+};
+
+class BlowBuzzTest : public ::testing::TestWithParam<BuzzCase> {
+ protected:
+  void TearDown() override { Settings::resetToStart(); }
+};
+
+TEST_P(BlowBuzzTest, BuzzesTheStruckPlayerOfThisDevice) {
+  const BuzzCase& c = GetParam();
+  Settings::gameMode = c.gameMode;
+  Settings::device.vibration = c.vibration;
+  recordingVibrator().buzzes.clear();
+  BlowBuzz::blowLanded(c.playerOneStruck);
+  EXPECT_EQ(recordingVibrator().buzzes.size(), c.buzz ? 1u : 0u);
+  if (c.buzz) {
+    EXPECT_FLOAT_EQ(recordingVibrator().buzzes[0], BlowBuzz::kSeconds);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blows, BlowBuzzTest,
+                         ::testing::Values(BuzzCase{0, true, true, true},     // the player is hit
+                                           BuzzCase{0, true, false, false},   // the drawn opponent is hit
+                                           BuzzCase{1, true, true, true},     // either player of two
+                                           BuzzCase{1, true, false, true},
+                                           BuzzCase{0, false, true, false},   // vibration switched off
+                                           BuzzCase{1, false, false, false}));
+
+}  // namespace
+}  // namespace rps

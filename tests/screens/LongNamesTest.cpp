@@ -1,0 +1,103 @@
+// A 90-letter name in the menu's header and the profile panel: drawn no smaller than 70 % of its
+// label's size, cut to fit and ended with an ellipsis; a short name is drawn whole at full size.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menu/MenuFixture.h"
+#include "support/Phone.h"
+
+namespace rps::testing {
+namespace {
+
+// Keeps each text the frame drew, at which size it was asked for and how tall it was drawn.
+class RecordingScreen : public NullRenderDevice {
+ public:
+  using NullRenderDevice::NullRenderDevice;
+  struct Drawn {
+    std::string text;
+    int pixelSize;  // asked for: the label's full size
+    float height;   // drawn, in pixels on the screen
+  };
+  TextureRef renderText(const TextRequest& request) override {
+    TextureRef plain = NullRenderDevice::renderText(request);
+    return std::make_shared<Texture>(plain->width(), plain->height(), nullptr,
+                                     request.text + kSeparator + std::to_string(request.pixelSize));
+  }
+  void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override {
+    const std::string& name = texture.name();
+    if (auto at = name.rfind(kSeparator); at != std::string::npos)
+      drawn.push_back({name.substr(0, at), std::stoi(name.substr(at + 1)), std::fabs(corners[3].y - corners[0].y)});
+    NullRenderDevice::drawQuad(texture, src, corners, tint);
+  }
+  std::vector<Drawn> drawn;
+
+ private:
+  static constexpr char kSeparator = '\x1f';
+};
+
+struct NameCase {
+  const char* label;  // the name label's object path
+  bool inProfile;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+
+class LongName : public MenuFixture, public ::testing::WithParamInterface<NameCase> {
+ protected:
+  // The menu (and the profile panel) showing `name`, drawn once.
+  void show(const std::string& name) {
+    Settings::userName = name;
+    openMenu();
+    if (GetParam().inProfile) {
+      tap("profileButton");
+      run(1.1);
+    }
+    run(0.5);
+    screen.drawn.clear();
+    Runtime::get().draw();
+  }
+  // What was drawn for the case's label: a text that starts as `name` does, at the label's size
+  // (the header and the profile show the same name at different sizes).
+  const RecordingScreen::Drawn* drawnName(const std::string& name) {
+    ScreenObject* label = scene::find(GetParam().label);
+    if (!label) return nullptr;
+    const int pixels = static_cast<int>(std::lround(label->text()->size * screen.pixelHeight() / 1000.0f));
+    for (const auto& d : screen.drawn)
+      if (d.text.rfind(name.substr(0, 4), 0) == 0 && d.pixelSize == pixels) return &d;
+    return nullptr;
+  }
+
+  ScreenOf<RecordingScreen> phone{{540, 960}};
+  RecordingScreen& screen = phone.device;
+};
+
+TEST_P(LongName, IsCutWithAnEllipsisAtAReadableSize) {
+  show(std::string(90, 'M'));
+  const RecordingScreen::Drawn* d = drawnName("MMMM");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->text.substr(d->text.size() - 3), "\xE2\x80\xA6") << d->text;
+  EXPECT_LT(d->text.size(), 90u);
+  EXPECT_NEAR(d->height, 0.7f * d->pixelSize, 1.0f) << "drawn at 70 % of the label's size";
+  ScreenObject* label = scene::find(GetParam().label);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text()->text, std::string(90, 'M')) << "the label keeps the whole name";
+}
+
+TEST_P(LongName, AShortNameIsDrawnWholeAtFullSize) {
+  show("DENIZ");
+  const RecordingScreen::Drawn* d = drawnName("DENIZ");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->text, "DENIZ");
+  EXPECT_NEAR(d->height, d->pixelSize, 1.0f) << "the null device's texts are one size tall";
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LongName,
+                         ::testing::Values(NameCase{"userNameText", false},
+                                           NameCase{"userSettingsCanvas/meNameText", true}));
+
+}  // namespace
+}  // namespace rps::testing

@@ -1,0 +1,29 @@
+#pragma once
+// Tests on a phone's screen size: the render device of that size is the runtime's for as long
+// as the test holds it (the runtime keeps its devices across resets), so screen measures,
+// layouts and pictures follow it.
+#include <ostream>
+
+#include "engine/core/Devices.h"
+#include "engine/core/Runtime.h"
+
+namespace rps::testing {
+
+struct Phone {
+  int width, height;
+};
+
+inline void PrintTo(const Phone& p, std::ostream* out) { *out << p.width << "x" << p.height; }
+
+template <class Device = NullRenderDevice>
+class ScreenOf {
+ public:
+  explicit ScreenOf(Phone phone) : device(phone.width, phone.height) { Runtime::get().setRenderDevice(&device); }
+  ~ScreenOf() { Runtime::get().setRenderDevice(nullptr); }
+  ScreenOf(const ScreenOf&) = delete;
+  ScreenOf& operator=(const ScreenOf&) = delete;
+
+  Device device;
+};
+
+}  // namespace rps::testing
