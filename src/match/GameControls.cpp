@@ -150,8 +150,9 @@ void GameControls::setUp() {
 // The bars, the badges and the hands, placed by the screen's measures: at set-up and again
 // whenever the screen changes size.
 void GameControls::fitToScreen() {
-  const GameResolution::Measures view = GameResolution::current();
-  const float a = view.aspect, camWidth = view.camWidth, camHeight = view.camHeight;
+  // Plain names, not a structured binding: clang 14 (the phone's) cannot capture one in a lambda.
+  const GameResolution::Measures measures = GameResolution::current();
+  const float a = measures.aspect, camWidth = measures.camWidth, camHeight = measures.camHeight;
 
   p1Healthbar->setPosition({-camWidth / 2, camHeight - p1BarHeight - 0.65f, 0});
   opponentHealthBar->setPosition({camWidth / 2, camHeight - opponentBarHeight - 0.65f, 0});

@@ -10,7 +10,9 @@ namespace rps::testing {
 namespace {
 
 TEST(GameControlsWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
+#if !RPS_EMULATED
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
   EXPECT_DEATH(
       {
         Runtime::reset();
