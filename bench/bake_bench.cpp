@@ -16,7 +16,9 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,8 +53,9 @@ int main(int argc, char** argv) {
     ++pictures;
   }
   std::filesystem::remove_all(scratch);
-  std::printf("%d pictures at %d px screen height: SVG rasterised %.1f ms, PNG decoded %.1f ms (%.0f KiB), "
-              "ratio PNG/SVG %.2f\n",
-              pictures, screenHeight, svgMs, pngMs, pngBytes / 1024.0, pngMs / svgMs);
+  std::printf(
+      "%d pictures at %d px screen height: SVG rasterised %.1f ms, PNG decoded %.1f ms (%.0f KiB), "
+      "ratio PNG/SVG %.2f\n",
+      pictures, screenHeight, svgMs, pngMs, pngBytes / 1024.0, pngMs / svgMs);
   return 0;
 }

@@ -23,7 +23,6 @@
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/SocialSdkStandIn.h"
-#include "shared/Settings.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -31,6 +30,7 @@
 #include "platform/Web.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/Settings.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   int width = 1080, height = 1920, frames = 30;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+    if (a == "--frames" && i + 1 < argc)
+      frames = std::atoi(argv[++i]);
     else if (std::sscanf(a.c_str(), "%dx%d", &width, &height) != 2) {
       std::fprintf(stderr, "usage: rps_draw_bench [WxH] [--frames N]\n");
       return 2;
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
   if (feedService.start(0)) FeedAddress::set(feedService.baseUrl());
 
   std::string error;
-  auto devices = HeadlessDevices::open(width, height, {assets::path("fonts/LeagueSpartan-Bold.otf"),
-                                                       assets::path("fonts/Quicksand-Bold.ttf")}, error);
+  auto devices = HeadlessDevices::open(
+      width, height, {assets::path("fonts/LeagueSpartan-Bold.otf"), assets::path("fonts/Quicksand-Bold.ttf")}, error);
   if (!devices) {
     std::fprintf(stderr, "rps_draw_bench: %s\n", error.c_str());
     return 1;
@@ -113,8 +114,10 @@ int main(int argc, char** argv) {
   // The reference: one opaque picture over the whole screen.
   std::vector<unsigned> opaque(static_cast<std::size_t>(width) * height, 0x3080c0ffu);
   TextureRef full = devices->renderDevice().createTexture(width, height, opaque.data(), false);
-  const Vec2 corners[4] = {{0, static_cast<float>(height)}, {static_cast<float>(width), static_cast<float>(height)},
-                           {static_cast<float>(width), 0}, {0, 0}};
+  const Vec2 corners[4] = {{0, static_cast<float>(height)},
+                           {static_cast<float>(width), static_cast<float>(height)},
+                           {static_cast<float>(width), 0},
+                           {0, 0}};
   RenderDevice& device = devices->renderDevice();
   auto reference = [&] {
     device.clear(Color{0, 0, 0, 1});
@@ -122,8 +125,8 @@ int main(int argc, char** argv) {
     device.present();
   };
 
-  std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width,
-              height, frames);
+  std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width, height,
+              frames);
   std::printf("%-10s %10s %10s %8s\n", "screen", "ms/frame", "ref ms", "ratio");
   int code = 0;
   for (const auto& [name, part] : stages(script)) {

@@ -47,17 +47,26 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       return true;
     };
     std::string v;
-    if (flag == "--headless") o.headless = true;
-    else if (flag == "--trace") o.trace = true;
-    else if (flag == "--help" || flag == "-h") o.help = true;
-    else if (flag == "--script") { if (!value(o.script)) return std::nullopt; }
-    else if (flag == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
-    else if (flag == "--feed") { if (!value(o.feed)) return std::nullopt; }
-    else if (flag == "--start") { if (!value(o.start)) return std::nullopt; }
-    else if (flag == "--assets") { if (!value(o.assets.emplace())) return std::nullopt; }
-    else if (flag == "--region") {
+    if (flag == "--headless")
+      o.headless = true;
+    else if (flag == "--trace")
+      o.trace = true;
+    else if (flag == "--help" || flag == "-h")
+      o.help = true;
+    else if (flag == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (flag == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (flag == "--feed") {
+      if (!value(o.feed)) return std::nullopt;
+    } else if (flag == "--start") {
+      if (!value(o.start)) return std::nullopt;
+    } else if (flag == "--assets") {
+      if (!value(o.assets.emplace())) return std::nullopt;
+    } else if (flag == "--region") {
       if (!value(v)) return std::nullopt;
-      if (v.size() != 2 || !std::isalpha(static_cast<unsigned char>(v[0])) || !std::isalpha(static_cast<unsigned char>(v[1]))) {
+      if (v.size() != 2 || !std::isalpha(static_cast<unsigned char>(v[0])) ||
+          !std::isalpha(static_cast<unsigned char>(v[1]))) {
         error = "--region needs a two-letter code such as TR";
         return std::nullopt;
       }

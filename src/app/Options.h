@@ -7,14 +7,14 @@ namespace rps {
 
 struct Options {
   bool headless = false;
-  std::string script;          // headless: the driver script
+  std::string script;  // headless: the driver script
   std::optional<unsigned long long> seed;
-  std::string dataDir;         // empty: the platform's persistent data folder
+  std::string dataDir;  // empty: the platform's persistent data folder
   std::optional<std::string> region;
   int width = 540, height = 960;
-  std::string feed;            // random-user service base address; empty: the build's setting
+  std::string feed;  // random-user service base address; empty: the build's setting
   float frameSeconds = 1.0f / 60.0f;
-  std::string start;           // a screen to open first
+  std::string start;  // a screen to open first
   std::optional<int> mode;
   std::optional<std::string> assets;  // the asset root; empty: names as they are (the working folder)
   bool trace = false;

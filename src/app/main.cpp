@@ -12,16 +12,16 @@
 #include <optional>
 #include <random>
 
-#include "app/Help.h"
 #include "app/HeadlessCommands.h"
+#include "app/Help.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlWebClient.h"
-#include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/GamepadInput.h"
+#include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/PreferredRegion.h"
-#include "engine/sdl/VirtualPads.h"
 #include "engine/sdl/SystemLog.h"
+#include "engine/sdl/VirtualPads.h"
 #include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/DesktopOs.h"
@@ -59,15 +59,15 @@ const char* kNoDisplay =
     "or in a virtual display:\n"
     "  xvfb-run -s \"-screen 0 540x960x24\" build/rps\n";
 
-SdlFonts fonts() {
-  return {assets::path("fonts/LeagueSpartan-Bold.otf"), assets::path("fonts/Quicksand-Bold.ttf")};
-}
+SdlFonts fonts() { return {assets::path("fonts/LeagueSpartan-Bold.otf"), assets::path("fonts/Quicksand-Bold.ttf")}; }
 
 // The region of the device (or of --region) and the locale its texts are cased by.
 void setRegion(const Options& options) {
   PreferredLocale locale = preferredLocale();
   std::string region = options.region.value_or(locale.country);
-  std::string language = options.region ? (region == "TR" ? "tr" : locale.language.empty() ? "en" : locale.language)
+  std::string language = options.region ? (region == "TR"            ? "tr"
+                                           : locale.language.empty() ? "en"
+                                                                     : locale.language)
                                         : locale.language;
   Runtime::get().regionCode = region;
   text::setDeviceLocale(language.empty() ? std::string() : region.empty() ? language : language + "_" + region);
@@ -90,9 +90,12 @@ void openFirstScreen(const Options& options) {
   if (SaveManager::instance) SaveManager::instance->claimFolder();
   if (DeviceSettingsFile* deviceSettings = DeviceSettingsFile::instance) deviceSettings->Load();
   if (options.mode) Settings::gameMode = *options.mode;
-  if (!options.start.empty()) Screens::load(options.start);
-  else if (Screens::exists(0)) Screens::load(0);
-  else Screens::load("GameScreen");
+  if (!options.start.empty())
+    Screens::load(options.start);
+  else if (Screens::exists(0))
+    Screens::load(0);
+  else
+    Screens::load("GameScreen");
 }
 
 #if !RPS_PHONE
@@ -182,8 +185,10 @@ int runWindow(const Options& options, const std::string& dataDir) {
   });
   // A phone has no CA file of its own: the game ships one.
   if (!systemHasCaRoots()) {
-    if (std::optional<std::string> roots = assets::read("cacert.pem")) web.useCaRoots(std::move(*roots));
-    else log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
+    if (std::optional<std::string> roots = assets::read("cacert.pem"))
+      web.useCaRoots(std::move(*roots));
+    else
+      log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
   }
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
@@ -256,8 +261,10 @@ int main(int argc, char** argv) {
     feed::ServiceOptions feedOptions;
     feedOptions.seed = options->seed.value_or(std::random_device{}());
     localFeed = std::make_unique<feed::FeedService>(feedOptions);
-    if (localFeed->start(0)) FeedAddress::set(localFeed->baseUrl());
-    else log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
+    if (localFeed->start(0))
+      FeedAddress::set(localFeed->baseUrl());
+    else
+      log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
   return options->headless ? runHeadless(*options, dataDir) : runWindow(*options, dataDir);
 #endif

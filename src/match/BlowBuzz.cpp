@@ -1,13 +1,11 @@
 #include "match/BlowBuzz.h"
 
-#include "shared/Settings.h"
 #include "platform/Vibration.h"
+#include "shared/Settings.h"
 
 namespace rps::BlowBuzz {
 
-bool wanted(bool playerOneStruck) {
-  return Settings::device.vibration && (playerOneStruck || Settings::gameMode == 1);
-}
+bool wanted(bool playerOneStruck) { return Settings::device.vibration && (playerOneStruck || Settings::gameMode == 1); }
 
 void blowLanded(bool playerOneStruck) {
   if (wanted(playerOneStruck)) vibration::vibrate(kSeconds);

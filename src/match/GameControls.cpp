@@ -263,9 +263,7 @@ void GameControls::selectOpMove() {
   if (isMeSelected) ShakeHands();
 }
 
-void GameControls::SelectMove() {
-  opponentMove = kMoves[static_cast<std::size_t>(Random::range(0, 3))];
-}
+void GameControls::SelectMove() { opponentMove = kMoves[static_cast<std::size_t>(Random::range(0, 3))]; }
 
 // A chosen row is greyed out (half transparent) and stops taking presses; a new round
 // brings it back.

@@ -2,9 +2,7 @@
 
 namespace rps {
 namespace {
-std::optional<Move> parsed(const std::optional<std::string>& text) {
-  return text ? moveFromText(*text) : std::nullopt;
-}
+std::optional<Move> parsed(const std::optional<std::string>& text) { return text ? moveFromText(*text) : std::nullopt; }
 }  // namespace
 
 ScreenObject* Winner::Compare(std::optional<Move> p1move, std::optional<Move> opponentmove, ScreenObject* p1,

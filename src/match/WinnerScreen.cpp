@@ -32,7 +32,6 @@ void growBalloon(ScreenObject* balloon) {
   if (balloon) tween::scale(*balloon, 1.0f, 0.5f).setEase(Ease::OutBack);
 }
 
-
 std::size_t pictureIndex(const std::string& winner) {
   if (winner == "p1") return 1;
   if (winner == "p2") return 2;

@@ -110,9 +110,7 @@ void FindOpponent::endFeed() {
 
 // ---- the player's side -----------------------------------------------------------------------
 
-void FindOpponent::DisplayPhoto() {
-  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
-}
+void FindOpponent::DisplayPhoto() { displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite); }
 
 void FindOpponent::showFlags() {
   setFlag(meFlag, text::toLowerForDevice(Settings::meCountryCode.value_or("")));

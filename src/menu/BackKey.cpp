@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "shared/Settings.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {

@@ -28,9 +28,7 @@ T* on(ScreenObject* o) {
 
 }  // namespace
 
-void ButtonEvents::created() {
-  publishUnlessLive();
-}
+void ButtonEvents::created() { publishUnlessLive(); }
 
 // ---- panels ------------------------------------------------------------------------------------
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shared/Settings.h"
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -21,9 +21,12 @@ void showSwitch(ScreenObject* s, bool on, const SpriteRef& onSprite, const Sprit
 // The chosen language in the words of the language shown now.
 std::string languageCaption(Language language) {
   switch (language) {
-    case Language::English: return "ENGLISH";
-    case Language::Turkish: return "TÜRKÇE";
-    case Language::Automatic: break;
+    case Language::English:
+      return "ENGLISH";
+    case Language::Turkish:
+      return "TÜRKÇE";
+    case Language::Automatic:
+      break;
   }
   return Settings::turkish() ? "OTOMATİK" : "AUTOMATIC";
 }

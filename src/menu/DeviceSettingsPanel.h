@@ -2,9 +2,9 @@
 // The settings panel of the menu, opened from the cog in the header: sound effects, music and
 // vibration switches and the language (automatic, English, Turkish). Every change applies at
 // once and is written to the device settings file.
-#include "presentation/PanelPopIn.h"
 #include "platform/Scene.h"
 #include "platform/Texture.h"
+#include "presentation/PanelPopIn.h"
 
 namespace rps {
 

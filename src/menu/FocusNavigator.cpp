@@ -42,7 +42,8 @@ bool inView(const ScreenObject& o) {
   const Rect box = scene::worldBounds(o);
   const Vec3 camera = Display::cameraPosition();
   const float halfHeight = Display::orthographicSize();
-  const float halfWidth = halfHeight * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
+  const float halfWidth =
+      halfHeight * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
   const float x = box.x + box.w / 2 - camera.x, y = box.y + box.h / 2 - camera.y;
   return std::fabs(x) <= halfWidth && std::fabs(y) <= halfHeight;
 }
@@ -61,8 +62,10 @@ std::vector<int> steeringPads() {
 }
 
 std::optional<Direction> arrowPressed(const std::vector<int>& pads) {
-  static const std::array<std::pair<Key, PadButton>, 4> kArrows = {
-      {{Key::Up, PadButton::Up}, {Key::Down, PadButton::Down}, {Key::Left, PadButton::Left}, {Key::Right, PadButton::Right}}};
+  static const std::array<std::pair<Key, PadButton>, 4> kArrows = {{{Key::Up, PadButton::Up},
+                                                                    {Key::Down, PadButton::Down},
+                                                                    {Key::Left, PadButton::Left},
+                                                                    {Key::Right, PadButton::Right}}};
   for (std::size_t i = 0; i < kArrows.size(); ++i) {
     bool pressed = Input::pressed(kArrows[i].first);
     for (int pad : pads) pressed = pressed || Input::padPressed(pad, kArrows[i].second);
@@ -173,8 +176,10 @@ void FocusNavigator::placeRing() {
   lastPlace_ = Vec2{box.x + box.w / 2, box.y + box.h / 2};
   const float breathe = kRingGap * (1 + std::sin(static_cast<float>(Time::unscaledTime()) * 6.0f)) / 2;
   const float g = kRingGap + breathe;
-  const Vec2 places[4] = {
-      {box.x - g, box.y + box.h + g}, {box.x + box.w + g, box.y + box.h + g}, {box.x + box.w + g, box.y - g}, {box.x - g, box.y - g}};
+  const Vec2 places[4] = {{box.x - g, box.y + box.h + g},
+                          {box.x + box.w + g, box.y + box.h + g},
+                          {box.x + box.w + g, box.y - g},
+                          {box.x - g, box.y - g}};
   for (int i = 0; i < 4; ++i)
     if (corners[i]) corners[i]->setPosition({places[i].x, places[i].y, 0});
 }

@@ -44,7 +44,7 @@ class FocusNavigator : public Component {
   std::vector<ObjectRef> earlier_;
   bool ringShown_ = false;
   ObjectRef pressed_;
-  int pressingPad_ = -1;  // the pad whose A holds the press; -1 for the Enter key
+  int pressingPad_ = -1;           // the pad whose A holds the press; -1 for the Enter key
   std::optional<Vec2> lastPlace_;  // the centre of the button the ring last stood on
 };
 

@@ -56,8 +56,10 @@ std::optional<std::size_t> next(const std::vector<Rect>& boxes, std::size_t from
     const Rect& b = boxes[i];
     const Vec2 d = centre(b) - origin;
     const bool vertical = direction == Direction::Up || direction == Direction::Down;
-    const float ahead = direction == Direction::Up ? d.y : direction == Direction::Down ? -d.y
-                        : direction == Direction::Left ? -d.x : d.x;
+    const float ahead = direction == Direction::Up     ? d.y
+                        : direction == Direction::Down ? -d.y
+                        : direction == Direction::Left ? -d.x
+                                                       : d.x;
     const float aside = vertical ? d.x : d.y;
     // Only what lies that way, more ahead than aside.
     if (ahead <= 0.01f || std::fabs(aside) > ahead * 2) continue;

@@ -23,9 +23,7 @@ void popIn(ScreenObject* label) {
 
 }  // namespace
 
-void GameModeButton::created() {
-  publishUnlessLive();
-}
+void GameModeButton::created() { publishUnlessLive(); }
 
 // The language is known once the screen-fitting component has read the region, when the
 // screen starts.

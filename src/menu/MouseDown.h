@@ -12,7 +12,6 @@ class MouseDown : public PressFeel {
 
   void onPointerDown() override;
   void onPointerUp(ScreenObject* underPointer) override;
-
 };
 
 }  // namespace rps

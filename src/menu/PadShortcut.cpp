@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shared/Settings.h"
 #include "menu/KeyShortcut.h"
 #include "platform/Time.h"
+#include "shared/Settings.h"
 
 namespace rps {
 

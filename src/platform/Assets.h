@@ -22,8 +22,7 @@ std::optional<std::string> read(const std::string& relative, std::size_t limit =
 // A sprite of the SVG `assets/<relative>.svg`; its world size is its SVG size / 100 units.
 // `displayScale` is how much the screen scales it (it is rasterised for that size).
 // Returns a missing-picture sprite with an error line when the file cannot be decoded.
-SpriteRef sprite(const std::string& relative, float displayScale = 1.0f,
-                 float pivotX = 0.5f, float pivotY = 0.5f);
+SpriteRef sprite(const std::string& relative, float displayScale = 1.0f, float pivotX = 0.5f, float pivotY = 0.5f);
 bool exists(const std::string& relative);
 // The SVG's own width and height in SVG units, or zero when it cannot be read.
 Vec2 svgSize(const std::string& relative);

@@ -28,7 +28,7 @@ struct Member {
 
 struct Object {
   std::string className;
-  std::string libraryName;  // display name of the code library that defines the class
+  std::string libraryName;      // display name of the code library that defines the class
   std::vector<Member> members;  // in stream order
 
   // The first member of that name, or nullptr.

@@ -41,7 +41,7 @@ struct RectLayout {
   Vec2 anchor{0.5f, 0.5f};  // fraction of the parent's rectangle
   Vec2 pivot{0.5f, 0.5f};   // fraction of this rectangle
   Vec2 size{100, 100};
-  bool stretch = false;     // fills the parent's rectangle whatever `size` says
+  bool stretch = false;  // fills the parent's rectangle whatever `size` says
 };
 
 struct ImagePart {

@@ -57,7 +57,6 @@ struct Sprite {
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 // The sprite of the square from (x, y) to (x + w, y + h) of a texture, pivot at its lower-left.
-SpriteRef makeSprite(const TextureRef& texture, Rect rect, float pivotX, float pivotY,
-                     float pixelsPerUnit = 100.0f);
+SpriteRef makeSprite(const TextureRef& texture, Rect rect, float pivotX, float pivotY, float pixelsPerUnit = 100.0f);
 
 }  // namespace rps

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shared/Settings.h"
 #include "platform/Log.h"
+#include "shared/Settings.h"
 
 namespace rps {
 
@@ -76,8 +76,10 @@ void AudioManager::applySwitches() {
     return;
   }
   if (musicPausedByGame_) return;  // the advert that paused it lets it go on when it closes
-  if (channel.paused()) channel.unpause();
-  else if (!channel.playing()) channel.play();
+  if (channel.paused())
+    channel.unpause();
+  else if (!channel.playing())
+    channel.play();
 }
 
 namespace sound {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "shared/Settings.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "shared/Settings.h"
 
 namespace rps {
 namespace {
@@ -43,9 +43,12 @@ const char* settingWord(bool on) { return on ? "on" : "off"; }
 
 const char* settingWord(Language language) {
   switch (language) {
-    case Language::English: return "english";
-    case Language::Turkish: return "turkish";
-    case Language::Automatic: break;
+    case Language::English:
+      return "english";
+    case Language::Turkish:
+      return "turkish";
+    case Language::Automatic:
+      break;
   }
   return "auto";
 }

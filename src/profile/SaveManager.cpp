@@ -17,16 +17,18 @@ constexpr const char* kClassName = "PlayerData";
 
 const char* kindName(MemberKind kind) {
   switch (kind) {
-    case MemberKind::Int32: return "a 32-bit integer";
-    case MemberKind::Boolean: return "a boolean";
-    case MemberKind::Text: return "a text";
+    case MemberKind::Int32:
+      return "a 32-bit integer";
+    case MemberKind::Boolean:
+      return "a boolean";
+    case MemberKind::Text:
+      return "a text";
   }
   return "?";
 }
 
 // The member of that name and kind, or nullptr with the reason in error.
-const Member* member(const objectstream::Object& object, const char* name, MemberKind kind,
-                     std::string& error) {
+const Member* member(const objectstream::Object& object, const char* name, MemberKind kind, std::string& error) {
   const Member* found = object.find(name);
   if (found == nullptr) {
     error = std::string("member '") + name + "' is missing";
@@ -37,8 +39,7 @@ const Member* member(const objectstream::Object& object, const char* name, Membe
   return found;
 }
 
-bool takeBoolean(const objectstream::Object& object, const char* name, bool& target,
-                 std::string& error) {
+bool takeBoolean(const objectstream::Object& object, const char* name, bool& target, std::string& error) {
   const Member* found = member(object, name, MemberKind::Boolean, error);
   if (found != nullptr) target = found->boolean;
   return found != nullptr;
@@ -51,12 +52,9 @@ std::vector<std::uint8_t> encodePlayerData(const PlayerData& data) {
   object.className = kClassName;
   object.libraryName = build::kSaveLibraryName;
   object.members = {
-      Member::ofInt32("playerCoin", data.playerCoin),
-      Member::ofBoolean("likedFacebook", data.likedFacebook),
-      Member::ofBoolean("likedInstagram", data.likedInstagram),
-      Member::ofBoolean("likedYoutube", data.likedYoutube),
-      Member::ofBoolean("isGuestPlayer", data.isGuestPlayer),
-      Member::ofText("guestPlayerName", data.guestPlayerName),
+      Member::ofInt32("playerCoin", data.playerCoin),           Member::ofBoolean("likedFacebook", data.likedFacebook),
+      Member::ofBoolean("likedInstagram", data.likedInstagram), Member::ofBoolean("likedYoutube", data.likedYoutube),
+      Member::ofBoolean("isGuestPlayer", data.isGuestPlayer),   Member::ofText("guestPlayerName", data.guestPlayerName),
   };
   return objectstream::write(object);
 }
@@ -91,8 +89,7 @@ DecodedPlayerData decodePlayerData(const std::vector<std::uint8_t>& bytes) {
   return decoded;
 }
 
-SaveManager::SaveManager(std::string persistentDataFolder)
-    : folder_(std::move(persistentDataFolder)) {}
+SaveManager::SaveManager(std::string persistentDataFolder) : folder_(std::move(persistentDataFolder)) {}
 
 SaveManager::~SaveManager() { unregisterInstance(this); }
 
@@ -187,8 +184,8 @@ void SaveManager::replaceUnreadable(const std::string& path, const std::string& 
     turnSavingOff("the unreadable save file could not be kept aside");
     return;
   }
-  log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
-             "); kept aside as " + kept.keptPath + ", a new one is written");
+  log::error("Save file " + path + " is not a readable PlayerData stream (" + why + "); kept aside as " +
+             kept.keptPath + ", a new one is written");
   if (Save()) log::warning("Save dosyası yaratıldı!");
 }
 
@@ -200,8 +197,7 @@ bool SaveManager::Save() {
   std::vector<std::uint8_t> bytes = encodePlayerData(playerData);
   storage::Outcome written = storage::replaceFile(savePath(), bytes);
   if (!written.ok) {
-    log::error("Save file could not be written (" + written.error +
-               "); playing on with the record in memory");
+    log::error("Save file could not be written (" + written.error + "); playing on with the record in memory");
     unsaved_ = true;
     return false;
   }

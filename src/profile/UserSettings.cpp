@@ -11,9 +11,7 @@
 #include "shared/Settings.h"
 
 namespace rps {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void UserSettings::created() {
   popIn.capture(object(), panel);
@@ -37,9 +35,7 @@ void UserSettings::Hide() {
   object().setShown(false);
 }
 
-void UserSettings::DisplayPhoto() {
-  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
-}
+void UserSettings::DisplayPhoto() { displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite); }
 
 void UserSettings::showFlag() {
   if (!meFlag || !meFlag->image()) return;

@@ -11,13 +11,13 @@
 #include "platform/Audio.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
+#include "platform/Refit.h"
 #include "presentation/AudioManager.h"
 #include "presentation/BackgroundTileAnimation.h"
 #include "presentation/DrawBackground.h"
 #include "presentation/GameResolution.h"
-#include "screens/FocusRing.h"
-#include "platform/Refit.h"
 #include "presentation/PictureLanguage.h"
+#include "screens/FocusRing.h"
 
 namespace rps::kit {
 namespace {

@@ -182,8 +182,7 @@ HeaderControl& header(ScreenObject& menu) {
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
-  kit::image("settingsButton", bar, "art/settings/btn_settings", {}, {kCogSide, kCogSide})
-      .setTag("settingsButton");
+  kit::image("settingsButton", bar, "art/settings/btn_settings", {}, {kCogSide, kCogSide}).setTag("settingsButton");
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);

@@ -373,8 +373,10 @@ TEST_F(AdManagerTest, ARewardFillsANearlyFullPurseToTheTopWithOrWithoutAHeader) 
   for (bool withHeader : {false, true}) {
     SCOPED_TRACE(withHeader ? "menu header" : "no header");
     Runtime::reset();
-    if (withHeader) openWelcome();
-    else startManager();
+    if (withHeader)
+      openWelcome();
+    else
+      startManager();
     saves->Load().playerCoin = 2147483600;
     saves->Save();
     sdk.rewarded().onUserEarnedReward.raise({"coins", 100});

@@ -32,20 +32,16 @@ struct SoundCase {
 
 // What each sound is for decides how long it may be.
 const SoundCase kSounds[] = {
-    {"backgroundSound", true, 40, 90},   {"clickSound", false, 0.01, 0.1},
-    {"earnedCoin", false, 0.1, 0.6},     {"searchingOpponent", true, 2, 4},
-    {"vsSound", false, 1, 2},            {"shakeSound", false, 0.15, 0.4},
-    {"moveSound", false, 0.25, 0.6},     {"tasSound", false, 0.1, 0.8},
-    {"kagitSound", false, 0.1, 0.8},     {"makasSound", false, 0.1, 0.8},
-    {"pain1", false, 0.2, 1.5},          {"pain2", false, 0.2, 1.5},
-    {"pain3", false, 0.2, 1.5},          {"pain4", false, 0.2, 1.5},
-    {"pain5", false, 0.2, 1.5},          {"pain6", false, 0.2, 1.5},
-    {"pain7", false, 0.2, 1.5},          {"pain8", false, 0.2, 1.5},
-    {"pain9", false, 0.2, 1.5},          {"pain10", false, 0.2, 1.5},
-    {"womanpain1", false, 0.2, 1.5},     {"womanpain2", false, 0.2, 1.5},
-    {"womanpain3", false, 0.2, 1.5},     {"womanpain4", false, 0.2, 1.5},
-    {"womanpain5", false, 0.2, 1.5},     {"womanpain6", false, 0.2, 1.5},
-    {"womanpain7", false, 0.2, 1.5},     {"victorySound", false, 2, 3},
+    {"backgroundSound", true, 40, 90}, {"clickSound", false, 0.01, 0.1}, {"earnedCoin", false, 0.1, 0.6},
+    {"searchingOpponent", true, 2, 4}, {"vsSound", false, 1, 2},         {"shakeSound", false, 0.15, 0.4},
+    {"moveSound", false, 0.25, 0.6},   {"tasSound", false, 0.1, 0.8},    {"kagitSound", false, 0.1, 0.8},
+    {"makasSound", false, 0.1, 0.8},   {"pain1", false, 0.2, 1.5},       {"pain2", false, 0.2, 1.5},
+    {"pain3", false, 0.2, 1.5},        {"pain4", false, 0.2, 1.5},       {"pain5", false, 0.2, 1.5},
+    {"pain6", false, 0.2, 1.5},        {"pain7", false, 0.2, 1.5},       {"pain8", false, 0.2, 1.5},
+    {"pain9", false, 0.2, 1.5},        {"pain10", false, 0.2, 1.5},      {"womanpain1", false, 0.2, 1.5},
+    {"womanpain2", false, 0.2, 1.5},   {"womanpain3", false, 0.2, 1.5},  {"womanpain4", false, 0.2, 1.5},
+    {"womanpain5", false, 0.2, 1.5},   {"womanpain6", false, 0.2, 1.5},  {"womanpain7", false, 0.2, 1.5},
+    {"victorySound", false, 2, 3},
 };
 
 void PrintTo(const SoundCase& sound, std::ostream* out) { *out << sound.name; }

@@ -1,8 +1,7 @@
-#include "match/BlowBuzz.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/RecordingVibrator.h"
+#include "match/BlowBuzz.h"
 #include "shared/Settings.h"
 
 namespace rps {
@@ -37,11 +36,11 @@ TEST_P(BlowBuzzTest, BuzzesTheStruckPlayerOfThisDevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blows, BlowBuzzTest,
-                         ::testing::Values(BuzzCase{0, true, true, true},     // the player is hit
-                                           BuzzCase{0, true, false, false},   // the drawn opponent is hit
-                                           BuzzCase{1, true, true, true},     // either player of two
+                         ::testing::Values(BuzzCase{0, true, true, true},    // the player is hit
+                                           BuzzCase{0, true, false, false},  // the drawn opponent is hit
+                                           BuzzCase{1, true, true, true},    // either player of two
                                            BuzzCase{1, true, false, true},
-                                           BuzzCase{0, false, true, false},   // vibration switched off
+                                           BuzzCase{0, false, true, false},  // vibration switched off
                                            BuzzCase{1, false, false, false}));
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "match/HealthBar.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "match/HealthBar.h"
 #include "platform/Scene.h"
 
 namespace rps {

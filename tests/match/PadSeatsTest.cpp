@@ -1,6 +1,6 @@
-#include "match/PadSeats.h"
-
 #include <gtest/gtest.h>
+
+#include "match/PadSeats.h"
 
 namespace rps {
 namespace {
@@ -26,17 +26,15 @@ TEST_P(PadSeatsTest, GiveEachSideItsPad) {
   EXPECT_EQ(PadSeats::padFor(Side::PlayerTwo, c.gameMode, c.pads), c.playerTwo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pads, PadSeatsTest,
-    ::testing::Values(SeatCase{0, {}, std::nullopt, std::nullopt},       // keys only
-                      SeatCase{0, {0}, 0, std::nullopt},                 // the opponent is drawn
-                      SeatCase{0, {1, 2}, 1, std::nullopt},              // the first pad plugged in
-                      SeatCase{1, {}, std::nullopt, std::nullopt},
-                      SeatCase{1, {0}, std::nullopt, 0},                 // the keyboard keeps player one
-                      SeatCase{1, {2}, std::nullopt, 2},
-                      SeatCase{1, {0, 1}, 0, 1},
-                      SeatCase{1, {1, 3}, 1, 3},                         // slot 0 was unplugged
-                      SeatCase{1, {0, 1, 2}, 0, 1}));                    // a third pad plays nothing
+INSTANTIATE_TEST_SUITE_P(Pads, PadSeatsTest,
+                         ::testing::Values(SeatCase{0, {}, std::nullopt, std::nullopt},  // keys only
+                                           SeatCase{0, {0}, 0, std::nullopt},            // the opponent is drawn
+                                           SeatCase{0, {1, 2}, 1, std::nullopt},         // the first pad plugged in
+                                           SeatCase{1, {}, std::nullopt, std::nullopt},
+                                           SeatCase{1, {0}, std::nullopt, 0},  // the keyboard keeps player one
+                                           SeatCase{1, {2}, std::nullopt, 2}, SeatCase{1, {0, 1}, 0, 1},
+                                           SeatCase{1, {1, 3}, 1, 3},       // slot 0 was unplugged
+                                           SeatCase{1, {0, 1, 2}, 0, 1}));  // a third pad plays nothing
 
 }  // namespace
 }  // namespace rps

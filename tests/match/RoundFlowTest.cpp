@@ -94,7 +94,8 @@ TEST_F(TwoPlayerMatch, TheShakePlaysItsSoundAtTheSecondFourthAndSixthSwing) {
   std::size_t seen = 0;
   runUntil([&] {
     for (; seen < audio.events.size(); ++seen)
-      if (audio.events[seen].name == "shakeSound" && audio.events[seen].action == "play") shakes.push_back(Time::time());
+      if (audio.events[seen].name == "shakeSound" && audio.events[seen].action == "play")
+        shakes.push_back(Time::time());
     return logged("TIE");
   });
   ASSERT_EQ(shakes.size(), 3u);
@@ -154,7 +155,8 @@ class DrawnOpponentMatch : public MatchFixture {
   }
   // Plays one round the player wins (true) or loses (false).
   void playRound(bool win) {
-    ASSERT_TRUE(runUntil([&] { return controls->isIdle() && controls->opponentHasChosen() && !controls->playerHasChosen(); }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] { return controls->isIdle() && controls->opponentHasChosen() && !controls->playerHasChosen(); }, 5));
     const std::string move = *controls->opponentChoice();
     tap(win ? beating(move) : losing(move));
     run(3.3);
@@ -234,12 +236,16 @@ struct CryCase {
 
 TEST_F(DrawnOpponentMatch, TheCryFollowsTheStruckSidesGender) {
   const CryCase cases[] = {
-      {"female", std::nullopt, true, "womanpain", 7}, {"male", std::nullopt, true, "pain", 10},
-      {"", std::nullopt, true, "womanpain", 7},       {"male", std::nullopt, false, "pain", 10},
-      {"male", "male", false, "pain", 10},            {"male", "female", false, "womanpain", 7},
+      {"female", std::nullopt, true, "womanpain", 7},
+      {"male", std::nullopt, true, "pain", 10},
+      {"", std::nullopt, true, "womanpain", 7},
+      {"male", std::nullopt, false, "pain", 10},
+      {"male", "male", false, "pain", 10},
+      {"male", "female", false, "womanpain", 7},
   };
   for (const CryCase& c : cases) {
-    SCOPED_TRACE(c.opponentSex + " / " + c.userGender.value_or("<none>") + (c.playerWins ? " / player hits" : " / player hit"));
+    SCOPED_TRACE(c.opponentSex + " / " + c.userGender.value_or("<none>") +
+                 (c.playerWins ? " / player hits" : " / player hit"));
     (*Settings::opponentUsers)[0].sex = c.opponentSex;
     Settings::userGender = c.userGender;
     audio.events.clear();

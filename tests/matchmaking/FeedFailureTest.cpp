@@ -77,11 +77,15 @@ TEST_F(FeedFailureTest, MembersOfTheWrongTypeAreReadAsEmpty) {
   server.answer("/types/api/", 200,
                 R"({"results":[{"name":{"first":7},"dob":{)" + born + R"(,"age":"40"},"picture":{"large":")" + picture +
                     R"(0.png"},"nat":"TR"},
-                               {"name":{"first":"Ece"},"dob":{)" + born + R"(,"age":40},"picture":{"large":")" + picture +
+                               {"name":{"first":"Ece"},"dob":{)" +
+                    born + R"(,"age":40},"picture":{"large":")" + picture +
                     R"(1.png"},"nat":"TR"},
-                               {"name":{"first":"Ida"},"dob":null,"picture":{"large":")" + picture + R"(2.png"}},
-                               {"name":{"first":"Mo"},"dob":{)" + born + R"(,"age":20},"picture":{"large":5}},
-                               {"name":{"first":"Naz"},"dob":{)" + born + R"(,"age":20},"picture":{"large":")" + picture +
+                               {"name":{"first":"Ida"},"dob":null,"picture":{"large":")" +
+                    picture + R"(2.png"}},
+                               {"name":{"first":"Mo"},"dob":{)" +
+                    born + R"(,"age":20},"picture":{"large":5}},
+                               {"name":{"first":"Naz"},"dob":{)" +
+                    born + R"(,"age":20},"picture":{"large":")" + picture +
                     R"(4.png"},"nat":{"code":"TR"},"gender":true}]})");
   searchAt("/types");
   ASSERT_TRUE(runWithNetworkUntil([&] { return Settings::opponentUsers != nullptr; }));

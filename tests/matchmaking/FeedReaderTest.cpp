@@ -186,8 +186,8 @@ TEST(FeedReaderTest, ReadsNoMorePersonsThanTheSearchAsksFor) {
   const Case cases[] = {
       {"600 KB of empty persons", many + "{}", FeedReader::kMostPersons},
       {"120 named persons", named + "{}", FeedReader::kMostPersons},
-      {"entries that are no persons count for nothing", "1,\"x\",[],null," + named.substr(0, named.find("},") + 2) + "{}",
-       2},
+      {"entries that are no persons count for nothing",
+       "1,\"x\",[],null," + named.substr(0, named.find("},") + 2) + "{}", 2},
       {"one person", "{}", 1},
   };
   for (const Case& c : cases) {

@@ -120,8 +120,9 @@ class FeedServerFixture : public SearchFixture {
   // The servers go after the client, whose kept-alive connections would otherwise hold them.
   TestFeedServer server;
   std::unique_ptr<feed::FeedService> localFeed;
-  CurlWebClient curl{
-      [](const std::vector<unsigned char>& bytes, int) { return decodeByHeader(std::string(bytes.begin(), bytes.end())); }};
+  CurlWebClient curl{[](const std::vector<unsigned char>& bytes, int) {
+    return decodeByHeader(std::string(bytes.begin(), bytes.end()));
+  }};
 };
 
 }  // namespace rps::testing

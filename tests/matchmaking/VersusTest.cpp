@@ -227,8 +227,8 @@ namespace {
 // Where the presentation's parts wait before it runs.
 std::vector<Vec3> waitingPlaces(VS& vs) {
   std::vector<Vec3> out;
-  for (const char* name : {"leftBg", "rightBg", "leftBg/leftHand", "rightBg/rightHand", "names/meNameText",
-                           "names/opponentNameText"})
+  for (const char* name :
+       {"leftBg", "rightBg", "leftBg/leftHand", "rightBg/rightHand", "names/meNameText", "names/opponentNameText"})
     if (ScreenObject* o = vs.object().findPath(name)) out.push_back(o->position());
   out.push_back({vs.object().localScale().x, vs.leftBg->localScale().y, 0});
   return out;

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "shared/Settings.h"
 #include "matchmaking/VS.h"
 #include "menu/MenuFixture.h"
 #include "platform/App.h"
+#include "shared/Settings.h"
 
 namespace rps::testing {
 namespace {

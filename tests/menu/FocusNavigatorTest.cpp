@@ -1,8 +1,7 @@
-#include "menu/FocusNavigator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "menu/FocusNavigator.h"
 #include "menu/PadShortcut.h"
 #include "platform/Scene.h"
 #include "support/CountingHandler.h"

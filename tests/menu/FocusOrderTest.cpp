@@ -1,6 +1,6 @@
-#include "menu/FocusOrder.h"
-
 #include <gtest/gtest.h>
+
+#include "menu/FocusOrder.h"
 
 namespace rps {
 namespace {

@@ -1,8 +1,7 @@
-#include "menu/KeyShortcut.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "menu/KeyShortcut.h"
 #include "platform/Scene.h"
 #include "support/CountingHandler.h"
 

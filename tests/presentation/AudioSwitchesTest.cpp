@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shared/Settings.h"
 #include "presentation/AudioManager.h"
+#include "shared/Settings.h"
 #include "support/GameFixture.h"
 
 namespace rps {

@@ -1,14 +1,13 @@
-#include "profile/DeviceSettingsFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "profile/DeviceSettingsFile.h"
 #include "shared/Settings.h"
-#include "support/GameFixture.h"
 #include "support/CaseText.h"
+#include "support/GameFixture.h"
 
 namespace rps {
 namespace {
@@ -35,18 +34,14 @@ TEST_P(DecodeDeviceSettings, ReadsKnownSettingsAndRefusesAnythingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DecodeDeviceSettings,
-    ::testing::Values(DecodeCase{"", true, {}},
-                      DecodeCase{"music off\n", true, {true, false, true, Language::Automatic}},
-                      DecodeCase{"effects off\r\nvibration off\r\nlanguage turkish\r\n", true,
-                                 {false, true, false, Language::Turkish}},
-                      DecodeCase{"language english\n\nmusic on\n", true, {true, true, true, Language::English}},
-                      DecodeCase{"language auto", true, {}},
-                      DecodeCase{"music maybe\n", false, {}},
-                      DecodeCase{"volume 3\n", false, {}},
-                      DecodeCase{"music off now\n", false, {}},
-                      DecodeCase{"music\n", false, {}},
-                      DecodeCase{"language klingon\n", false, {}},
-                      DecodeCase{"Music off\n", false, {}}));
+    ::testing::Values(
+        DecodeCase{"", true, {}}, DecodeCase{"music off\n", true, {true, false, true, Language::Automatic}},
+        DecodeCase{
+            "effects off\r\nvibration off\r\nlanguage turkish\r\n", true, {false, true, false, Language::Turkish}},
+        DecodeCase{"language english\n\nmusic on\n", true, {true, true, true, Language::English}},
+        DecodeCase{"language auto", true, {}}, DecodeCase{"music maybe\n", false, {}},
+        DecodeCase{"volume 3\n", false, {}}, DecodeCase{"music off now\n", false, {}}, DecodeCase{"music\n", false, {}},
+        DecodeCase{"language klingon\n", false, {}}, DecodeCase{"Music off\n", false, {}}));
 
 TEST(EncodeDeviceSettings, EverySettingReadsBackAsWritten) {
   for (int bits = 0; bits < 8; ++bits)

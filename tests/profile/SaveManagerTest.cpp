@@ -1,5 +1,3 @@
-#include "profile/SaveManager.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,6 +14,7 @@
 #include "BuildSettings.h"
 #include "platform/Log.h"
 #include "platform/ObjectStream.h"
+#include "profile/SaveManager.h"
 
 namespace rps {
 namespace {
@@ -108,8 +107,7 @@ TEST_F(SaveManagerTest, TheNewRecordFileHasTheGoldenBytes) {
   EXPECT_EQ(Bytes(file.begin() + 18, file.begin() + 22), Bytes({0x02, 0x00, 0x00, 0x00}));
   EXPECT_EQ(Bytes(file.begin() + 22, file.begin() + 22 + library.size()), library);
   EXPECT_EQ(Bytes(file.end() - 15, file.end()),
-            Bytes({0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x03, 0x00, 0x00, 0x00,
-                   0x00, 0x0B}));
+            Bytes({0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x03, 0x00, 0x00, 0x00, 0x00, 0x0B}));
 }
 
 TEST_F(SaveManagerTest, LoadTakesTheRecordOfTheFile) {
@@ -185,8 +183,7 @@ TEST_F(SaveManagerTest, RemoveThenLoadWritesBackTheRecordInMemory) {
   EXPECT_FALSE(fileExists(savePath));
   EXPECT_EQ(saves.playerData.playerCoin, 250);
   saves.Load();
-  EXPECT_EQ(lines, (std::vector<LogLine>{{log::Level::Warning, "Save dosyası silindi!"}, kDataSaved,
-                                         kFileCreated}));
+  EXPECT_EQ(lines, (std::vector<LogLine>{{log::Level::Warning, "Save dosyası silindi!"}, kDataSaved, kFileCreated}));
   EXPECT_EQ(fileRecord().playerCoin, 250);
   EXPECT_TRUE(fileRecord().likedYoutube);
 }
@@ -259,8 +256,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndReplaced) {
     const std::string keptPath = savePath + ".unreadable-1";
     EXPECT_EQ(fileBytes(keptPath), row.bytes);
     ASSERT_EQ(errorLines().size(), 1u);
-    EXPECT_NE(errorLines()[0].text.find("kept aside as " + keptPath), std::string::npos)
-        << errorLines()[0].text;
+    EXPECT_NE(errorLines()[0].text.find("kept aside as " + keptPath), std::string::npos) << errorLines()[0].text;
     EXPECT_EQ(lines.back(), kFileCreated);
     EXPECT_EQ(fileRecord().playerCoin, 777);
     std::filesystem::remove(keptPath);
@@ -305,13 +301,15 @@ TEST_F(SaveManagerTest, SaveIfChangedWritesOnlyARecordTheFileDoesNotHold) {
          s.playerData.playerCoin += 100;
        },
        true},
-      {"changed and saved", [](SaveManager& s) {
+      {"changed and saved",
+       [](SaveManager& s) {
          s.Load();
          s.playerData.playerCoin += 100;
          s.Save();
        },
        false},
-      {"removed on purpose", [](SaveManager& s) {
+      {"removed on purpose",
+       [](SaveManager& s) {
          s.Load();
          s.RemoveData();
        },
@@ -327,9 +325,12 @@ TEST_F(SaveManagerTest, SaveIfChangedWritesOnlyARecordTheFileDoesNotHold) {
     lines.clear();
     EXPECT_TRUE(saves.SaveIfChanged());
     EXPECT_EQ(lines == std::vector<LogLine>{kDataSaved}, c.written);
-    if (c.written) EXPECT_EQ(fileRecord(), saves.playerData);
-    else if (existed) EXPECT_EQ(fileBytes(savePath), onDisk);
-    else EXPECT_FALSE(fileExists(savePath));
+    if (c.written)
+      EXPECT_EQ(fileRecord(), saves.playerData);
+    else if (existed)
+      EXPECT_EQ(fileBytes(savePath), onDisk);
+    else
+      EXPECT_FALSE(fileExists(savePath));
   }
 }
 
@@ -430,14 +431,16 @@ TEST(SaveFixtures, TheNewRecordIsWhatDotNetWrites) {
 TEST(SaveFixtures, EveryKeptSaveFileLoads) {
   const std::vector<std::pair<const char*, PlayerData>> cases = {
       {"new-record.online", PlayerData{}},
-      {"guest-absent-name.online", [] {
+      {"guest-absent-name.online",
+       [] {
          PlayerData data;
          data.playerCoin = -3;
          data.isGuestPlayer = true;
          data.guestPlayerName = std::nullopt;
          return data;
        }()},
-      {"stale-tail.online", [] {
+      {"stale-tail.online",
+       [] {
          PlayerData data;
          data.guestPlayerName = "GUEST1234";
          return data;
@@ -495,8 +498,10 @@ TEST_F(SaveManagerTest, ALinkOrAPipeAtTheSavesNameIsLeftAloneAndSavingStops) {
     lines.clear();
     std::filesystem::remove(savePath);
     writeBytes(victim, victimBytes);
-    if (kind == "link") ASSERT_EQ(::symlink(victim.c_str(), savePath.c_str()), 0);
-    else ASSERT_EQ(::mkfifo(savePath.c_str(), 0644), 0);
+    if (kind == "link")
+      ASSERT_EQ(::symlink(victim.c_str(), savePath.c_str()), 0);
+    else
+      ASSERT_EQ(::mkfifo(savePath.c_str(), 0644), 0);
 
     SaveManager saves(folder.path());
     ASSERT_TRUE(saves.claimFolder());

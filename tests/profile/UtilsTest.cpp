@@ -1,10 +1,9 @@
-#include "profile/Utils.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/Text.h"
+#include "profile/Utils.h"
 
 namespace rps {
 namespace {

@@ -1,11 +1,11 @@
 // Every payment and charge goes through Purse::changed: exact inside the 32-bit range, held at
 // its ends outside it.
-#include "shared/Purse.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+#include "shared/Purse.h"
 
 namespace rps::testing {
 namespace {

@@ -43,8 +43,8 @@ class GameFixture : public ::testing::Test {
     });
     // The process id keeps runs of the suite in other build trees (or by other people) apart.
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() / (folderPrefix_ + test->test_suite_name() + "." +
-                                                        test->name() + "-" + std::to_string(::getpid()));
+    dataDir = std::filesystem::temp_directory_path() /
+              (folderPrefix_ + test->test_suite_name() + "." + test->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     saves = std::make_unique<SaveManager>(dataDir.string());

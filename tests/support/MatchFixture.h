@@ -24,9 +24,9 @@ namespace rps::testing {
 
 inline const std::vector<std::string>& allSoundNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {"backgroundSound", "clickSound", "earnedCoin", "searchingOpponent", "vsSound",
-                                  "shakeSound",      "moveSound",  "victorySound", "tasSound",        "kagitSound",
-                                  "makasSound"};
+    std::vector<std::string> n = {"backgroundSound", "clickSound", "earnedCoin", "searchingOpponent",
+                                  "vsSound",         "shakeSound", "moveSound",  "victorySound",
+                                  "tasSound",        "kagitSound", "makasSound"};
     for (int i = 1; i <= 10; ++i) n.push_back("pain" + std::to_string(i));
     for (int i = 1; i <= 7; ++i) n.push_back("womanpain" + std::to_string(i));
     return n;

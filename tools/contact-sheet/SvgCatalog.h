@@ -6,9 +6,9 @@
 
 // One picture found under the assets folder.
 struct SvgEntry {
-    std::filesystem::path file;
-    std::string label;  // path relative to the assets folder, with '/' separators
-    std::string text;   // the whole file
+  std::filesystem::path file;
+  std::string label;  // path relative to the assets folder, with '/' separators
+  std::string text;   // the whole file
 };
 
 // Every .svg below `root` (recursive), sorted by label. `onlyPrefix` keeps the labels

@@ -50,8 +50,7 @@ bool parseInt32(const std::string& text, std::int32_t& value) {
   char* end = nullptr;
   long long parsed = std::strtoll(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0') return false;
-  if (parsed < std::numeric_limits<std::int32_t>::min() ||
-      parsed > std::numeric_limits<std::int32_t>::max()) {
+  if (parsed < std::numeric_limits<std::int32_t>::min() || parsed > std::numeric_limits<std::int32_t>::max()) {
     return false;
   }
   value = static_cast<std::int32_t>(parsed);

@@ -17,8 +17,8 @@ bool AndroidOs::open(const std::string& url, std::string& error) {
 
   LocalRef uriClass(env, env->FindClass("android/net/Uri"));
   if (threw(env, "android.net.Uri", error)) return false;
-  jmethodID parse = env->GetStaticMethodID(static_cast<jclass>(uriClass.get()), "parse",
-                                           "(Ljava/lang/String;)Landroid/net/Uri;");
+  jmethodID parse =
+      env->GetStaticMethodID(static_cast<jclass>(uriClass.get()), "parse", "(Ljava/lang/String;)Landroid/net/Uri;");
   if (threw(env, "Uri.parse", error)) return false;
   LocalRef text(env, env->NewStringUTF(url.c_str()));
   if (threw(env, "NewStringUTF", error)) return false;
@@ -27,8 +27,8 @@ bool AndroidOs::open(const std::string& url, std::string& error) {
 
   LocalRef intentClass(env, env->FindClass("android/content/Intent"));
   if (threw(env, "android.content.Intent", error)) return false;
-  jmethodID makeIntent = env->GetMethodID(static_cast<jclass>(intentClass.get()), "<init>",
-                                          "(Ljava/lang/String;Landroid/net/Uri;)V");
+  jmethodID makeIntent =
+      env->GetMethodID(static_cast<jclass>(intentClass.get()), "<init>", "(Ljava/lang/String;Landroid/net/Uri;)V");
   if (threw(env, "new Intent", error)) return false;
   LocalRef action(env, env->NewStringUTF("android.intent.action.VIEW"));
   if (threw(env, "NewStringUTF", error)) return false;

@@ -20,7 +20,8 @@ std::vector<TracedChannel*>& liveChannels() {
 // Every backend's channel, with the engine's trace lines around it.
 class TracedChannel : public AudioChannel {
  public:
-  TracedChannel(std::string name, std::unique_ptr<AudioChannel> inner) : name_(std::move(name)), inner_(std::move(inner)) {
+  TracedChannel(std::string name, std::unique_ptr<AudioChannel> inner)
+      : name_(std::move(name)), inner_(std::move(inner)) {
     liveChannels().push_back(this);
   }
   ~TracedChannel() override { std::erase(liveChannels(), this); }

@@ -60,15 +60,15 @@ bool inside(const Quad& q, Vec2 p) {
   for (int i = 0; i < 4; ++i) {
     Vec2 a = q.corners[i], b = q.corners[(i + 1) % 4];
     float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    if (i == 0) sign = cross >= 0;
-    else if ((cross >= 0) != sign && std::fabs(cross) > 1e-9f) return false;
+    if (i == 0)
+      sign = cross >= 0;
+    else if ((cross >= 0) != sign && std::fabs(cross) > 1e-9f)
+      return false;
   }
   return true;
 }
 
-bool catchesPointer(const ScreenObject& o) {
-  return (o.image() && o.image()->catchesPointer) || o.button();
-}
+bool catchesPointer(const ScreenObject& o) { return (o.image() && o.image()->catchesPointer) || o.button(); }
 
 void collectShown(ScreenObject* o, std::vector<ScreenObject*>& out) {
   if (o->destroyed() || !o->shownSelf()) return;
@@ -170,8 +170,12 @@ void Runtime::draw() {
     if (const TextPart* text = o->text(); text && !text->text.empty()) {
       Vec2 scale = o->worldScale();
       float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
-      TextRequest request{text->text, text->font, std::max(1, static_cast<int>(text->size * layoutToPixels + 0.5f)),
-                          text->color, static_cast<int>(text->outline * layoutToPixels + 0.5f), text->outlineColor};
+      TextRequest request{text->text,
+                          text->font,
+                          std::max(1, static_cast<int>(text->size * layoutToPixels + 0.5f)),
+                          text->color,
+                          static_cast<int>(text->outline * layoutToPixels + 0.5f),
+                          text->outlineColor};
       if (layoutToPixels <= 0) continue;
       Vec2 size = o->rectSize();
       TextureRef texture;  // the last text measured, most often the one drawn
@@ -189,9 +193,9 @@ void Runtime::draw() {
       float w = texture->width() / layoutToPixels * fitted.scale, h = texture->height() / layoutToPixels * fitted.scale;
       float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
       float cy = bottom + size.y / 2;
-      float x0 = text->align == TextAlign::Left ? left
-               : text->align == TextAlign::Right ? left + size.x - w
-                                                 : left + (size.x - w) / 2;
+      float x0 = text->align == TextAlign::Left    ? left
+                 : text->align == TextAlign::Right ? left + size.x - w
+                                                   : left + (size.x - w) / 2;
       Quad q = transformed(*o, {x0, cy - h / 2}, {x0 + w, cy + h / 2});
       add(*texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, q,
           multiplied(Color{1, 1, 1, 1}, Color{1, 1, 1, text->color.a}))

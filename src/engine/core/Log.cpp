@@ -38,10 +38,14 @@ bool tracing() { return tracingFlag(); }
 
 char levelLetter(Level level) {
   switch (level) {
-    case Level::Info: return 'I';
-    case Level::Warning: return 'W';
-    case Level::Error: return 'E';
-    case Level::Trace: return 'T';
+    case Level::Info:
+      return 'I';
+    case Level::Warning:
+      return 'W';
+    case Level::Error:
+      return 'E';
+    case Level::Trace:
+      return 'T';
   }
   return '?';
 }

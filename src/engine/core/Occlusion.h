@@ -8,7 +8,7 @@
 namespace rps {
 
 struct DrawnQuad {
-  Vec2 corners[4];  // screen pixels, in any winding
+  Vec2 corners[4];      // screen pixels, in any winding
   bool opaque = false;  // paints every pixel it covers with no blending
 };
 

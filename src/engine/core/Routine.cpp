@@ -41,7 +41,8 @@ bool Routine::step() {
   auto& p = handle.promise();
   const Runtime& rt = Runtime::get();
   switch (p.waiting) {
-    case promise_type::Waiting::Nothing: break;
+    case promise_type::Waiting::Nothing:
+      break;
     case promise_type::Waiting::GameClock:
       if (rt.gameTime() + 1e-6 < p.due) return true;
       break;

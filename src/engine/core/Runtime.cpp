@@ -114,8 +114,8 @@ void Runtime::runUpdates() {
 // ---- delayed calls and routines --------------------------------------------------------------
 
 void Runtime::schedule(Component& owner, std::string name, double delay, std::function<void()> call) {
-  scheduled_.push_back({owner.weak_from_this(), std::move(name), gameTime_ + std::max(0.0, delay),
-                        scheduleOrder_++, std::move(call)});
+  scheduled_.push_back(
+      {owner.weak_from_this(), std::move(name), gameTime_ + std::max(0.0, delay), scheduleOrder_++, std::move(call)});
 }
 
 void Runtime::cancel(const Component& owner, std::string_view name) {
@@ -140,8 +140,7 @@ void Runtime::runScheduled() {
     auto due = scheduled_.end();
     for (auto it = scheduled_.begin(); it != scheduled_.end(); ++it) {
       if (it->due > gameTime_ + kClockEpsilon || it->order >= scheduledBefore) continue;
-      if (due == scheduled_.end() || it->due < due->due || (it->due == due->due && it->order < due->order))
-        due = it;
+      if (due == scheduled_.end() || it->due < due->due || (it->due == due->due && it->order < due->order)) due = it;
     }
     if (due == scheduled_.end()) break;
     ScheduledCall call = std::move(*due);
@@ -198,7 +197,8 @@ void Runtime::removeDestroyed() {
   std::erase_if(roots_, [](const ScreenObject::Ptr& r) { return r->destroyed(); });
   std::vector<ScreenObject*> objects;
   for (const auto& r : roots_) collect(r.get(), objects);
-  for (ScreenObject* o : objects) std::erase_if(o->children_, [](const ScreenObject::Ptr& c) { return c->destroyed(); });
+  for (ScreenObject* o : objects)
+    std::erase_if(o->children_, [](const ScreenObject::Ptr& c) { return c->destroyed(); });
 }
 
 void Runtime::addScreen(Screens::Entry entry) {
@@ -301,9 +301,15 @@ void Runtime::dispatchInput() {
   for (const PointerEvent& e : events) {
     if (!e.synthetic) pointerUsed_ = true;
     switch (e.kind) {
-      case PointerEvent::Kind::Down: pointerDown(pixelToWorld(e.pixel)); break;
-      case PointerEvent::Kind::Up: pointerUp(hitTest(pixelToWorld(e.pixel))); break;
-      case PointerEvent::Kind::UpOverNothing: pointerUp(nullptr); break;
+      case PointerEvent::Kind::Down:
+        pointerDown(pixelToWorld(e.pixel));
+        break;
+      case PointerEvent::Kind::Up:
+        pointerUp(hitTest(pixelToWorld(e.pixel)));
+        break;
+      case PointerEvent::Kind::UpOverNothing:
+        pointerUp(nullptr);
+        break;
     }
   }
 }

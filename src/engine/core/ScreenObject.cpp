@@ -141,8 +141,10 @@ Rect ScreenObject::spriteBounds() const {
   const Sprite& s = *sprite_->sprite;
   float w = s.worldWidth(), h = s.worldHeight();
   float px = sprite_->flipX ? 1.0f - s.pivotX : s.pivotX;
-  Vec2 corners[4] = {{-px * w, -s.pivotY * h}, {(1 - px) * w, -s.pivotY * h},
-                     {(1 - px) * w, (1 - s.pivotY) * h}, {-px * w, (1 - s.pivotY) * h}};
+  Vec2 corners[4] = {{-px * w, -s.pivotY * h},
+                     {(1 - px) * w, -s.pivotY * h},
+                     {(1 - px) * w, (1 - s.pivotY) * h},
+                     {-px * w, (1 - s.pivotY) * h}};
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (Vec2 c : corners) {
     Vec2 w2 = localToWorld(c);
@@ -159,9 +161,7 @@ RectLayout& ScreenObject::addRect(RectLayout layout) {
   return *rect_;
 }
 
-Vec2 ScreenObject::parentRectSize() const {
-  return parent_ && parent_->rect_ ? parent_->rectSize() : Vec2{0, 0};
-}
+Vec2 ScreenObject::parentRectSize() const { return parent_ && parent_->rect_ ? parent_->rectSize() : Vec2{0, 0}; }
 Vec2 ScreenObject::parentRectPivot() const {
   return parent_ && parent_->rect_ ? parent_->rect_->pivot : Vec2{0.5f, 0.5f};
 }

@@ -1,27 +1,34 @@
+#include "platform/Tween.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/TweenEngine.h"
 #include "platform/Random.h"
-#include "platform/Tween.h"
 
 namespace rps {
 
 float ease(Ease e, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     case Ease::OutBack: {
       constexpr float s = 1.70158f;
       float u = t - 1;
       return u * u * ((s + 1) * u + s) + 1;
     }
-    case Ease::InExpo: return t <= 0 ? 0.0f : t >= 1 ? 1.0f : std::pow(2.0f, 10 * (t - 1));
-    case Ease::OutExpo: return t >= 1 ? 1.0f : t <= 0 ? 0.0f : 1 - std::pow(2.0f, -10 * t);
+    case Ease::InExpo:
+      return t <= 0 ? 0.0f : t >= 1 ? 1.0f : std::pow(2.0f, 10 * (t - 1));
+    case Ease::OutExpo:
+      return t >= 1 ? 1.0f : t <= 0 ? 0.0f : 1 - std::pow(2.0f, -10 * t);
     case Ease::OutCirc: {
       float u = t - 1;
       return std::sqrt(std::max(0.0f, 1 - u * u));
@@ -40,7 +47,8 @@ float ease(Ease e, float t) {
       t -= 2.625f / d;
       return n * t * t + 0.984375f;
     }
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1) / 2;
   }
   return t;
 }
@@ -66,9 +74,15 @@ void read(const TweenState& t, ScreenObject& o, float out[4]) {
       out[0] = p.x, out[1] = p.y, out[2] = p.z;
       break;
     }
-    case TweenChannel::LocalX: out[0] = o.localPosition().x; break;
-    case TweenChannel::LocalY: out[0] = o.localPosition().y; break;
-    case TweenChannel::Rotation: out[0] = o.rotation(); break;
+    case TweenChannel::LocalX:
+      out[0] = o.localPosition().x;
+      break;
+    case TweenChannel::LocalY:
+      out[0] = o.localPosition().y;
+      break;
+    case TweenChannel::Rotation:
+      out[0] = o.rotation();
+      break;
     case TweenChannel::Scale: {
       Vec3 s = o.localScale();
       out[0] = s.x, out[1] = s.y, out[2] = s.z;
@@ -82,7 +96,8 @@ void read(const TweenState& t, ScreenObject& o, float out[4]) {
       out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
       break;
     }
-    case TweenChannel::CameraShake: break;
+    case TweenChannel::CameraShake:
+      break;
   }
 }
 
@@ -106,20 +121,30 @@ void write(const TweenState& t, ScreenObject& o, const float v[4]) {
       o.setLocalPosition({p.x, v[0], p.z});
       break;
     }
-    case TweenChannel::Rotation: o.setRotation(v[0]); break;
-    case TweenChannel::Scale: o.setLocalScale({v[0], v[1], v[2]}); break;
+    case TweenChannel::Rotation:
+      o.setRotation(v[0]);
+      break;
+    case TweenChannel::Scale:
+      o.setLocalScale({v[0], v[1], v[2]});
+      break;
     case TweenChannel::Alpha:
-      if (o.image()) o.image()->color.a = v[0];
-      else if (o.sprite()) o.sprite()->color.a = v[0];
-      else if (o.text()) o.text()->color.a = v[0];
+      if (o.image())
+        o.image()->color.a = v[0];
+      else if (o.sprite())
+        o.sprite()->color.a = v[0];
+      else if (o.text())
+        o.text()->color.a = v[0];
       break;
     case TweenChannel::Tint: {
       Color c{v[0], v[1], v[2], v[3]};
-      if (o.sprite()) o.sprite()->color = c;
-      else if (o.image()) o.image()->color = c;
+      if (o.sprite())
+        o.sprite()->color = c;
+      else if (o.image())
+        o.image()->color = c;
       break;
     }
-    case TweenChannel::CameraShake: break;
+    case TweenChannel::CameraShake:
+      break;
   }
 }
 
@@ -184,7 +209,8 @@ std::shared_ptr<TweenState> make(ScreenObject* target, TweenChannel channel, flo
   return t;
 }
 
-Tween build(ScreenObject& o, TweenChannel channel, std::initializer_list<float> end, float duration, int axisMask = 0b111) {
+Tween build(ScreenObject& o, TweenChannel channel, std::initializer_list<float> end, float duration,
+            int axisMask = 0b111) {
   auto t = make(&o, channel, duration);
   int i = 0;
   for (float v : end) t->end[i++] = v;
@@ -278,15 +304,25 @@ namespace tween {
 Tween move(ScreenObject& o, Vec3 world, float duration) {
   return build(o, TweenChannel::Position, {world.x, world.y, world.z}, duration);
 }
-Tween moveX(ScreenObject& o, float x, float duration) { return build(o, TweenChannel::Position, {x, 0, 0}, duration, 0b001); }
-Tween moveY(ScreenObject& o, float y, float duration) { return build(o, TweenChannel::Position, {0, y, 0}, duration, 0b010); }
+Tween moveX(ScreenObject& o, float x, float duration) {
+  return build(o, TweenChannel::Position, {x, 0, 0}, duration, 0b001);
+}
+Tween moveY(ScreenObject& o, float y, float duration) {
+  return build(o, TweenChannel::Position, {0, y, 0}, duration, 0b010);
+}
 Tween moveLocalX(ScreenObject& o, float x, float duration) { return build(o, TweenChannel::LocalX, {x}, duration); }
 Tween moveLocalY(ScreenObject& o, float y, float duration) { return build(o, TweenChannel::LocalY, {y}, duration); }
-Tween rotateZ(ScreenObject& o, float degrees, float duration) { return build(o, TweenChannel::Rotation, {degrees}, duration); }
-Tween scale(ScreenObject& o, Vec3 s, float duration) { return build(o, TweenChannel::Scale, {s.x, s.y, s.z}, duration); }
+Tween rotateZ(ScreenObject& o, float degrees, float duration) {
+  return build(o, TweenChannel::Rotation, {degrees}, duration);
+}
+Tween scale(ScreenObject& o, Vec3 s, float duration) {
+  return build(o, TweenChannel::Scale, {s.x, s.y, s.z}, duration);
+}
 Tween scale(ScreenObject& o, float s, float duration) { return build(o, TweenChannel::Scale, {s, s, s}, duration); }
 Tween fade(ScreenObject& o, float alpha, float duration) { return build(o, TweenChannel::Alpha, {alpha}, duration); }
-Tween tint(ScreenObject& o, Color c, float duration) { return build(o, TweenChannel::Tint, {c.r, c.g, c.b, c.a}, duration); }
+Tween tint(ScreenObject& o, Color c, float duration) {
+  return build(o, TweenChannel::Tint, {c.r, c.g, c.b, c.a}, duration);
+}
 
 void killAll(ScreenObject& o) {
   for (const auto& t : Runtime::get().tweens())
@@ -308,7 +344,8 @@ void shakeCamera(float duration, float strength, int vibrato, float randomness, 
   float angle = Random::range(0.0f, 360.0f);
   for (int i = 0; i < keys; ++i) {
     bool last = i == keys - 1;
-    float magnitude = last ? 0.0f : strength * (fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(keys) : 1.0f);
+    float magnitude =
+        last ? 0.0f : strength * (fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(keys) : 1.0f);
     // Each kick turns away from the last one, by half a turn give or take `randomness` degrees.
     angle += 180.0f + Random::range(-randomness, randomness);
     t->shakeKeys.push_back(magnitude * std::cos(degToRad(angle)));

@@ -2,8 +2,8 @@
 // The engine's side of value animation: the state behind a Tween handle and its step.
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -13,12 +13,12 @@ namespace rps {
 enum class TweenChannel { Position, LocalX, LocalY, Rotation, Scale, Alpha, Tint, CameraShake };
 
 struct TweenState {
-  ObjectRef target;         // empty for the camera shake
+  ObjectRef target;  // empty for the camera shake
   bool targetsCamera = false;
   TweenChannel channel = TweenChannel::Position;
   float end[4]{};
   float start[4]{};
-  int axisMask = 0b111;     // for Position: which world axes move
+  int axisMask = 0b111;  // for Position: which world axes move
   float duration = 0;
   float delay = 0;
   Ease ease = Ease::OutQuad;
@@ -34,8 +34,8 @@ struct TweenState {
 
   // Progress.
   int64_t createdFrame = 0;  // a tween starts moving in the frame after it was made
-  double elapsed = 0;       // seconds since creation, delay included; double like the clocks, so
-                            // that long tweens end in the same frame as a wait of that length
+  double elapsed = 0;        // seconds since creation, delay included; double like the clocks, so
+                             // that long tweens end in the same frame as a wait of that length
   bool started = false;
   bool finished = false;
   bool killed = false;

@@ -180,11 +180,10 @@ bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::s
 }
 
 bool ScriptDriver::key(const std::string& name, std::string& error) {
-  static const std::map<std::string, Key> kKeys = {{"back", Key::Back}, {"a", Key::A}, {"s", Key::S}, {"d", Key::D},
-                                                   {"j", Key::J},       {"k", Key::K}, {"l", Key::L},
-                                                   {"up", Key::Up},     {"down", Key::Down},
-                                                   {"left", Key::Left}, {"right", Key::Right},
-                                                   {"enter", Key::Enter}};
+  static const std::map<std::string, Key> kKeys = {{"back", Key::Back}, {"a", Key::A},         {"s", Key::S},
+                                                   {"d", Key::D},       {"j", Key::J},         {"k", Key::K},
+                                                   {"l", Key::L},       {"up", Key::Up},       {"down", Key::Down},
+                                                   {"left", Key::Left}, {"right", Key::Right}, {"enter", Key::Enter}};
   auto it = kKeys.find(name);
   if (it == kKeys.end()) {
     error = "unknown key \"" + name + "\"";

@@ -2,8 +2,8 @@
 // The headless driver: runs the game frame by frame on a virtual clock, carrying out a script
 // of commands, one per line ('#' starts a comment):
 //   wait S | until TEXT [S] | tap NAME | press NAME | release NAME | release-nothing |
-//   key back|a|s|d|j|k|l|up|down|left|right|enter | pad N BUTTON | print NAME | screenshot FILE | ad close | ad reward |
-//   login accept | login cancel | quit
+//   key back|a|s|d|j|k|l|up|down|left|right|enter | pad N BUTTON | print NAME | screenshot FILE | ad close | ad reward
+//   | login accept | login cancel | quit
 // and the commands the runner adds (resize WxH, background, foreground).
 // A line that cannot be carried out prints an error naming the line and ends the run with a
 // non-zero exit code. When the game leaves by itself (the back key on the menu) the run ends

@@ -6,8 +6,8 @@
 
 #include "engine/core/AssetFile.h"
 #include "engine/sdl/MixerChannel.h"
-#include "engine/sdl/MixerClip.h"
 #include "engine/sdl/MixerChannelPool.h"
+#include "engine/sdl/MixerClip.h"
 #include "platform/Log.h"
 
 namespace rps {

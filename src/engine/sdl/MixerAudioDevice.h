@@ -1,8 +1,8 @@
 #pragma once
 // Sound on SDL2_mixer: each named sound gets a mixer channel of its own (MixerChannel), so
 // that sounds never cut each other off. A clip is read once per run and decoded when it is
-// first played; the music (a long looping clip) is streamed (MixerClip). The mixer must be open (Mix_OpenAudio) while the
-// device and its channels are used.
+// first played; the music (a long looping clip) is streamed (MixerClip). The mixer must be open (Mix_OpenAudio) while
+// the device and its channels are used.
 //
 // The mixer has no pitch control: a sound asked for at another pitch than 1 plays at its
 // own pitch, and the first such sound writes a warning line.

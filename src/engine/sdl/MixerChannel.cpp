@@ -55,22 +55,28 @@ void MixerChannel::play() {
 }
 
 void MixerChannel::stop() {
-  if (streamed_) Mix_HaltMusic();
-  else Mix_HaltChannel(channel_);
+  if (streamed_)
+    Mix_HaltMusic();
+  else
+    Mix_HaltChannel(channel_);
   paused_ = false;
 }
 
 void MixerChannel::pause() {
   if (!sounding() || paused_) return;
-  if (streamed_) Mix_PauseMusic();
-  else Mix_Pause(channel_);
+  if (streamed_)
+    Mix_PauseMusic();
+  else
+    Mix_Pause(channel_);
   paused_ = true;
 }
 
 void MixerChannel::unpause() {
   if (!paused()) return;
-  if (streamed_) Mix_ResumeMusic();
-  else Mix_Resume(channel_);
+  if (streamed_)
+    Mix_ResumeMusic();
+  else
+    Mix_Resume(channel_);
   paused_ = false;
 }
 

@@ -353,8 +353,7 @@ int SdlRenderDevice::remakeTextures() {
 
 bool SdlRenderDevice::savePng(const std::string& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  bool saved = shot &&
-               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  bool saved = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   // Closed by hand: a write that fails only when the file is flushed (a full disk, a file
   // that takes no data) shows in the close.
   SDL_RWops* file = saved ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;

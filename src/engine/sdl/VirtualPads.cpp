@@ -9,11 +9,16 @@ namespace {
 
 const std::map<std::string, SDL_GameControllerButton>& buttonNames() {
   static const std::map<std::string, SDL_GameControllerButton> names = {
-      {"a", SDL_CONTROLLER_BUTTON_A},          {"b", SDL_CONTROLLER_BUTTON_B},
-      {"x", SDL_CONTROLLER_BUTTON_X},          {"y", SDL_CONTROLLER_BUTTON_Y},
-      {"start", SDL_CONTROLLER_BUTTON_START},  {"back", SDL_CONTROLLER_BUTTON_BACK},
-      {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},   {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-      {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+      {"a", SDL_CONTROLLER_BUTTON_A},
+      {"b", SDL_CONTROLLER_BUTTON_B},
+      {"x", SDL_CONTROLLER_BUTTON_X},
+      {"y", SDL_CONTROLLER_BUTTON_Y},
+      {"start", SDL_CONTROLLER_BUTTON_START},
+      {"back", SDL_CONTROLLER_BUTTON_BACK},
+      {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+      {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+      {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+      {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
   };
   return names;
 }

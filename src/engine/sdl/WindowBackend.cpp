@@ -1,9 +1,9 @@
 #include "engine/sdl/WindowBackend.h"
 
-#include <string>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/sdl/MixerAudioDevice.h"
@@ -42,8 +42,9 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
   }
   // A phone keeps the game upright; a desktop window opens upright and may take any size.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-  backend->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                      settings.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  backend->window_ =
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!backend->window_) {
     error = std::string("the window cannot be opened: ") + SDL_GetError();
     return nullptr;

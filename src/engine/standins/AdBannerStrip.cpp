@@ -1,7 +1,7 @@
 #include "engine/standins/AdBannerStrip.h"
 
-#include "platform/Assets.h"
 #include "engine/standins/StandInWidgets.h"
+#include "platform/Assets.h"
 #include "platform/Refit.h"
 
 namespace rps {

@@ -9,7 +9,6 @@
 namespace rps {
 namespace {
 
-
 ScreenObject& canvas(const std::string& name) { return standin::canvas(name, AdOverlay::kLayer); }
 using standin::label;
 using standin::picture;

@@ -201,7 +201,8 @@ void SocialSdkStandIn::logInWithReadPermissions(const std::vector<std::string>& 
   if (!initialized_) return refuse("the SDK is not initialised");
   if (dialog_.isOpen()) return refuse("a login is already open");
   for (const auto& permission : permissions)
-    if (std::find(grantablePermissions().begin(), grantablePermissions().end(), permission) == grantablePermissions().end())
+    if (std::find(grantablePermissions().begin(), grantablePermissions().end(), permission) ==
+        grantablePermissions().end())
       return refuse("the permission " + permission + " cannot be granted");
 
   pendingLogin_ = std::move(callback);

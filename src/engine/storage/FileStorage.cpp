@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -92,8 +92,7 @@ int createTemporary(const std::string& path, std::string& temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     temporary = temporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   errno = EEXIST;
@@ -210,7 +209,8 @@ KeepAsideResult keepAside(const std::string& path) {
   }
   for (const std::string& candidate : candidates) {
     switch (moveToFreeName(path, candidate)) {
-      case MoveResult::Taken: continue;
+      case MoveResult::Taken:
+        continue;
       case MoveResult::Failed:
         result.error = reason("cannot rename " + path + " to", candidate, errno);
         return result;

@@ -1,6 +1,6 @@
-#include "platform/ObjectStream.h"
-
 #include <utility>
+
+#include "platform/ObjectStream.h"
 
 namespace rps::objectstream {
 

@@ -126,8 +126,7 @@ class ObjectParser {
       return false;
     }
     if (major != nrbf::kMajorVersion || minor != nrbf::kMinorVersion) {
-      return in_.fail("stream version " + std::to_string(major) + "." + std::to_string(minor) +
-                      " is not 1.0");
+      return in_.fail("stream version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
     }
     return true;
   }
@@ -156,8 +155,8 @@ class ObjectParser {
     std::int32_t objectId = 0, memberCount = 0, libraryId = 0;
     if (!in_.int32(objectId) || !in_.lengthPrefixedString(object.className)) return false;
     if (objectId != rootId_) {
-      return in_.fail("the class record is object " + std::to_string(objectId) +
-                      ", not the root object " + std::to_string(rootId_));
+      return in_.fail("the class record is object " + std::to_string(objectId) + ", not the root object " +
+                      std::to_string(rootId_));
     }
     if (!in_.int32(memberCount)) return false;
     if (memberCount < 0 || memberCount > kMaxMembers) {
@@ -175,8 +174,7 @@ class ObjectParser {
         return true;
       }
     }
-    return in_.fail("the class names library " + std::to_string(libraryId) +
-                    ", which no library record defines");
+    return in_.fail("the class names library " + std::to_string(libraryId) + ", which no library record defines");
   }
 
   bool memberTypes(Object& object) {
@@ -186,7 +184,7 @@ class ObjectParser {
       std::uint8_t binaryType = types_[i].binaryType;
       if (binaryType != nrbf::kBinaryTypePrimitive && binaryType != nrbf::kBinaryTypeString) {
         return in_.failOnLastByte("member '" + object.members[i].name + "' has binary type " +
-                        std::to_string(binaryType) + ", which the reader does not take");
+                                  std::to_string(binaryType) + ", which the reader does not take");
       }
     }
     for (std::size_t i = 0; i < types_.size(); ++i) {
@@ -202,7 +200,7 @@ class ObjectParser {
         object.members[i].kind = MemberKind::Boolean;
       } else {
         return in_.failOnLastByte("member '" + object.members[i].name + "' has primitive type " +
-                        std::to_string(primitive) + ", which the reader does not take");
+                                  std::to_string(primitive) + ", which the reader does not take");
       }
     }
     return true;

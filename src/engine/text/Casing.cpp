@@ -26,8 +26,8 @@ std::vector<UChar> toUtf16(std::string_view utf8, UErrorCode& status) {
   u_strFromUTF8WithSub(nullptr, 0, &length, utf8.data(), size, 0xFFFD, nullptr, &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) status = U_ZERO_ERROR;
   std::vector<UChar> units(static_cast<std::size_t>(length) + 1);
-  u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, utf8.data(), size,
-                       0xFFFD, nullptr, &status);
+  u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, utf8.data(), size, 0xFFFD, nullptr,
+                       &status);
   units.resize(static_cast<std::size_t>(length));
   return units;
 }
@@ -38,20 +38,19 @@ std::string toUtf8(const std::vector<UChar>& units, UErrorCode& status) {
   u_strToUTF8WithSub(nullptr, 0, &length, units.data(), size, 0xFFFD, nullptr, &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) status = U_ZERO_ERROR;
   std::string utf8(static_cast<std::size_t>(length) + 1, '\0');
-  u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, units.data(), size,
-                     0xFFFD, nullptr, &status);
+  u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, units.data(), size, 0xFFFD, nullptr,
+                     &status);
   utf8.resize(static_cast<std::size_t>(length));
   return utf8;
 }
 
-std::vector<UChar> mapCase(CaseMapping mapping, const std::vector<UChar>& source,
-                           const char* locale, UErrorCode& status) {
+std::vector<UChar> mapCase(CaseMapping mapping, const std::vector<UChar>& source, const char* locale,
+                           UErrorCode& status) {
   const auto size = static_cast<int32_t>(source.size());
   int32_t length = mapping(nullptr, 0, source.data(), size, locale, &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) status = U_ZERO_ERROR;
   std::vector<UChar> mapped(static_cast<std::size_t>(length) + 1);
-  length = mapping(mapped.data(), static_cast<int32_t>(mapped.size()), source.data(), size, locale,
-                   &status);
+  length = mapping(mapped.data(), static_cast<int32_t>(mapped.size()), source.data(), size, locale, &status);
   mapped.resize(static_cast<std::size_t>(length));
   return mapped;
 }

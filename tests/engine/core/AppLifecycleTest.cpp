@@ -65,7 +65,7 @@ TEST_F(AppLifecycleTest, AwayTheGameClockStandsStillAndKeepsItsRate) {
 TEST_F(AppLifecycleTest, EveryComponentHearsEachChangeOnceAndARepeatIsIgnored) {
   listener();
   step();
-  listener();  // made since the last frame: created, not started
+  listener();                        // made since the last frame: created, not started
   Runtime::get().enterForeground();  // already in the foreground
   Runtime::get().enterBackground();
   Runtime::get().enterBackground();

@@ -56,7 +56,9 @@ class LogCatcher {
     std::string text;
   };
   LogCatcher() {
-    previous_ = log::setSink([this](log::Level level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    previous_ = log::setSink([this](log::Level level, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
   }
   ~LogCatcher() { log::setSink(std::move(previous_)); }
   LogCatcher(const LogCatcher&) = delete;

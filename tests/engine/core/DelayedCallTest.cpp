@@ -6,11 +6,11 @@
 namespace rps {
 namespace {
 
+using testing::atFrame;
 using testing::CoreTest;
 using testing::HookedComponent;
 using testing::onCreated;
 using testing::onUpdate;
-using testing::atFrame;
 using testing::Owner;
 using Marks = std::vector<std::string>;
 
@@ -35,9 +35,8 @@ struct DueCase {
 
 TEST_F(DelayedCallTest, FiresInTheFrameItIsDueAndNotAFrameBefore) {
   const DueCase cases[] = {
-      {0.0f, 0.1f, 1},          {0.05f, 0.1f, 1},         {0.1f, 0.1f, 1},  {0.29f, 0.1f, 3},
-      {0.3f, 0.1f, 3},          {0.31f, 0.1f, 4},         {0.5f, 1 / 60.0f, 30}, {0.51f, 1 / 60.0f, 31},
-      {1.0f, 1 / 30.0f, 30},    {2.0f, 1 / 60.0f, 120},
+      {0.0f, 0.1f, 1},  {0.05f, 0.1f, 1},      {0.1f, 0.1f, 1},        {0.29f, 0.1f, 3},      {0.3f, 0.1f, 3},
+      {0.31f, 0.1f, 4}, {0.5f, 1 / 60.0f, 30}, {0.51f, 1 / 60.0f, 31}, {1.0f, 1 / 30.0f, 30}, {2.0f, 1 / 60.0f, 120},
   };
   for (const DueCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "delay " << c.delay << " in frames of " << c.frameSeconds);

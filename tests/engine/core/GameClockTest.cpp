@@ -41,14 +41,10 @@ struct FrameCase {
 TEST_F(GameClockTest, CountsAFrameUpToTheLongestFrame) {
   constexpr float kMax = Runtime::kMaxFrameSeconds;
   const FrameCase cases[] = {
-      {0.25f, 1, 0.25f},
-      {kMax - 0.001f, 1, kMax - 0.001f},
-      {kMax, 1, kMax},
-      {kMax + 0.001f, 1, kMax},
-      {10.0f, 1, kMax},
-      {10.0f, 0.5f, kMax},
-      {0.2f, 2, 0.2f},
-      {-0.5f, 1, 0},
+      {0.25f, 1, 0.25f}, {kMax - 0.001f, 1, kMax - 0.001f},
+      {kMax, 1, kMax},   {kMax + 0.001f, 1, kMax},
+      {10.0f, 1, kMax},  {10.0f, 0.5f, kMax},
+      {0.2f, 2, 0.2f},   {-0.5f, 1, 0},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "step " << c.stepSeconds << " at rate " << c.rate);

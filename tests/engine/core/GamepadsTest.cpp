@@ -1,6 +1,6 @@
-#include "engine/core/Gamepads.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Gamepads.h"
 
 namespace rps {
 namespace {

@@ -52,16 +52,11 @@ struct HitCase {
 
 TEST_F(PointerTest, HitsOnlyInsideThePicture) {
   const HitCase cases[] = {
-      {"inside the right edge", 0, 1, {0.49f, 0}, true},
-      {"outside the right edge", 0, 1, {0.51f, 0}, false},
-      {"inside the top edge", 0, 1, {0, 0.49f}, true},
-      {"outside the bottom edge", 0, 1, {0, -0.51f}, false},
-      {"inside a corner", 0, 1, {-0.49f, -0.49f}, true},
-      {"turned: along the diagonal", 45, 1, {0.69f, 0}, true},
-      {"turned: past the diagonal", 45, 1, {0.72f, 0}, false},
-      {"turned: the old corner", 45, 1, {0.45f, 0.45f}, false},
-      {"scaled parent: inside", 0, 2, {0.99f, 0}, true},
-      {"scaled parent: outside", 0, 2, {1.01f, 0}, false},
+      {"inside the right edge", 0, 1, {0.49f, 0}, true},       {"outside the right edge", 0, 1, {0.51f, 0}, false},
+      {"inside the top edge", 0, 1, {0, 0.49f}, true},         {"outside the bottom edge", 0, 1, {0, -0.51f}, false},
+      {"inside a corner", 0, 1, {-0.49f, -0.49f}, true},       {"turned: along the diagonal", 45, 1, {0.69f, 0}, true},
+      {"turned: past the diagonal", 45, 1, {0.72f, 0}, false}, {"turned: the old corner", 45, 1, {0.45f, 0.45f}, false},
+      {"scaled parent: inside", 0, 2, {0.99f, 0}, true},       {"scaled parent: outside", 0, 2, {1.01f, 0}, false},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,8 +249,10 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenPressAndReleaseAreOnIt) {
     image("Panel", panel, {1, 1});
     press(c.pressAt);
     step();
-    if (c.releaseAt) release(*c.releaseAt);
-    else Runtime::get().queuePointerUpOverNothing();
+    if (c.releaseAt)
+      release(*c.releaseAt);
+    else
+      Runtime::get().queuePointerUpOverNothing();
     step();
     EXPECT_EQ(clicks, c.clicks);
   }

@@ -1,10 +1,9 @@
-#include "platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "CoreTest.h"
+#include "platform/Random.h"
 
 namespace rps {
 namespace {

@@ -1,8 +1,7 @@
-#include "platform/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include "CoreTest.h"
+#include "platform/Routine.h"
 #include "platform/Screens.h"
 #include "platform/Web.h"
 
@@ -104,8 +103,8 @@ struct ResumeCase {
 
 TEST_F(RoutineTest, ResumesInTheFrameItsWaitEnds) {
   const ResumeCase cases[] = {
-      {0.0f, 0.1f, 1}, {0.1f, 0.1f, 1}, {0.19f, 0.1f, 2}, {0.2f, 0.1f, 2}, {0.21f, 0.1f, 3},
-      {0.5f, 1 / 60.0f, 30}, {0.51f, 1 / 60.0f, 31}, {1.5f, 1 / 30.0f, 45},
+      {0.0f, 0.1f, 1},  {0.1f, 0.1f, 1},       {0.19f, 0.1f, 2},       {0.2f, 0.1f, 2},
+      {0.21f, 0.1f, 3}, {0.5f, 1 / 60.0f, 30}, {0.51f, 1 / 60.0f, 31}, {1.5f, 1 / 30.0f, 45},
   };
   for (const ResumeCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "wait " << c.wait << " in frames of " << c.frameSeconds);

@@ -49,8 +49,9 @@ TEST_F(SceneLookupTest, FindPathFollowsChildNames) {
     ScreenObject* expected;
   };
   const Case cases[] = {
-      {"Row/Cell", cell},   {"Row/Cell2", cell2},   {"", board},         {"Hidden/Secret", secret},
-      {"Cell", nullptr},    {"Row/Missing", nullptr}, {"Row/Cell/More", nullptr}, {"Slot", nullptr},
+      {"Row/Cell", cell},         {"Row/Cell2", cell2}, {"", board},
+      {"Hidden/Secret", secret},  {"Cell", nullptr},    {"Row/Missing", nullptr},
+      {"Row/Cell/More", nullptr}, {"Slot", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(board->findPath(c.path), c.expected) << '"' << c.path << '"';
 }

@@ -1,8 +1,7 @@
-#include "platform/Screens.h"
-
 #include <gtest/gtest.h>
 
 #include "CoreTest.h"
+#include "platform/Screens.h"
 
 namespace rps {
 namespace {
@@ -144,9 +143,8 @@ TEST_F(ScreensTest, OnlyARootCanBeKept) {
 TEST_F(ScreensTest, AComponentAddedToAKeptObjectDuringAssemblyIsCreatedAndStarted) {
   auto& keeper = ScreenObject::create("Keeper");
   keeper.keepAcrossScreens();
-  Screens::add({"ScreensTest.Decorates", 9303, [] {
-                  scene::find("Keeper")->addComponent<Listener>("Decoration", "");
-                }});
+  Screens::add(
+      {"ScreensTest.Decorates", 9303, [] { scene::find("Keeper")->addComponent<Listener>("Decoration", ""); }});
   Screens::load("ScreensTest.Decorates");
   step();
   step();

@@ -1,5 +1,3 @@
-#include "platform/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "platform/Display.h"
 #include "platform/Random.h"
 #include "platform/Screens.h"
+#include "platform/Tween.h"
 
 namespace rps {
 namespace {
@@ -98,9 +97,9 @@ struct TimingCase {
 
 TEST_F(TweenTest, LeavesItsDelayAndCompletesInTheFramesTheirTimesAreReached) {
   const TimingCase cases[] = {
-      {0.0f, 0.3f, 0.1f, 1, 3},          {0.0f, 0.29f, 0.1f, 1, 3},          {0.0f, 0.31f, 0.1f, 1, 4},
-      {0.2f, 0.3f, 0.1f, 3, 5},          {0.5f, 0.5f, 1 / 60.0f, 31, 60},    {0.0f, 1.0f, 1 / 60.0f, 1, 60},
-      {0.0f, 2.0f, 1 / 60.0f, 1, 120},   {1.0f, 1.0f, 1 / 30.0f, 31, 60},    {0.0f, 0.0f, 0.1f, 1, 1},
+      {0.0f, 0.3f, 0.1f, 1, 3},        {0.0f, 0.29f, 0.1f, 1, 3},       {0.0f, 0.31f, 0.1f, 1, 4},
+      {0.2f, 0.3f, 0.1f, 3, 5},        {0.5f, 0.5f, 1 / 60.0f, 31, 60}, {0.0f, 1.0f, 1 / 60.0f, 1, 60},
+      {0.0f, 2.0f, 1 / 60.0f, 1, 120}, {1.0f, 1.0f, 1 / 30.0f, 31, 60}, {0.0f, 0.0f, 0.1f, 1, 1},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "delay " << c.delay << " duration " << c.duration << " in frames of "
@@ -230,7 +229,8 @@ TEST_F(TweenTest, KillAllStopsEveryTweenOfOneObjectOnly) {
 
 TEST_F(TweenTest, ATweenOfADestroyedObjectEndsSilently) {
   int calls = 0;
-  Tween t = tween::moveX(*target, 10, 0.5f).onStepComplete(*owner, [&] { ++calls; }).onComplete(*owner, [&] { ++calls; });
+  Tween t =
+      tween::moveX(*target, 10, 0.5f).onStepComplete(*owner, [&] { ++calls; }).onComplete(*owner, [&] { ++calls; });
   step();
   target->destroy();
   steps(10);
@@ -294,24 +294,48 @@ std::vector<float> local(ScreenObject& o) { return {o.localPosition().x, o.local
 TEST_F(TweenTest, AFinishedTweenLandsExactlyOnItsEndValue) {
   const EndCase cases[] = {
       {"moveX", [](ScreenObject& o) { return tween::moveX(o, 0.7f, 0.4f); }, position, {0.7f, -0.3f, 0}},
-      {"moveY", [](ScreenObject& o) { return tween::moveY(o, -4.45f, 0.4f).setEase(Ease::OutBounce); }, position,
+      {"moveY",
+       [](ScreenObject& o) { return tween::moveY(o, -4.45f, 0.4f).setEase(Ease::OutBounce); },
+       position,
        {0.1f, -4.45f, 0}},
-      {"move", [](ScreenObject& o) { return tween::move(o, {1.1f, -2.3f, 0.7f}, 0.4f).setEase(Ease::InOutSine); },
-       position, {1.1f, -2.3f, 0.7f}},
-      {"moveLocalX", [](ScreenObject& o) { return tween::moveLocalX(o, 3.3f, 0.4f).setEase(Ease::OutBack); }, local,
+      {"move",
+       [](ScreenObject& o) {
+         return tween::move(o, {1.1f, -2.3f, 0.7f}, 0.4f).setEase(Ease::InOutSine);
+       },
+       position,
+       {1.1f, -2.3f, 0.7f}},
+      {"moveLocalX",
+       [](ScreenObject& o) { return tween::moveLocalX(o, 3.3f, 0.4f).setEase(Ease::OutBack); },
+       local,
        {3.3f, -0.3f}},
-      {"moveLocalY", [](ScreenObject& o) { return tween::moveLocalY(o, -1.9f, 0.4f).setEase(Ease::OutCirc); }, local,
+      {"moveLocalY",
+       [](ScreenObject& o) { return tween::moveLocalY(o, -1.9f, 0.4f).setEase(Ease::OutCirc); },
+       local,
        {0.1f, -1.9f}},
-      {"rotateZ forwards", [](ScreenObject& o) { return tween::rotateZ(o, 77.7f, 0.4f).setEase(Ease::InExpo); },
-       [](ScreenObject& o) { return std::vector<float>{o.rotation()}; }, {77.7f}},
-      {"rotateZ the short way", [](ScreenObject& o) { return tween::rotateZ(o, 270, 0.4f); },
-       [](ScreenObject& o) { return std::vector<float>{o.rotation()}; }, {270}},
-      {"scale", [](ScreenObject& o) { return tween::scale(o, {1.3f, 0.7f, 1}, 0.4f).setEase(Ease::OutExpo); },
-       [](ScreenObject& o) { return std::vector<float>{o.localScale().x, o.localScale().y, o.localScale().z}; },
+      {"rotateZ forwards",
+       [](ScreenObject& o) { return tween::rotateZ(o, 77.7f, 0.4f).setEase(Ease::InExpo); },
+       [](ScreenObject& o) { return std::vector<float>{o.rotation()}; },
+       {77.7f}},
+      {"rotateZ the short way",
+       [](ScreenObject& o) { return tween::rotateZ(o, 270, 0.4f); },
+       [](ScreenObject& o) { return std::vector<float>{o.rotation()}; },
+       {270}},
+      {"scale",
+       [](ScreenObject& o) {
+         return tween::scale(o, {1.3f, 0.7f, 1}, 0.4f).setEase(Ease::OutExpo);
+       },
+       [](ScreenObject& o) {
+         return std::vector<float>{o.localScale().x, o.localScale().y, o.localScale().z};
+       },
        {1.3f, 0.7f, 1}},
-      {"fade", [](ScreenObject& o) { return tween::fade(o, 0.35f, 0.4f).setEase(Ease::InQuad); },
-       [](ScreenObject& o) { return std::vector<float>{o.image()->color.a}; }, {0.35f}},
-      {"tint", [](ScreenObject& o) { return tween::tint(o, {0.3f, 0.6f, 0.9f, 0.5f}, 0.4f).setEase(Ease::InOutQuad); },
+      {"fade",
+       [](ScreenObject& o) { return tween::fade(o, 0.35f, 0.4f).setEase(Ease::InQuad); },
+       [](ScreenObject& o) { return std::vector<float>{o.image()->color.a}; },
+       {0.35f}},
+      {"tint",
+       [](ScreenObject& o) {
+         return tween::tint(o, {0.3f, 0.6f, 0.9f, 0.5f}, 0.4f).setEase(Ease::InOutQuad);
+       },
        [](ScreenObject& o) {
          Color c = o.image()->color;
          return std::vector<float>{c.r, c.g, c.b, c.a};

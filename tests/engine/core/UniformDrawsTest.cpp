@@ -1,9 +1,9 @@
-#include "engine/core/UniformDraws.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+#include "engine/core/UniformDraws.h"
 
 namespace rps {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 TEST(UniformDrawsTest, ASeedGivesTheRecordedNumbersOnEveryToolchain) {
   struct Case {
     uint64_t seed;
-    std::vector<int> integers;      // between(-5, 994)
+    std::vector<int> integers;        // between(-5, 994)
     std::vector<uint64_t> gridSteps;  // below(2^24 + 1), after the integers
   };
   const Case cases[] = {
@@ -40,24 +40,35 @@ TEST(UniformDrawsTest, TheyDrawWhatLibstdcxxDraws) {
   struct Case {
     int min, max;
   };
-  const Case integerRanges[] = {{0, 0},    {0, 1},        {0, 2},         {-5, -3},           {2, 6},
-                                {-1, 1},   {0, 999},      {1, 10},        {-2147483647 - 1, 2147483647},
-                                {0, 2147483647}, {-2147483647 - 1, 0}};
-  const uint64_t bounds[] = {1, 2, 3, 7, (1u << 24) + 1, uint64_t(1) << 32, (uint64_t(1) << 63) + 1,
-                             (uint64_t(3) << 61) + 12345};
+  const Case integerRanges[] = {{0, 0},
+                                {0, 1},
+                                {0, 2},
+                                {-5, -3},
+                                {2, 6},
+                                {-1, 1},
+                                {0, 999},
+                                {1, 10},
+                                {-2147483647 - 1, 2147483647},
+                                {0, 2147483647},
+                                {-2147483647 - 1, 0}};
+  const uint64_t bounds[] = {
+      1, 2, 3, 7, (1u << 24) + 1, uint64_t(1) << 32, (uint64_t(1) << 63) + 1, (uint64_t(3) << 61) + 12345};
   const uint64_t seeds[] = {0, 1, 12345, 2024, 20240611, 987654321, 0xFFFFFFFFFFFFFFFFull};
   for (uint64_t seed : seeds) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     for (const Case& r : integerRanges) {
       std::mt19937_64 ours(seed), theirs(seed);
       std::uniform_int_distribution<int> library(r.min, r.max);
-      for (int i = 0; i < 300; ++i) ASSERT_EQ(draws::between(ours, r.min, r.max), library(theirs)) << "[" << r.min << ", " << r.max << "] draw " << i;
+      for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(draws::between(ours, r.min, r.max), library(theirs))
+            << "[" << r.min << ", " << r.max << "] draw " << i;
       EXPECT_EQ(ours(), theirs()) << "both used as many outputs";
     }
     for (uint64_t bound : bounds) {
       std::mt19937_64 ours(seed), theirs(seed);
       std::uniform_int_distribution<uint64_t> library(0, bound - 1);
-      for (int i = 0; i < 300; ++i) ASSERT_EQ(draws::below(ours, bound), library(theirs)) << "bound " << bound << " draw " << i;
+      for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(draws::below(ours, bound), library(theirs)) << "bound " << bound << " draw " << i;
       EXPECT_EQ(ours(), theirs()) << "both used as many outputs";
     }
   }

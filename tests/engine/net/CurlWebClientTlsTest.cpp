@@ -1,6 +1,7 @@
 // TLS roots: a server whose CA no system trusts is reached only with that CA's roots, which is how
 // a phone without roots of its own reaches the feed through the ones the game ships.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,8 +10,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 #include "OwnCaHttpsServer.h"
 #include "engine/net/CurlWebClient.h"

@@ -84,8 +84,8 @@ class OwnCaHttpsServer {
     server_ = ::fork();
     if (server_ == 0) {
       if (::chdir(folder_.c_str()) == 0)
-        ::execlp("openssl", "openssl", "s_server", "-quiet", "-WWW", "-accept", accept.c_str(), "-cert",
-                 "server.pem", "-key", "server.key", static_cast<char*>(nullptr));
+        ::execlp("openssl", "openssl", "s_server", "-quiet", "-WWW", "-accept", accept.c_str(), "-cert", "server.pem",
+                 "-key", "server.key", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     // Setting up, not timing: the server needs a moment before it takes connections.

@@ -94,11 +94,10 @@ TEST_F(DecodeImageTest, APictureLargerThanItIsDrawnIsKeptAtTheDrawnSizeInItsShap
     int keptWidth, keptHeight;
   };
   const FitCase cases[] = {
-      {2048, 2048, 256, 256, 256}, {1000, 500, 200, 200, 100}, {300, 1200, 256, 64, 256},
-      {128, 128, 256, 128, 128},   {128, 128, 0, 128, 128},    {4096, 4096, 0, 4096, 4096},
-      {5000, 1, 256, 0, 0},         // past the engine's bound
-      {2049, 2048, 256, 0, 0},      // more than 8 times its place: never decoded whole
-      {4096, 4096, 256, 0, 0},      {4096, 1024, 512, 512, 128},
+      {2048, 2048, 256, 256, 256}, {1000, 500, 200, 200, 100},  {300, 1200, 256, 64, 256}, {128, 128, 256, 128, 128},
+      {128, 128, 0, 128, 128},     {4096, 4096, 0, 4096, 4096}, {5000, 1, 256, 0, 0},  // past the engine's bound
+      {2049, 2048, 256, 0, 0},  // more than 8 times its place: never decoded whole
+      {4096, 4096, 256, 0, 0},     {4096, 1024, 512, 512, 128},
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " within " << c.largestSide);

@@ -1,14 +1,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <thread>
-
-#include <unistd.h>
 
 #include "SdlTestSupport.h"
 #include "engine/sdl/MixerAudioDevice.h"
@@ -245,10 +244,8 @@ TEST_F(MixerAudioDeviceTest, TheMusicIsStreamedAndPlaysLikeAnyOtherSound) {
   EXPECT_FALSE(dynamic_cast<MixerChannel&>(*channel("moveSound")).streamed()) << "a short loop is decoded";
 
   const Step steps[] = {
-      {&AudioChannel::play, "play", true, false},
-      {&AudioChannel::pause, "pause", false, true},
-      {&AudioChannel::unpause, "unpause", true, false},
-      {&AudioChannel::stop, "stop", false, false},
+      {&AudioChannel::play, "play", true, false},       {&AudioChannel::pause, "pause", false, true},
+      {&AudioChannel::unpause, "unpause", true, false}, {&AudioChannel::stop, "stop", false, false},
       {&AudioChannel::play, "play again", true, false},
   };
   for (const Step& s : steps) {

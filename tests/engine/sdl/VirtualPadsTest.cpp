@@ -1,12 +1,10 @@
-#include "engine/sdl/VirtualPads.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/Runtime.h"
+#include "engine/sdl/VirtualPads.h"
 
 namespace rps {
 namespace {
@@ -49,10 +47,9 @@ TEST_F(VirtualPadsTest, BAndBackAreTheBackKey) {
 TEST_F(VirtualPadsTest, EachNamedButtonArrivesAsItsGameButton) {
   VirtualPads pads;
   std::string error;
-  const std::pair<const char*, PadButton> names[] = {{"a", PadButton::A},     {"x", PadButton::X},
-                                                     {"y", PadButton::Y},     {"up", PadButton::Up},
-                                                     {"down", PadButton::Down}, {"left", PadButton::Left},
-                                                     {"right", PadButton::Right}};
+  const std::pair<const char*, PadButton> names[] = {
+      {"a", PadButton::A},       {"x", PadButton::X},       {"y", PadButton::Y},        {"up", PadButton::Up},
+      {"down", PadButton::Down}, {"left", PadButton::Left}, {"right", PadButton::Right}};
   for (const auto& [name, button] : names) {
     ASSERT_TRUE(pads.set(1, name, true, error)) << error;
     step();
@@ -73,7 +70,8 @@ TEST_F(VirtualPadsTest, APadUnpluggedWhileTheGameRunsFreesItsSlotForTheNextOne) 
   GamepadInput input;
   ASSERT_TRUE(input.started());
   auto attach = [] {
-    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                     SDL_CONTROLLER_BUTTON_MAX, 0);
   };
   const int first = attach();
   const int second = attach();

@@ -28,8 +28,7 @@ inline std::string runInChild(const ChildBody& body, ChildRights rights = ChildR
   if (child == 0) {
     ::close(channel[0]);
     std::string answer;
-    if (rights == ChildRights::NotRoot && ::geteuid() == 0 &&
-        (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+    if (rights == ChildRights::NotRoot && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
       answer = "could not give up root";
     } else {
       answer = body();

@@ -1,10 +1,7 @@
-#include "platform/Storage.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +10,7 @@
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
+#include "platform/Storage.h"
 
 namespace rps::storage {
 namespace {
@@ -246,8 +244,7 @@ TEST_F(FileStorageTest, AKillDuringReplaceLeavesAWholeFile) {
         [&](int i) { replaceFile(path, i % 2 == 0 ? shortContent : longContent); }, round % 5);
     ASSERT_TRUE(childSaved) << "round " << round;
     Bytes left = fileBytes(path);
-    EXPECT_TRUE(left == longContent || left == shortContent) << "round " << round << ": "
-                                                             << left.size() << " bytes";
+    EXPECT_TRUE(left == longContent || left == shortContent) << "round " << round << ": " << left.size() << " bytes";
   }
 }
 

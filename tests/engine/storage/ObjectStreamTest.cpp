@@ -1,10 +1,10 @@
-#include "platform/ObjectStream.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/ObjectStream.h"
 
 namespace rps::objectstream {
 namespace {
@@ -16,24 +16,23 @@ const std::string kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral,
 // The new player's record as .NET's BinaryFormatter writes it, byte by byte.
 Bytes newRecordStream() {
   Bytes bytes = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,  // header
-                 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                 0x0C, 0x02, 0x00, 0x00, 0x00, 0x46};                    // library 2, 70 bytes
+                 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0C,
+                 0x02, 0x00, 0x00, 0x00, 0x46};  // library 2, 70 bytes
   for (char letter : kLibrary) bytes.push_back(static_cast<std::uint8_t>(letter));
-  const Bytes classAndValues = {
-      0x05, 0x01, 0x00, 0x00, 0x00, 0x0A, 'P', 'l', 'a', 'y', 'e', 'r', 'D', 'a', 't', 'a',
-      0x06, 0x00, 0x00, 0x00,
-      0x0A, 'p', 'l', 'a', 'y', 'e', 'r', 'C', 'o', 'i', 'n',
-      0x0D, 'l', 'i', 'k', 'e', 'd', 'F', 'a', 'c', 'e', 'b', 'o', 'o', 'k',
-      0x0E, 'l', 'i', 'k', 'e', 'd', 'I', 'n', 's', 't', 'a', 'g', 'r', 'a', 'm',
-      0x0C, 'l', 'i', 'k', 'e', 'd', 'Y', 'o', 'u', 't', 'u', 'b', 'e',
-      0x0D, 'i', 's', 'G', 'u', 'e', 's', 't', 'P', 'l', 'a', 'y', 'e', 'r',
-      0x0F, 'g', 'u', 'e', 's', 't', 'P', 'l', 'a', 'y', 'e', 'r', 'N', 'a', 'm', 'e',
-      0x00, 0x00, 0x00, 0x00, 0x00, 0x01,  // five primitives, one string
-      0x08, 0x01, 0x01, 0x01, 0x01,        // Int32, four Booleans
-      0x02, 0x00, 0x00, 0x00,              // library 2
-      0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-      0x06, 0x03, 0x00, 0x00, 0x00, 0x00,  // string object 3, empty
-      0x0B};
+  const Bytes classAndValues =
+      {
+          0x05, 0x01, 0x00, 0x00, 0x00, 0x0A, 'P',  'l',  'a',  'y',  'e',  'r',  'D',  'a',  't', 'a',
+          0x06, 0x00, 0x00, 0x00, 0x0A, 'p',  'l',  'a',  'y',  'e',  'r',  'C',  'o',  'i',  'n', 0x0D,
+          'l',  'i',  'k',  'e',  'd',  'F',  'a',  'c',  'e',  'b',  'o',  'o',  'k',  0x0E, 'l', 'i',
+          'k',  'e',  'd',  'I',  'n',  's',  't',  'a',  'g',  'r',  'a',  'm',  0x0C, 'l',  'i', 'k',
+          'e',  'd',  'Y',  'o',  'u',  't',  'u',  'b',  'e',  0x0D, 'i',  's',  'G',  'u',  'e', 's',
+          't',  'P',  'l',  'a',  'y',  'e',  'r',  0x0F, 'g',  'u',  'e',  's',  't',  'P',  'l', 'a',
+          'y',  'e',  'r',  'N',  'a',  'm',  'e',  0x00, 0x00, 0x00, 0x00, 0x00, 0x01,  // five primitives, one string
+          0x08, 0x01, 0x01, 0x01, 0x01,                                                  // Int32, four Booleans
+          0x02, 0x00, 0x00, 0x00,                                                        // library 2
+          0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x03, 0x00, 0x00, 0x00,
+          0x00,  // string object 3, empty
+          0x0B};
   for (std::uint8_t byte : classAndValues) bytes.push_back(byte);
   return bytes;
 }
@@ -42,12 +41,9 @@ Object playerObject(std::int32_t coins, std::optional<std::string> name) {
   Object object;
   object.className = "PlayerData";
   object.libraryName = kLibrary;
-  object.members = {Member::ofInt32("playerCoin", coins),
-                    Member::ofBoolean("likedFacebook", false),
-                    Member::ofBoolean("likedInstagram", false),
-                    Member::ofBoolean("likedYoutube", false),
-                    Member::ofBoolean("isGuestPlayer", false),
-                    Member::ofText("guestPlayerName", std::move(name))};
+  object.members = {Member::ofInt32("playerCoin", coins),       Member::ofBoolean("likedFacebook", false),
+                    Member::ofBoolean("likedInstagram", false), Member::ofBoolean("likedYoutube", false),
+                    Member::ofBoolean("isGuestPlayer", false),  Member::ofText("guestPlayerName", std::move(name))};
   return object;
 }
 
@@ -79,14 +75,13 @@ struct PrefixCase {
 
 TEST(ObjectStreamWriter, PrefixesTextsWithSevenBitLengths) {
   const std::vector<PrefixCase> cases = {
-      {0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}},
-      {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}},
+      {0, {0x00}},         {127, {0x7F}},         {128, {0x80, 0x01}},
+      {300, {0xAC, 0x02}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}},
   };
   for (const PrefixCase& row : cases) {
     Bytes bytes = write(playerObject(0, std::string(row.textBytes, 'x')));
     std::size_t prefixAt = bytes.size() - 1 - row.textBytes - row.prefix.size();
-    EXPECT_EQ(Bytes(bytes.begin() + prefixAt, bytes.begin() + prefixAt + row.prefix.size()),
-              row.prefix)
+    EXPECT_EQ(Bytes(bytes.begin() + prefixAt, bytes.begin() + prefixAt + row.prefix.size()), row.prefix)
         << row.textBytes << " bytes";
   }
 }
@@ -143,8 +138,7 @@ TEST(ObjectStreamReader, StopsAtTheEndRecordAndIgnoresAStaleTail) {
 }
 
 TEST(ObjectStreamReader, AcceptsAnyLibraryName) {
-  for (const std::string& library : {std::string(), std::string("SavePeer, Version=9.9.9.9"),
-                                     std::string(300, 'L')}) {
+  for (const std::string& library : {std::string(), std::string("SavePeer, Version=9.9.9.9"), std::string(300, 'L')}) {
     Object object = playerObject(7, "name");
     object.libraryName = library;
     Bytes bytes = write(object);
@@ -231,10 +225,8 @@ TEST(ObjectStreamReader, RejectsBrokenStreams) {
       {"text reuses the root id", withByte(kStringRecordAt + 1, 0x01), "given twice"},
       {"no end record", withByte(kStringRecordAt + 6, 0x0C), "where the end record was expected"},
       {"text runs past the end", withByte(nameAt, 0x05), "cut short"},
-      {"six-byte length prefix", replaced(nameAt, {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, 1),
-       "longer than 5 bytes"},
-      {"length above 2^31-1", replaced(nameAt, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 1),
-       "longer than 5 bytes or above"},
+      {"six-byte length prefix", replaced(nameAt, {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, 1), "longer than 5 bytes"},
+      {"length above 2^31-1", replaced(nameAt, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 1), "longer than 5 bytes or above"},
       {"text above the cap", replaced(nameAt, {0x81, 0x80, 0x04}, 1), "longer than the reader takes"},
   };
   for (const BrokenCase& row : cases) {
@@ -256,8 +248,7 @@ TEST(ObjectStreamReader, RefusesToCopyOneTextOverAndOver) {
   head.push_back(0x0B);
   ReadResult result = read(head.data(), head.size());
   EXPECT_FALSE(result.object);
-  EXPECT_NE(result.error.find("texts are longer than the reader takes"), std::string::npos)
-      << result.error;
+  EXPECT_NE(result.error.find("texts are longer than the reader takes"), std::string::npos) << result.error;
 }
 
 }  // namespace

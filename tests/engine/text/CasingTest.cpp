@@ -31,11 +31,14 @@ TEST(TextCasing, FollowsTheRulesOfTheGivenLocale) {
       {"şükrü güneş", "tr_TR", Casing::Upper, "ŞÜKRÜ GÜNEŞ"},
       {"P2", "tr_TR", Casing::Upper, "P2"},
       {"", "tr_TR", Casing::Upper, ""},
-      {"a\xFF" "b", "en_US", Casing::Upper, "A\uFFFD" "B"},  // not UTF-8
+      {"a\xFF"
+       "b",
+       "en_US", Casing::Upper,
+       "A\uFFFD"
+       "B"},  // not UTF-8
   };
   for (const CasingCase& row : cases) {
-    std::string result = row.casing == Casing::Upper ? toUpper(row.text, row.locale)
-                                                     : toLower(row.text, row.locale);
+    std::string result = row.casing == Casing::Upper ? toUpper(row.text, row.locale) : toLower(row.text, row.locale);
     EXPECT_EQ(result, row.expected) << row.text << " in '" << row.locale << "'";
   }
 }
