@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "OwnCaHttpsServer.h"
 #include "engine/net/CurlWebClient.h"
+#include "platform/Assets.h"
 #include "platform/Web.h"
 
 namespace rps {
@@ -67,6 +69,19 @@ TEST_F(CurlWebClientTlsTest, GoingBackToTheSystemsRootsRefusesTheUnknownCaAgain)
   client_.useCaRoots("");
   // The connection verified against the test CA must not be reused for the system's roots.
   EXPECT_FALSE(fetch(server_.url("/hello.txt"))->succeeded());
+}
+
+// The roots the game ships (read as a phone reads them, through the asset reader) reach libcurl
+// whole: the test CA is none of them, and one added after them is still read.
+TEST_F(CurlWebClientTlsTest, TheShippedRootsAreTakenWhole) {
+  assets::setRoot(RPS_ASSET_DIR);
+  std::optional<std::string> shipped = assets::read("cacert.pem");
+  ASSERT_TRUE(shipped) << "assets/cacert.pem cannot be read";
+  client_.useCaRoots(*shipped);
+  EXPECT_FALSE(fetch(server_.url("/hello.txt"))->succeeded());
+  client_.useCaRoots(*shipped + caRoots());
+  WebRequestRef request = fetch(server_.url("/hello.txt"));
+  EXPECT_TRUE(request->succeeded()) << request->error();
 }
 
 // The shipped roots are used only where libcurl's own are missing; this desktop has them.
