@@ -23,6 +23,7 @@ void AdOverlay::open(bool rewarded, Answers answers) {
 
   picture("adBackdrop", root, "art/panels/backdrop", {0, 0}, {600, 1240});
   ScreenObject& card = picture("adCard", root, "art/panels/profile", {0, 20}, {480, 560});
+  standin::fitToWidth(card, root);
   // The card's title plate is centred 41 units below its top edge.
   label("adTitle", card, "Advert", {0, 239}, {300, 50}, 40, FontFace::Headline, false);
   picture("adCreative", card, "art/signin/logo", {0, 78}, {390, 240}).image()->catchesPointer = false;

@@ -9,9 +9,6 @@
 namespace rps {
 namespace {
 
-// The width of a 9:16 screen in layout units; the card shrinks on narrower (taller) screens.
-constexpr float kPortraitWidth = 562.5f;
-
 ScreenObject& canvas(const std::string& name) { return standin::canvas(name, SocialLoginDialog::kLayer); }
 using standin::label;
 using standin::picture;
@@ -41,8 +38,7 @@ void SocialLoginDialog::open(const Content& content, std::function<void()> onCon
   picture("socialLoginBackdrop", root, "art/panels/backdrop", {0, 0}, {600, 1240}).rect()->stretch = true;
   ScreenObject& card = picture("socialLoginCard", root, "art/panels/profile", {0, 20}, {480, 560});
   card.image()->catchesPointer = true;
-  const float fit = std::min(1.0f, root.rectSize().x / kPortraitWidth);
-  card.setLocalScale({fit, fit, 1});
+  standin::fitToWidth(card, root);
   const bool tr = content.turkish;
 
   // The card's title plate is centred 41 units below its top edge.

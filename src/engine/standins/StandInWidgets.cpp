@@ -1,5 +1,7 @@
 #include "engine/standins/StandInWidgets.h"
 
+#include <algorithm>
+
 #include "platform/Assets.h"
 #include "platform/Display.h"
 #include "platform/Refit.h"
@@ -48,6 +50,12 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
   o.rect()->size = size;
   o.setAnchoredPosition(at);
   return o;
+}
+
+void fitToWidth(ScreenObject& card, const ScreenObject& root) {
+  constexpr float kPortraitWidth = 562.5f;  // a 9:16 screen's width in layout units
+  const float fit = std::min(1.0f, root.rectSize().x / kPortraitWidth);
+  card.setLocalScale({fit, fit, 1});
 }
 
 }  // namespace rps::standin

@@ -17,4 +17,7 @@ ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::
 ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 at, Vec2 size,
                     float fontSize, FontFace font, bool onCream);
 
+// Shrinks `card` to keep inside the sides of `root` on screens narrower (taller) than 9:16.
+void fitToWidth(ScreenObject& card, const ScreenObject& root);
+
 }  // namespace rps::standin

@@ -15,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Screens.h"
 #include "platform/Time.h"
+#include "support/WorldExtent.h"
 
 namespace rps::testing {
 namespace {
@@ -186,6 +187,23 @@ TEST_F(AdStandInTest, AnInterstitialCoversTheGameAndOpensOnTheNextFrame) {
   EXPECT_EQ(scene::find("adClaimReward"), nullptr);
   frame();
   EXPECT_EQ(events, std::vector<std::string>{"opening"});
+}
+
+// On a phone taller than 9:16 the card shrinks so that it and its close button stay on the screen.
+TEST_F(AdStandInTest, TheAdvertCardKeepsInsideATallScreen) {
+  NullRenderDevice tall(1080, 2340);
+  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().screenResized();
+  const float halfWidth = Display::orthographicSize() * 1080.0f / 2340.0f;
+  const Extent view{-halfWidth, -Display::orthographicSize(), halfWidth, Display::orthographicSize()};
+  auto ad = loadedInterstitial();
+  ad->show();
+  for (const char* part : {"adCard", "adClose"}) {
+    ScreenObject* o = scene::find(part);
+    ASSERT_NE(o, nullptr) << part;
+    EXPECT_TRUE(view.contains(worldExtent(*o))) << part;
+  }
+  Runtime::get().setRenderDevice(nullptr);
 }
 
 TEST_F(AdStandInTest, TheCloseButtonClosesTheInterstitialAndTheGameHearsItOnTheNextFrame) {
