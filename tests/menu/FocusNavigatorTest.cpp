@@ -5,6 +5,7 @@
 #include "menu/PadShortcut.h"
 #include "platform/Scene.h"
 #include "support/CountingHandler.h"
+#include "support/PortraitCanvas.h"
 
 namespace rps {
 namespace {
@@ -16,10 +17,7 @@ using testing::CountingHandler;
 class FocusNavigatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Runtime::reset();
-    ScreenObject& canvas = ScreenObject::create("canvas");
-    canvas.addRect().size = {562.5f, 1000};
-    canvas.setLocalScale({0.01f, 0.01f, 1});
+    ScreenObject& canvas = testing::freshPortraitCanvas();
     left = &make(canvas, "left", {-150, 200});
     handler = &left->addComponent<CountingHandler>();
     right = &make(canvas, "right", {150, 200});

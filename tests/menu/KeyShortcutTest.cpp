@@ -4,6 +4,7 @@
 #include "menu/KeyShortcut.h"
 #include "platform/Scene.h"
 #include "support/CountingHandler.h"
+#include "support/PortraitCanvas.h"
 
 namespace rps {
 namespace {
@@ -13,10 +14,7 @@ using testing::CountingHandler;
 class KeyShortcutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Runtime::reset();
-    ScreenObject& canvas = ScreenObject::create("canvas");
-    canvas.addRect().size = {562.5f, 1000};
-    canvas.setLocalScale({0.01f, 0.01f, 1});
+    ScreenObject& canvas = testing::freshPortraitCanvas();
     button = &ScreenObject::create("p1Rock", &canvas);
     button->addImage().color = {1, 1, 1, 1};
     button->rect()->size = {130, 130};
