@@ -1,13 +1,18 @@
 // How long the software renderer takes to draw each screen of a mode-0 journey, at a phone's
 // resolution (1080 x 1920 unless given), against a reference drawn on the same device in the
 // same process: one full-screen opaque picture (what an empty engine spends on a frame).
-//   rps_draw_bench [WxH] [--frames N]
+//   rps_draw_bench [WxH] [--frames N] [--quads]
 // The journey is bench/screens/journey.rps; each "screenshot NAME.png" line there is the moment
-// a screen is measured (no file is written).
+// a screen is measured (no file is written). The last N frames of the wait before it are the
+// measured ones: the game steps a frame between two draws (outside the timed part), so what
+// moves is drawn anew, and the journey keeps its timing. The first of them makes the screen's
+// textures and is told apart from the steady frames. --quads lists the last frame's quads.
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "FeedService.h"
+#include "QuadTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptDriver.h"
 #include "engine/net/CurlWebClient.h"
@@ -37,11 +43,43 @@ namespace {
 using namespace rps;
 using Clock = std::chrono::steady_clock;
 
-double millisecondsPerFrame(int frames, const std::function<void()>& drawFrame) {
-  drawFrame();  // the first frame makes the textures; a player sees that once per screen
+struct Timing {
+  double first = 0;   // ms of the first frame: a player sees it once per screen
+  double steady = 0;  // ms per frame of the others
+};
+
+double milliseconds(const std::function<void()>& work) {
   auto start = Clock::now();
-  for (int i = 0; i < frames; ++i) drawFrame();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+  work();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// `frames` frames (at least two), each after a step of the game that is not timed.
+Timing timed(int frames, const std::function<void()>& step, const std::function<void()>& drawFrame) {
+  Timing t;
+  step();
+  t.first = milliseconds(drawFrame);
+  for (int i = 1; i < frames; ++i) {
+    step();
+    t.steady += milliseconds(drawFrame);
+  }
+  t.steady /= frames - 1;
+  return t;
+}
+
+// The part without its last `frames` frames, which the bench steps itself; false when the part
+// does not end in a wait that long.
+bool withoutLastFrames(std::string& part, int frames, float frameSeconds) {
+  auto start = part.rfind("\nwait ", part.size() - 2);
+  if (start == std::string::npos) return false;
+  double seconds = std::atof(part.c_str() + start + 6);
+  long count = static_cast<long>(std::ceil(seconds / frameSeconds - 1e-9)) - frames;
+  if (count < 0) return false;
+  char wait[64];
+  // Half a frame short of the count, so that the driver's rounding up gives the count itself.
+  std::snprintf(wait, sizeof wait, "\nwait %.9f\n", (static_cast<double>(count) - 0.5) * frameSeconds);
+  part = part.substr(0, start) + (count > 0 ? wait : "\n");
+  return true;
 }
 
 // Splits the journey at its screenshot lines: each part ends where a screen is measured.
@@ -64,12 +102,15 @@ std::vector<std::pair<std::string, std::string>> stages(std::istream& script) {
 
 int main(int argc, char** argv) {
   int width = 1080, height = 1920, frames = 30;
+  bool listQuads = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--frames" && i + 1 < argc)
-      frames = std::atoi(argv[++i]);
+      frames = std::max(2, std::atoi(argv[++i]));
+    else if (a == "--quads")
+      listQuads = true;
     else if (std::sscanf(a.c_str(), "%dx%d", &width, &height) != 2) {
-      std::fprintf(stderr, "usage: rps_draw_bench [WxH] [--frames N]\n");
+      std::fprintf(stderr, "usage: rps_draw_bench [WxH] [--frames N] [--quads]\n");
       return 2;
     }
   }
@@ -96,7 +137,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   devices->install();
-  ScriptDriver driver({1.0f / 60.0f, "journey.rps"});
+  constexpr float kFrameSeconds = 1.0f / 60.0f;
+  ScriptDriver driver({kFrameSeconds, "journey.rps"});
   log::setSink([&driver](log::Level, std::string_view text) { driver.noteLogLine(std::string(text)); });
   SocialSdkStandIn social;
   social::setSdk(&social);
@@ -127,17 +169,34 @@ int main(int argc, char** argv) {
 
   std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width, height,
               frames);
-  std::printf("%-10s %10s %10s %8s\n", "screen", "ms/frame", "ref ms", "ratio");
+  std::printf("%-10s %10s %10s %10s %8s %8s\n", "screen", "first ms", "steady ms", "ref ms", "first", "steady");
+  QuadTally tally(device);
   int code = 0;
-  for (const auto& [name, part] : stages(script)) {
+  for (auto [name, part] : stages(script)) {
+    if (!withoutLastFrames(part, frames, kFrameSeconds)) {
+      std::fprintf(stderr, "rps_draw_bench: the wait before %s is shorter than %d frames\n", name.c_str(), frames);
+      code = 1;
+      break;
+    }
     std::istringstream steps(part);
     if (driver.run(steps) != 0) {
       code = 1;
       break;
     }
-    double ref = millisecondsPerFrame(frames, reference);
-    double screen = millisecondsPerFrame(frames, [] { Runtime::get().draw(); });
-    std::printf("%-10s %10.2f %10.2f %8.2f\n", name.c_str(), screen, ref, screen / ref);
+    Timing ref = timed(
+        frames, [] {}, reference);
+    Runtime::get().setRenderDevice(&tally);
+    Timing screen = timed(
+        frames,
+        [&driver] {
+          std::istringstream oneFrame("wait 0.01\n");
+          driver.run(oneFrame);
+        },
+        [] { Runtime::get().draw(); });
+    Runtime::get().setRenderDevice(&device);
+    std::printf("%-10s %10.2f %10.2f %10.2f %8.2f %8.2f\n", name.c_str(), screen.first, screen.steady, ref.steady,
+                screen.first / ref.steady, screen.steady / ref.steady);
+    if (listQuads) std::printf("%s", tally.report().c_str());
     std::fflush(stdout);
   }
   setWebClient(nullptr);

@@ -4,9 +4,11 @@
 // unit tests use the null devices, which keep sizes and draw nothing.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/PixelBox.h"
 #include "platform/Audio.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
@@ -41,6 +43,12 @@ class RenderDevice {
   virtual void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) = 0;
   // Whether every pixel of the texture is fully opaque (what it covers cannot show through).
   virtual bool opaque(const Texture&) const { return false; }
+  // The pixels that drawQuad with these arguments is sure to paint, every one of them, when the
+  // device knows exactly how it places the picture; what the picture's colours do there is
+  // the caller's to judge (see opaque).
+  virtual std::optional<PixelBox> paintedPixels(const Texture&, const Rect& /*src*/, const Vec2[4] /*corners*/) const {
+    return std::nullopt;
+  }
   virtual void present() = 0;
   virtual bool savePng(const std::string& path) = 0;
 };

@@ -207,6 +207,7 @@ void Runtime::draw() {
   for (std::size_t i = 0; i < items.size(); ++i) {
     std::copy(items[i].px, items[i].px + 4, quads[i].corners);
     quads[i].opaque = items[i].texture && items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
+    if (quads[i].opaque) quads[i].painted = device.paintedPixels(*items[i].texture, items[i].src, items[i].px);
   }
   std::vector<bool> hidden =
       hiddenQuads(quads, static_cast<float>(device.pixelWidth()), static_cast<float>(device.pixelHeight()));

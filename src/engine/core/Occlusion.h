@@ -1,8 +1,10 @@
 #pragma once
 // Which pictures of a frame nobody can see: those whose every pixel a later opaque, upright
 // rectangle (or a row or column of them, such as two scrolling tiles) paints over.
+#include <optional>
 #include <vector>
 
+#include "engine/core/PixelBox.h"
 #include "platform/Math.h"
 
 namespace rps {
@@ -10,11 +12,15 @@ namespace rps {
 struct DrawnQuad {
   Vec2 corners[4];      // screen pixels, in any winding
   bool opaque = false;  // paints every pixel it covers with no blending
+  // The pixels it surely paints, when the device knows them exactly (RenderDevice::paintedPixels):
+  // then pieces that meet edge to edge cover what lies under them.
+  std::optional<PixelBox> painted;
 };
 
 // One flag per quad, in drawing order: true when the quads drawn after it hide what it shows of
-// a width x height screen. Edges inside the screen are judged a pixel on the safe side, so a
-// picture is only skipped when it cannot show.
+// a width x height screen. Edges inside the screen are judged a pixel on the safe side (and a
+// covering quad's by its painted pixels where they are known), so a picture is only skipped
+// when it cannot show.
 std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height);
 
 }  // namespace rps

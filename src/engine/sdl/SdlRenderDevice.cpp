@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
@@ -58,12 +60,20 @@ SDL_Surface* fitWithin(SDL_Surface* surface, int largestSide) {
 
 }  // namespace
 
+namespace {
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts)
     : renderer_(renderer),
       width_(width),
       height_(height),
       fonts_(std::move(fonts)),
-      alive_(std::make_shared<SDL_Renderer*>(renderer)) {
+      alive_(std::make_shared<SDL_Renderer*>(renderer)),
+      software_(isSoftware(renderer)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log::error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
@@ -274,18 +284,27 @@ namespace {
 bool whole(float v) { return v == std::floor(v); }
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
+// Where a quad that is a rectangle, cut along whole texture pixels, is copied.
+struct Placement {
+  SDL_Rect from;
+  SDL_FRect to;
+  double angle;  // degrees
+  bool mirrored;
+};
+
 // A quad that is a rectangle, cut along whole texture pixels, is copied: turned, and mirrored
 // where its corners say so. SDL's software renderer treats rectangles of triangles as copies
 // of its own, which never reach the texture's last row and column (ruining a two-pixel
-// gradient) and swap the axes of a quarter turn.
-bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& texture, const Rect& src, const Vec2 c[4]) {
-  if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h)) return false;
+// gradient) and swap the axes of a quarter turn. Null for any other quad; a placement of no
+// size for a quad with none.
+std::optional<Placement> placement(const Texture& texture, const Rect& src, const Vec2 c[4]) {
+  if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h)) return std::nullopt;
   Vec2 along = c[1] - c[0], up = c[3] - c[0];
   float w = length(along), h = length(up);
-  if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+  if (w < 1e-3f || h < 1e-3f) return Placement{{}, {0, 0, 0, 0}, 0, false};
   Vec2 farCorner = c[0] + along + up;
   bool square = std::fabs(along.x * up.x + along.y * up.y) < 1e-3f * w * h;
-  if (!square || length(farCorner - c[2]) > 1e-2f) return false;
+  if (!square || length(farCorner - c[2]) > 1e-2f) return std::nullopt;
 
   // Screen rows run down: an upright picture's upper edge lies on the clockwise side.
   bool mirrored = along.x * up.y - along.y * up.x > 0;
@@ -295,8 +314,37 @@ bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& text
   const SDL_Rect from{static_cast<int>(src.x), static_cast<int>(texture.height() - src.y - src.h),
                       static_cast<int>(src.w), static_cast<int>(src.h)};
   Vec2 centre = (c[0] + c[2]) * 0.5f;
-  const SDL_FRect to{centre.x - w / 2, centre.y - h / 2, w, h};
-  SDL_RenderCopyExF(renderer, sdl, &from, &to, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  return Placement{from, {centre.x - w / 2, centre.y - h / 2, w, h}, angle, mirrored};
+}
+
+// The software renderer paints the columns from the whole part of the left edge, as many as the
+// whole part of the width (rows alike). The edge and the width are the very floats drawQuad
+// hands it.
+std::pair<int, int> painted(float start, float size) {
+  int first = static_cast<int>(start);
+  return {first, first + static_cast<int>(size)};
+}
+
+}  // namespace
+
+std::optional<PixelBox> SdlRenderDevice::paintedPixels(const Texture& texture, const Rect& src,
+                                                       const Vec2 corners[4]) const {
+  if (!software_) return std::nullopt;  // a graphics card's rasteriser has rules of its own
+  auto place = placement(texture, src, corners);
+  if (!place || place->angle != 0 || place->mirrored || place->to.w <= 0) return std::nullopt;
+  auto [x0, x1] = painted(place->to.x, place->to.w);
+  auto [y0, y1] = painted(place->to.y, place->to.h);
+  return PixelBox{x0, y0, x1, y1};
+}
+
+namespace {
+
+bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& texture, const Rect& src, const Vec2 c[4]) {
+  auto place = placement(texture, src, c);
+  if (!place) return false;
+  if (place->to.w <= 0) return true;  // nothing to see
+  SDL_RenderCopyExF(renderer, sdl, &place->from, &place->to, place->angle, nullptr,
+                    place->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
 
@@ -338,6 +386,7 @@ bool SdlRenderDevice::followOutputSize() {
 
 void SdlRenderDevice::useRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
+  software_ = isSoftware(renderer);
   remakeTextures();
   followOutputSize();
 }

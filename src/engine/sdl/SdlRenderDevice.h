@@ -51,6 +51,8 @@ class SdlRenderDevice : public RenderDevice {
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
   bool opaque(const Texture& texture) const override;
+  // Known for a picture copied upright and unmirrored by the software renderer (see drawQuad).
+  std::optional<PixelBox> paintedPixels(const Texture& texture, const Rect& src, const Vec2 corners[4]) const override;
   void present() override;
   // What has been drawn since the last present.
   bool savePng(const std::string& path) override;
@@ -85,6 +87,7 @@ class SdlRenderDevice : public RenderDevice {
   bool ttfReady_ = false;
   // Textures check it before freeing themselves: once the device is gone the renderer may be too.
   std::shared_ptr<SDL_Renderer*> alive_;
+  bool software_;  // SDL's own software renderer, whose pixel placement paintedPixels knows
   std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again
   std::size_t sweepAt_ = 256;
   bool fallbackNoted_[2] = {false, false};

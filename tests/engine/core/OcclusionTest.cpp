@@ -8,12 +8,19 @@ namespace rps {
 namespace {
 
 DrawnQuad box(float x0, float y0, float x1, float y1, bool opaque) {
-  return {{{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, opaque};
+  return {{{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, opaque, std::nullopt};
+}
+
+// An opaque picture whose painted pixels the device knows.
+DrawnQuad painted(float x0, float y0, float x1, float y1, PixelBox pixels) {
+  DrawnQuad q = box(x0, y0, x1, y1, true);
+  q.painted = pixels;
+  return q;
 }
 
 TEST(OcclusionTest, OnlyWhatLaterOpaqueRectanglesCoverIsHidden) {
   const DrawnQuad screen = box(0, 0, 1080, 1920, false);
-  const DrawnQuad turned{{{540, -100}, {1300, 960}, {540, 2020}, {-220, 960}}, true};
+  const DrawnQuad turned{{{540, -100}, {1300, 960}, {540, 2020}, {-220, 960}}, true, std::nullopt};
   struct Case {
     const char* name;
     std::vector<DrawnQuad> quads;
@@ -40,6 +47,23 @@ TEST(OcclusionTest, OnlyWhatLaterOpaqueRectanglesCoverIsHidden) {
        {false, false}},
       {"a turned opaque picture", {box(500, 900, 580, 1000, false), turned}, {false, false}},
       {"covered before, not after", {box(0, 0, 1080, 1920, true), screen}, {false, false}},
+      {"two tiles whose painted pixels meet",
+       {screen, painted(-300.4f, 0, 600.7f, 1920, {-300, 0, 600, 1920}),
+        painted(600.7f, 0, 1500, 1920, {600, 0, 1500, 1920})},
+       {true, false, false}},
+      {"painted pixels that leave a column out",
+       {screen, painted(-300.4f, 0, 600.7f, 1920, {-300, 0, 599, 1920}),
+        painted(600.7f, 0, 1500, 1920, {600, 0, 1500, 1920})},
+       {false, false, false}},
+      {"painted pixels rule over the corners",
+       {box(100, 100, 200, 200, false), painted(100, 100, 200, 200, {101, 100, 200, 200})},
+       {false, false}},
+      {"painted pixels rule over the corners inside the screen too",
+       {box(101, 101, 199, 199, false), painted(100, 100, 200, 200, {100, 100, 200, 200})},
+       {true, false}},
+      {"no painted pixels cover nothing",
+       {box(100, 100, 200, 200, false), painted(0, 0, 1080, 1920, {0, 0, 0, 0})},
+       {false, false}},
       {"off the screen", {box(-200, 100, -10, 200, false), box(0, 0, 10, 10, false)}, {true, false}},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -178,6 +179,59 @@ TEST_F(SdlRenderDeviceTest, PictureFollowsItsCorners) {
     EXPECT_TRUE(near(pixel(16, 48), c.bottomLeft));
     EXPECT_TRUE(near(pixel(48, 48), c.bottomRight));
   }
+}
+
+// What the device promises to paint of a copied picture is exactly what it paints (inside the
+// screen), wherever the edges fall between pixels or on them.
+TEST_F(SdlRenderDeviceTest, PaintedPixelsAreThoseTheCopyPaints) {
+  std::vector<unsigned> white(7 * 5, kWhite);
+  TextureRef texture = device().createTexture(7, 5, white.data(), false);
+  ASSERT_TRUE(texture);
+  struct Case {
+    float x0, y0, x1, y1;
+  };
+  const Case cases[] = {{3.2f, 4.7f, 13.7f, 14.6f},
+                        {3.7f, 4.2f, 14.3f, 13.4f},
+                        {0.5f, 0.5f, 20.8f, 20.8f},
+                        {-2.5f, -3.7f, 18.4f, 9.5f},
+                        {10.99f, 10.01f, 16.01f, 15.99f},
+                        {1, 2, 8, 7},
+                        {20, 30, 64, 64},
+                        {2.49999f, 2.5f, 15.5f, 7.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
+    const Vec2 corners[4] = {{c.x0, c.y1}, {c.x1, c.y1}, {c.x1, c.y0}, {c.x0, c.y0}};
+    auto box = device().paintedPixels(*texture, whole(*texture), corners);
+    ASSERT_TRUE(box);
+    device().clear({0, 0, 0, 1});
+    device().drawQuad(*texture, whole(*texture), corners, {1, 1, 1, 1});
+    PixelBox lit{kWidth, kHeight, 0, 0};
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        bool white = pixel(x, y).r > 128;
+        bool promised = x >= box->x0 && x < box->x1 && y >= box->y0 && y < box->y1;
+        if (promised) {
+          ASSERT_TRUE(white) << "pixel " << x << "," << y;
+        }
+        if (white) lit = {std::min(lit.x0, x), std::min(lit.y0, y), std::max(lit.x1, x + 1), std::max(lit.y1, y + 1)};
+      }
+    PixelBox onScreen{std::max(box->x0, 0), std::max(box->y0, 0), std::min(box->x1, kWidth),
+                      std::min(box->y1, kHeight)};
+    EXPECT_EQ(onScreen, lit);
+  }
+}
+
+TEST_F(SdlRenderDeviceTest, PaintedPixelsAreUnknownForTurnedMirroredOrSlantedPictures) {
+  std::vector<unsigned> white(4 * 4, kWhite);
+  TextureRef texture = device().createTexture(4, 4, white.data(), false);
+  ASSERT_TRUE(texture);
+  const Vec2 turned[4] = {{64, 64}, {64, 0}, {0, 0}, {0, 64}};
+  const Vec2 mirrored[4] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+  const Vec2 slanted[4] = {{0, 60}, {60, 64}, {64, 4}, {4, 0}};
+  EXPECT_FALSE(device().paintedPixels(*texture, whole(*texture), turned));
+  EXPECT_FALSE(device().paintedPixels(*texture, whole(*texture), mirrored));
+  EXPECT_FALSE(device().paintedPixels(*texture, whole(*texture), slanted));
+  EXPECT_FALSE(device().paintedPixels(*texture, {0.5f, 0, 3, 4}, mirrored));
 }
 
 TEST_F(SdlRenderDeviceTest, SlantedPictureFollowsItsCornersAndTint) {
