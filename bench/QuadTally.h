@@ -37,6 +37,10 @@ class QuadTally : public RenderDevice {
   std::optional<PixelBox> paintedPixels(const Texture& texture, const Rect& src, const Vec2 corners[4]) const override {
     return inner_.paintedPixels(texture, src, corners);
   }
+  std::optional<PixelBox> settledPixels(const Texture& texture, const Rect& src, const Vec2 corners[4],
+                                        Color tint) const override {
+    return inner_.settledPixels(texture, src, corners, tint);
+  }
   void present() override { inner_.present(); }
   bool savePng(const std::string& path) override { return inner_.savePng(path); }
 

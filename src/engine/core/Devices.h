@@ -43,10 +43,15 @@ class RenderDevice {
   virtual void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) = 0;
   // Whether every pixel of the texture is fully opaque (what it covers cannot show through).
   virtual bool opaque(const Texture&) const { return false; }
-  // The pixels that drawQuad with these arguments is sure to paint, every one of them, when the
-  // device knows exactly how it places the picture; what the picture's colours do there is
-  // the caller's to judge (see opaque).
+  // The pixels that drawQuad with these arguments paints, exactly, when the device knows how it
+  // places the picture.
   virtual std::optional<PixelBox> paintedPixels(const Texture&, const Rect& /*src*/, const Vec2[4] /*corners*/) const {
+    return std::nullopt;
+  }
+  // Pixels whose colour after that drawQuad does not depend on what was under them (the
+  // picture is opaque there), when the device knows them; they may be fewer than all such.
+  virtual std::optional<PixelBox> settledPixels(const Texture&, const Rect& /*src*/, const Vec2[4] /*corners*/,
+                                                Color /*tint*/) const {
     return std::nullopt;
   }
   virtual void present() = 0;

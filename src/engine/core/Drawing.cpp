@@ -202,12 +202,13 @@ void Runtime::draw() {
           ->text = texture;
     }
   }
-  // What a later opaque picture paints over is not drawn at all.
+  // What later pictures paint over is not drawn at all.
   std::vector<DrawnQuad> quads(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     std::copy(items[i].px, items[i].px + 4, quads[i].corners);
-    quads[i].opaque = items[i].texture && items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
-    if (quads[i].opaque) quads[i].painted = device.paintedPixels(*items[i].texture, items[i].src, items[i].px);
+    if (!items[i].texture) continue;
+    quads[i].opaque = items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
+    quads[i].settled = device.settledPixels(*items[i].texture, items[i].src, items[i].px, items[i].tint);
   }
   std::vector<bool> hidden =
       hiddenQuads(quads, static_cast<float>(device.pixelWidth()), static_cast<float>(device.pixelHeight()));

@@ -58,19 +58,18 @@ bool covered(const Box& b, const std::vector<Box>& cover) {
 
 std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height) {
   std::vector<bool> hidden(quads.size(), false);
-  // Opaque rectangles drawn later: their painted pixels, or a pixel smaller on every side inside
-  // the screen.
+  // What quads drawn later settle: their settled pixels, or for an opaque upright rectangle
+  // without them, the rectangle a pixel smaller on every side inside the screen.
   std::vector<Box> cover;
   for (std::size_t i = quads.size(); i-- > 0;) {
     Box b = bounds(quads[i]);
     Box seen{std::max(b.x0 - 1, 0.0f), std::max(b.y0 - 1, 0.0f), std::min(b.x1 + 1, width), std::min(b.y1 + 1, height)};
     hidden[i] = seen.x0 >= seen.x1 || seen.y0 >= seen.y1 || (!cover.empty() && covered(seen, cover));
-    if (!quads[i].opaque) continue;
-    if (const auto& p = quads[i].painted) {
+    if (const auto& p = quads[i].settled) {
       if (!p->empty())
         cover.push_back({static_cast<float>(p->x0), static_cast<float>(p->y0), static_cast<float>(p->x1),
                          static_cast<float>(p->y1)});
-    } else if (upright(quads[i]) && b.x1 - b.x0 > 2 && b.y1 - b.y0 > 2) {
+    } else if (quads[i].opaque && upright(quads[i]) && b.x1 - b.x0 > 2 && b.y1 - b.y0 > 2) {
       cover.push_back({b.x0 <= 0 ? b.x0 : b.x0 + 1, b.y0 <= 0 ? b.y0 : b.y0 + 1, b.x1 >= width ? b.x1 : b.x1 - 1,
                        b.y1 >= height ? b.y1 : b.y1 - 1});
     }

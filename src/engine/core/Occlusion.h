@@ -12,14 +12,15 @@ namespace rps {
 struct DrawnQuad {
   Vec2 corners[4];      // screen pixels, in any winding
   bool opaque = false;  // paints every pixel it covers with no blending
-  // The pixels it surely paints, when the device knows them exactly (RenderDevice::paintedPixels):
-  // then pieces that meet edge to edge cover what lies under them.
-  std::optional<PixelBox> painted;
+  // Pixels it paints over whatever was under them, when the device knows them
+  // (RenderDevice::settledPixels): pieces that meet edge to edge cover what lies under them,
+  // and so do the opaque insides of pictures that are not opaque all over.
+  std::optional<PixelBox> settled;
 };
 
 // One flag per quad, in drawing order: true when the quads drawn after it hide what it shows of
 // a width x height screen. Edges inside the screen are judged a pixel on the safe side (and a
-// covering quad's by its painted pixels where they are known), so a picture is only skipped
+// covering quad's by its settled pixels where they are known), so a picture is only skipped
 // when it cannot show.
 std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height);
 

@@ -317,6 +317,16 @@ std::optional<Placement> placement(const Texture& texture, const Rect& src, cons
   return Placement{from, {centre.x - w / 2, centre.y - h / 2, w, h}, angle, mirrored};
 }
 
+// The columns (or rows) of `painted`, `count` long from `first`, that show texels `from` to `to`
+// of a source of `size` texels from `start`, whatever the renderer's rounding.
+std::pair<int, int> showing(int first, int count, int start, int size, int from, int to) {
+  double texelsPerPixel = static_cast<double>(size) / count;
+  double margin = 1.5 + 2 * std::max(1.0, texelsPerPixel);
+  int a = static_cast<int>(std::ceil((from + margin - start) / texelsPerPixel - 0.5));
+  int b = static_cast<int>(std::floor((to - margin - start) / texelsPerPixel - 0.5)) + 1;
+  return {first + std::max(a, 0), first + std::min(b, count)};
+}
+
 // The software renderer paints the columns from the whole part of the left edge, as many as the
 // whole part of the width (rows alike). The edge and the width are the very floats drawQuad
 // hands it.
@@ -334,6 +344,21 @@ std::optional<PixelBox> SdlRenderDevice::paintedPixels(const Texture& texture, c
   if (!place || place->angle != 0 || place->mirrored || place->to.w <= 0) return std::nullopt;
   auto [x0, x1] = painted(place->to.x, place->to.w);
   auto [y0, y1] = painted(place->to.y, place->to.h);
+  return PixelBox{x0, y0, x1, y1};
+}
+
+std::optional<PixelBox> SdlRenderDevice::settledPixels(const Texture& texture, const Rect& src, const Vec2 corners[4],
+                                                       Color tint) const {
+  const SdlTextureData* data = deviceData(texture, alive_);
+  if (!data || sdlColor(tint, tint.a).a != 255) return std::nullopt;
+  auto box = paintedPixels(texture, src, corners);
+  if (!box || data->opaque) return box;
+  const SDL_Rect& inside = data->opaqueInside;
+  if (inside.w <= 0 || inside.h <= 0 || box->empty()) return std::nullopt;
+  const SDL_Rect from = placement(texture, src, corners)->from;
+  auto [x0, x1] = showing(box->x0, box->x1 - box->x0, from.x, from.w, inside.x, inside.x + inside.w);
+  auto [y0, y1] = showing(box->y0, box->y1 - box->y0, from.y, from.h, inside.y, inside.y + inside.h);
+  if (x0 >= x1 || y0 >= y1) return std::nullopt;
   return PixelBox{x0, y0, x1, y1};
 }
 

@@ -51,8 +51,12 @@ class SdlRenderDevice : public RenderDevice {
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
   bool opaque(const Texture& texture) const override;
-  // Known for a picture copied upright and unmirrored by the software renderer (see drawQuad).
+  // Both known for a picture copied upright and unmirrored by the software renderer (see
+  // drawQuad); settled pixels are those of its opaque inside, kept a few texels from the edges
+  // of it, as the renderer's sampling may shift by that much.
   std::optional<PixelBox> paintedPixels(const Texture& texture, const Rect& src, const Vec2 corners[4]) const override;
+  std::optional<PixelBox> settledPixels(const Texture& texture, const Rect& src, const Vec2 corners[4],
+                                        Color tint) const override;
   void present() override;
   // What has been drawn since the last present.
   bool savePng(const std::string& path) override;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "engine/sdl/SurfaceCoverage.h"
+
 namespace rps {
 namespace {
 
@@ -37,6 +39,10 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height) {
   width = surface->w;
   height = surface->h;
   opaque = everyPixelOpaque(surface);
+  constexpr int kSmallestHidingSide = 64;
+  opaqueInside = !opaque && surface->w >= kSmallestHidingSide && surface->h >= kSmallestHidingSide
+                     ? largestOpaqueRectangle(surface)
+                     : SDL_Rect{0, 0, 0, 0};
   SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (!made) return false;

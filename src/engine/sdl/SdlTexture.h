@@ -30,6 +30,9 @@ struct SdlTextureData : TextureData {
   SDL_Texture* texture = nullptr;
   std::weak_ptr<SDL_Renderer*> device;
   bool opaque = false;  // no pixel lets anything through: drawn at full opacity, it is copied, not blended
+  // The largest rectangle of opaque pixels (rows from the top), for a picture that is not opaque
+  // all over and big enough to hide much; else empty.
+  SDL_Rect opaqueInside{0, 0, 0, 0};
 
  private:
   SurfaceRecipe recipe_;

@@ -11,10 +11,10 @@ DrawnQuad box(float x0, float y0, float x1, float y1, bool opaque) {
   return {{{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, opaque, std::nullopt};
 }
 
-// An opaque picture whose painted pixels the device knows.
+// An opaque picture whose settled pixels the device knows.
 DrawnQuad painted(float x0, float y0, float x1, float y1, PixelBox pixels) {
   DrawnQuad q = box(x0, y0, x1, y1, true);
-  q.painted = pixels;
+  q.settled = pixels;
   return q;
 }
 
@@ -47,21 +47,21 @@ TEST(OcclusionTest, OnlyWhatLaterOpaqueRectanglesCoverIsHidden) {
        {false, false}},
       {"a turned opaque picture", {box(500, 900, 580, 1000, false), turned}, {false, false}},
       {"covered before, not after", {box(0, 0, 1080, 1920, true), screen}, {false, false}},
-      {"two tiles whose painted pixels meet",
+      {"two tiles whose settled pixels meet",
        {screen, painted(-300.4f, 0, 600.7f, 1920, {-300, 0, 600, 1920}),
         painted(600.7f, 0, 1500, 1920, {600, 0, 1500, 1920})},
        {true, false, false}},
-      {"painted pixels that leave a column out",
+      {"settled pixels that leave a column out",
        {screen, painted(-300.4f, 0, 600.7f, 1920, {-300, 0, 599, 1920}),
         painted(600.7f, 0, 1500, 1920, {600, 0, 1500, 1920})},
        {false, false, false}},
-      {"painted pixels rule over the corners",
+      {"settled pixels rule over the corners",
        {box(100, 100, 200, 200, false), painted(100, 100, 200, 200, {101, 100, 200, 200})},
        {false, false}},
-      {"painted pixels rule over the corners inside the screen too",
+      {"settled pixels rule over the corners inside the screen too",
        {box(101, 101, 199, 199, false), painted(100, 100, 200, 200, {100, 100, 200, 200})},
        {true, false}},
-      {"no painted pixels cover nothing",
+      {"no settled pixels cover nothing",
        {box(100, 100, 200, 200, false), painted(0, 0, 1080, 1920, {0, 0, 0, 0})},
        {false, false}},
       {"off the screen", {box(-200, 100, -10, 200, false), box(0, 0, 10, 10, false)}, {true, false}},
@@ -70,6 +70,13 @@ TEST(OcclusionTest, OnlyWhatLaterOpaqueRectanglesCoverIsHidden) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(hiddenQuads(c.quads, 1080, 1920), c.hidden);
   }
+}
+
+TEST(OcclusionTest, SettledPixelsOfATranslucentPictureCoverToo) {
+  DrawnQuad panel = box(100, 100, 900, 1500, false);
+  panel.settled = PixelBox{120, 130, 880, 1480};
+  EXPECT_EQ(hiddenQuads({box(200, 200, 800, 1400, false), panel}, 1080, 1920), (std::vector<bool>{true, false}));
+  EXPECT_EQ(hiddenQuads({box(100, 100, 900, 1500, false), panel}, 1080, 1920), (std::vector<bool>{false, false}));
 }
 
 }  // namespace

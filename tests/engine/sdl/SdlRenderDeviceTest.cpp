@@ -234,6 +234,45 @@ TEST_F(SdlRenderDeviceTest, PaintedPixelsAreUnknownForTurnedMirroredOrSlantedPic
   EXPECT_FALSE(device().paintedPixels(*texture, {0.5f, 0, 3, 4}, mirrored));
 }
 
+// A panel with see-through edges: its settled pixels come out the same over any background,
+// stretched or shrunk, wherever its edges fall.
+TEST_F(SdlRenderDeviceTest, SettledPixelsDoNotDependOnWhatWasUnder) {
+  constexpr int kSide = 80, kEdge = 6;
+  std::vector<unsigned> panel(kSide * kSide, 0xC08040FFu);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      if (x < kEdge || y < kEdge || x >= kSide - kEdge || y >= kSide - kEdge) panel[y * kSide + x] = 0x20A0E080u;
+  TextureRef texture = device().createTexture(kSide, kSide, panel.data(), false);
+  std::vector<unsigned> white(4, kWhite);
+  TextureRef background = device().createTexture(2, 2, white.data(), false);
+  ASSERT_TRUE(texture && background);
+  struct Case {
+    float x0, y0, x1, y1;
+  };
+  const Case cases[] = {{3.3f, 2.7f, 60.2f, 61.9f}, {-20.5f, -10.2f, 70.4f, 50.6f}, {10, 10, 30, 40}, {0, 0, 64, 64}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
+    const Vec2 corners[4] = {{c.x0, c.y1}, {c.x1, c.y1}, {c.x1, c.y0}, {c.x0, c.y0}};
+    auto box = device().settledPixels(*texture, whole(*texture), corners, {1, 1, 1, 1});
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(device().settledPixels(*texture, whole(*texture), corners, {1, 1, 1, 0.99f}));
+    std::vector<Rgba> overBlack, overWhite;
+    for (auto* under : {&overBlack, &overWhite}) {
+      device().clear({0, 0, 0, 1});
+      const Vec2 screen[4] = {{0, kHeight}, {kWidth, kHeight}, {kWidth, 0}, {0, 0}};
+      if (under == &overWhite) device().drawQuad(*background, whole(*background), screen, {1, 1, 1, 1});
+      device().drawQuad(*texture, whole(*texture), corners, {1, 1, 1, 1});
+      for (int y = std::max(box->y0, 0); y < std::min(box->y1, kHeight); ++y)
+        for (int x = std::max(box->x0, 0); x < std::min(box->x1, kWidth); ++x) under->push_back(pixel(x, y));
+    }
+    ASSERT_FALSE(overBlack.empty());
+    for (std::size_t i = 0; i < overBlack.size(); ++i) {
+      const Rgba &a = overBlack[i], &b = overWhite[i];
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << "pixel " << i;
+    }
+  }
+}
+
 TEST_F(SdlRenderDeviceTest, SlantedPictureFollowsItsCornersAndTint) {
   std::vector<unsigned> pixels = quarters();
   TextureRef texture = device().createTexture(8, 8, pixels.data(), false);

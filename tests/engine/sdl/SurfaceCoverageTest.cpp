@@ -1,0 +1,56 @@
+// The largest opaque rectangle of a picture: what it hides of what lies under it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sdl/SurfaceCoverage.h"
+
+namespace rps {
+namespace {
+
+// A surface drawn from rows of '#' (opaque) and '.' (see-through), the top row first.
+SDL_Surface* surfaceOf(const std::vector<std::string>& rows) {
+  int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) row[x] = SDL_MapRGBA(s->format, 200, 100, 50, rows[y][x] == '#' ? 255 : 254);
+  }
+  return s;
+}
+
+TEST(SurfaceCoverageTest, LargestOpaqueRectangle) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    SDL_Rect expected;
+  };
+  const Case cases[] = {
+      {"rounded corners", {".####.", "######", "######", ".####."}, {1, 0, 4, 4}},
+      {"all opaque", {"###", "###"}, {0, 0, 3, 2}},
+      {"none opaque, nearly so", {"...", "..."}, {0, 0, 0, 0}},
+      {"an L: the tall leg", {"#...", "#...", "#...", "####"}, {0, 0, 1, 4}},
+      {"a hole in the middle", {"#####", "##.##", "#####"}, {0, 0, 2, 3}},
+      {"a block to the lower right", {"......", "...###", "...###", "...###"}, {3, 1, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* s = surfaceOf(c.rows);
+    SDL_Rect r = largestOpaqueRectangle(s);
+    SDL_FreeSurface(s);
+    if (c.expected.w == 0) {
+      EXPECT_TRUE(r.w == 0 || r.h == 0);
+      continue;
+    }
+    EXPECT_EQ(r.w * r.h, c.expected.w * c.expected.h);
+    EXPECT_EQ(r.x, c.expected.x);
+    EXPECT_EQ(r.y, c.expected.y);
+    EXPECT_EQ(r.w, c.expected.w);
+    EXPECT_EQ(r.h, c.expected.h);
+  }
+}
+
+}  // namespace
+}  // namespace rps
