@@ -46,15 +46,17 @@ TEST_F(ObjectTreeTest, StartsEachActiveComponentOnceBeforeItsFirstFrame) {
   auto& a = root("A");
   auto& b = root("B");
   teller(a);
-  teller(b).setEnabled(false);
+  Teller& late = teller(b);
+  late.setEnabled(false);
   auto& hidden = root("Hidden");
   teller(hidden);
   hidden.setShown(false);
   tree.runStarts();
-  tree.runUpdates();
+  late.setEnabled(true);
+  tree.runUpdates();  // B has not started yet: no frame for it
   tree.runStarts();
   tree.runUpdates();
-  EXPECT_EQ(marks, (Marks{"A start", "A update", "A update"}));
+  EXPECT_EQ(marks, (Marks{"A start", "A update", "B start", "A update", "B update"}));
 }
 
 TEST_F(ObjectTreeTest, GoesOverParentsBeforeChildrenAndSkipsDestroyedBranches) {

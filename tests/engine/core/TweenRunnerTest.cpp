@@ -39,6 +39,7 @@ class TweenRunnerTest : public CoreTest {
 
 TEST_F(TweenRunnerTest, ATweenStartsMovingInTheFrameAfterItWasMade) {
   auto& o = ScreenObject::create("O");
+  clock.advance(0.1f);
   auto t = slide(o);
   runner.run();
   EXPECT_EQ(t->elapsed, 0);
