@@ -113,10 +113,6 @@ class Runtime {
   void setRate(float rate) { clock_.setRate(rate); }
   int64_t frameCount() const { return clock_.frameCount(); }
 
-  // Camera, by the names the engine has always used for it.
-  float& orthographicSize = camera_.orthographicSize;
-  float& cameraAspect = camera_.aspect;
-  Vec3& cameraPosition = camera_.position;
   std::string regionCode;
 
   // Objects.
@@ -185,6 +181,13 @@ class Runtime {
 
   std::mt19937_64 random_{12345};
   bool quitRequested_ = false;
+
+ public:
+  // The camera by the names the engine has always used for it; declared after the camera
+  // they name, so that it exists when they are bound.
+  float& orthographicSize = camera_.orthographicSize;
+  float& cameraAspect = camera_.aspect;
+  Vec3& cameraPosition = camera_.position;
 };
 
 }  // namespace rps
