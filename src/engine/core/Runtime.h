@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,8 +39,7 @@ namespace rps {
 
 class Runtime {
  public:
-  // The longest frame the clocks count: a stall, a debugger break or a return from the
-  // background moves the game by at most this much.
+  // The longest frame the clocks count (see FrameClock).
   static constexpr float kMaxFrameSeconds = FrameClock::kMaxFrameSeconds;
 
   Runtime() = default;
