@@ -59,7 +59,6 @@ class Runtime {
   ScreenTable& screenTable() { return screens_; }
   InputQueue& input() { return input_; }
   Camera& camera() { return camera_; }
-  const Camera& camera() const { return camera_; }
   AttachedDevices& devices() { return devices_; }
   ObjectTree& objects() { return objects_; }
 
