@@ -32,12 +32,6 @@ void growBalloon(ScreenObject* balloon) {
   if (balloon) tween::scale(*balloon, 1.0f, 0.5f).setEase(Ease::OutBack);
 }
 
-std::size_t pictureIndex(const std::string& winner) {
-  if (winner == "p1") return 1;
-  if (winner == "p2") return 2;
-  return 0;
-}
-
 }  // namespace
 
 std::string WinnerScreen::agreeText() { return Settings::turkish() ? "HADI  TEKRAR" : "COME AGAIN?"; }
@@ -71,9 +65,9 @@ void WinnerScreen::update() {
 
 // ---- the result ----------------------------------------------------------------------------------
 
-void WinnerScreen::showWinnerScreen(const std::string& winner) {
+void WinnerScreen::showWinnerScreen(ResultKey winner) {
   winner_ = winner;
-  const bool twoPlayers = Settings::gameMode == 1;
+  const bool twoPlayers = Settings::gameMode == GameMode::TwoPlayers;
   Settings::gameOver = true;
   if (AdManager* ads = AdManager::live()) ads->ShowIntersitials();
   object().setShown(true);
@@ -81,7 +75,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   show(winnerIsImage, twoPlayers);
   show(winnerImage, twoPlayers);
   if (twoPlayers) {
-    std::size_t index = pictureIndex(winner);
+    const auto index = static_cast<std::size_t>(winner);
     img = index < winnersImages.size() ? winnersImages[index] : nullptr;
     if (winnerImage && winnerImage->image()) {
       winnerImage->image()->sprite = img;
@@ -101,7 +95,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   SpriteRef headline = victoryImg;
   if (twoPlayers) {
     show(sunray, true);
-  } else if (winner != "p1") {
+  } else if (winner != ResultKey::P1) {
     headline = youLose;
     show(meCrown, false);
     show(opponentCrown, true);

@@ -294,7 +294,7 @@ void FindOpponent::showVS() {
     log::error("No versus screen to show");
     return;
   }
-  if (Settings::gameMode == 0) versus->setNames();
+  if (Settings::gameMode == GameMode::DrawnOpponent) versus->setNames();
   versus->showVS();
 }
 

@@ -67,7 +67,7 @@ void VS::fitToScreen() {
   const float scale = m.aspect * kScalePerAspect;
   object().setLocalScale({scale, scale, 1});
 
-  if (Settings::gameMode == 0) {
+  if (Settings::gameMode == GameMode::DrawnOpponent) {
     setWorldX(*opponentNameText, m.camWidth * 0.5f + opponentNameX * 0.5f);
     setWorldX(*meNameText, -m.camWidth * 0.5f - meNameX * 0.5f);
   }
@@ -87,7 +87,7 @@ void VS::setNames() {
 void VS::showVS() {
   // The presentation lies over the whole welcome screen while it runs.
   object().setShown(true);
-  if (Settings::gameMode == 1) setSprites();
+  if (Settings::gameMode == GameMode::TwoPlayers) setSprites();
   tween::moveLocalX(*leftBg, 0, 1).setEase(Ease::OutExpo).delay(0.5f);
   tween::moveLocalX(*rightBg, 0, 1).setEase(Ease::OutExpo).delay(0.5f);
 
@@ -110,7 +110,7 @@ void VS::setSprites() {
   p1Sprite->setLocalScale({s.x * kMarkerScale, s.y * kMarkerScale, s.z});
   setWorldY(*p1Sprite, leftHand->position().y - 0.5f * leftHand->spriteBounds().h);
 
-  opponentSprite->sprite()->sprite = opponent[Settings::gameMode == 1 ? 1 : 0];
+  opponentSprite->sprite()->sprite = opponent[Settings::gameMode == GameMode::TwoPlayers ? 1 : 0];
   opponentSprite->setShown(true);
   s = opponentSprite->localScale();
   opponentSprite->setLocalScale({s.x * kMarkerScale, s.y * kMarkerScale, s.z});

@@ -40,7 +40,7 @@ void GameModeButton::setGameMode() {
   if (pvscpu) pvscpu->setShown(count % 2 != 0);
   count -= 1;
   if (pvsp) pvsp->setShown(count % 2 != 0);
-  Settings::gameMode = count % 2;
+  Settings::gameMode = count % 2 == 0 ? GameMode::DrawnOpponent : GameMode::TwoPlayers;
   count += 1;
   popIn(pvscpu);
   popIn(pvsp);

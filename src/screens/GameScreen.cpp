@@ -403,7 +403,7 @@ void assembleGameScreen() {
   controls.pauseButton = &pause;
 
   controls.pauseScreen = &pauseOverlay();
-  controls.winnerScreen = &resultOverlay(Settings::gameMode == 1);
+  controls.winnerScreen = &resultOverlay(Settings::gameMode == GameMode::TwoPlayers);
   controls.warningCanvas = &warningPopup();
   ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
       controls.warningCanvas;
