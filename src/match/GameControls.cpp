@@ -215,10 +215,7 @@ void GameControls::appBackground() {
   showPauseScreen();
 }
 
-void GameControls::DisplayPhoto() {
-  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
-  setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
-}
+void GameControls::DisplayPhoto() { displayPlayer(meImage, meNameText, guestPlayerSpriteAvatar, noPhotoSprite); }
 
 Routine GameControls::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 

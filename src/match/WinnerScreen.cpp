@@ -133,10 +133,7 @@ void WinnerScreen::ShowButtons() {
   if (menuHolder) tween::moveLocalY(*menuHolder, 40, 1).setEase(Ease::OutExpo).delay(1);
 }
 
-void WinnerScreen::DisplayPhoto() {
-  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
-  setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
-}
+void WinnerScreen::DisplayPhoto() { displayPlayer(meImage, meNameText, guestPlayerSpriteAvatar, noPhotoSprite); }
 
 Routine WinnerScreen::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 

@@ -10,10 +10,6 @@
 namespace rps {
 namespace {
 
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
-
 void showSwitch(ScreenObject* s, bool on, const SpriteRef& onSprite, const SpriteRef& offSprite) {
   if (s && s->image()) s->image()->sprite = on ? onSprite : offSprite;
 }
@@ -36,13 +32,13 @@ std::string languageCaption(Language language) {
 void DeviceSettingsPanel::created() { popIn.capture(object(), panel); }
 
 void DeviceSettingsPanel::Init() {
-  play("clickSound");
+  sound::play("clickSound");
   popIn.play();
   showSettings();
 }
 
 void DeviceSettingsPanel::Hide() {
-  play("clickSound");
+  sound::play("clickSound");
   object().setShown(false);
 }
 
@@ -71,7 +67,7 @@ void DeviceSettingsPanel::changed(const char* setting, const char* value) {
   log::info(std::string("Settings: ") + setting + " " + value);
   if (AudioManager* audio = AudioManager::find()) audio->applySwitches();
   // The click sounds after the switch, so switching the effects on is heard.
-  play("clickSound");
+  sound::play("clickSound");
   showSettings();
   if (DeviceSettingsFile* file = DeviceSettingsFile::instance) file->Save();
 }

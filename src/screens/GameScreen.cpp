@@ -133,21 +133,14 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, PadSeats:
   return holder;
 }
 
-// A player's picture inside its frame: frame -> window -> picture, so the frame is the object
-// two levels above the picture, drawn over the picture's edge. The window lies under the
-// frame's inner ink line, with no corner of the square picture beyond its rim. Until a picture
-// arrives, and when it cannot be had, it shows the no-photo picture (the match and the result
-// alike).
+// A player's picture inside the match's frame, whose window lies under the frame's inner ink
+// line with no corner of the square picture beyond its rim. Until a picture arrives, and when
+// it cannot be had, it shows the no-photo picture (the match and the result alike).
 ScreenObject& framedPicture(ScreenObject& parent, const char* frameName, const char* pictureName, Vec2 at, float side,
                             int layer) {
-  constexpr float kWindow = 166.0f / 200.0f;
-  ScreenObject& frame = kit::image(frameName, parent, "art/result/picture_frame", at, {side, side});
-  frame.sortingLayer = layer + 1;
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kWindow, side * kWindow});
-  window.sortingLayer = layer;
-  ScreenObject& image = ScreenObject::create(pictureName, &window);
-  image.addImage(assets::spriteOfPixels("art/common/no_photo", 128, 128)).catchesPointer = false;
-  image.rect()->stretch = true;
+  const kit::PictureFrame matchFrame{"art/result/picture_frame", 166.0f / 200.0f, true};
+  ScreenObject& image = kit::framedPicture(parent, matchFrame, frameName, pictureName, at, side, layer);
+  image.image()->sprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
   return image;
 }
 

@@ -64,4 +64,17 @@ ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anch
 // An empty layout rectangle (a group).
 ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size);
 
+// The art of a picture frame. `window`: the part of the frame's side inside its inner ink line,
+// where the picture shows; `catchesPointer`: whether a press on the frame stops at it.
+struct PictureFrame {
+  std::string art;
+  float window;
+  bool catchesPointer;
+};
+// A player's picture under its frame: frame -> window -> picture, so the frame is the object
+// two levels above the picture, drawn over the picture's edge (`layer` + 1; the picture on
+// `layer`). The picture fills the window, catches no press and shows nothing until it is set.
+ScreenObject& framedPicture(ScreenObject& parent, const PictureFrame& frame, const std::string& frameName,
+                            const std::string& pictureName, Vec2 at, float side, int layer);
+
 }  // namespace rps::kit

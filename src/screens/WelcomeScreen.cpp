@@ -40,8 +40,8 @@ constexpr float kPortraitAspect = 0.5625f;
 constexpr float kPortraitWidth = 562.5f;  // layout units
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.75f;
-// The window of a picture frame (x, y = 9 .. 101 of 110) as a part of the frame's side.
-constexpr float kFrameWindow = 92.0f / 110.0f;
+// The header's and the profile's picture frame; its window is x, y = 9 .. 101 of 110.
+const kit::PictureFrame kMenuFrame{"art/menu/header_picture_frame", 92.0f / 110.0f, false};
 
 // Layers of the panels, above the menu: the panel's backdrop and box, then what lies on them.
 constexpr int kPanelLayer = kit::kOverlayLayer;
@@ -90,20 +90,6 @@ ScreenObject& button(const std::string& name, ScreenObject& parent, const std::s
   b.addButton(std::move(onClick));
   b.addComponent<PressFeel>();
   return b;
-}
-
-// A player's picture under its frame: frame -> window -> picture; the frame is drawn on top.
-ScreenObject& framedPicture(ScreenObject& parent, const std::string& frameName, const std::string& pictureName, Vec2 at,
-                            float side, int layer) {
-  ScreenObject& frame = kit::image(frameName, parent, "art/menu/header_picture_frame", at, {side, side});
-  frame.sortingLayer = layer + 1;
-  frame.image()->catchesPointer = false;
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kFrameWindow, side * kFrameWindow});
-  window.sortingLayer = layer;
-  ScreenObject& picture = ScreenObject::create(pictureName, &window);
-  picture.addImage().catchesPointer = false;
-  picture.rect()->stretch = true;
-  return picture;
 }
 
 // A panel's root: a hidden canvas whose first child is the backdrop that fades in and whose
@@ -174,7 +160,8 @@ HeaderControl& header(ScreenObject& menu) {
     if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   };
 
-  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  control.userImage =
+      &kit::framedPicture(bar, kMenuFrame, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
   control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
@@ -259,7 +246,8 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   caption("title", p.box, {0, 239}, {290, 48}, 34, "PROFILE", "PROFİL");
   closeButton(p.box, boxSize, [&events] { events.hideUserSettingsCanvas(); });
 
-  profile.meImage = &framedPicture(p.box, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
+  profile.meImage =
+      &kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
   profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
