@@ -15,6 +15,7 @@
 #include "profile/Utils.h"
 #include "shared/Purse.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -42,7 +43,38 @@ std::string WinnerScreen::notEnoughCoinsText() {
 
 // ---- lifecycle -----------------------------------------------------------------------------------
 
+void WinnerScreen::checkWiring() const {
+  Wiring("WinnerScreen")
+      // the headline and the winner's pictures
+      .require(sunray, "sunray")
+      .require(winnerImage, "winnerImage")
+      .require(winnerIsImage, "winnerIsImage")
+      .require(winnersImages.size() > 0 ? winnersImages[0] : nullptr, "winnersImages[0]")
+      .require(winnersImages.size() > 1 ? winnersImages[1] : nullptr, "winnersImages[1]")
+      .require(winnersImages.size() > 2 ? winnersImages[2] : nullptr, "winnersImages[2]")
+      .require(victory, "victory")
+      .require(victoryImg, "victoryImg")
+      .require(youLose, "youLose")
+      // the two players' sides
+      .require(meImage, "meImage")
+      .require(opponentImage, "opponentImage")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText")
+      .require(meCrown, "meCrown")
+      .require(opponentCrown, "opponentCrown")
+      .require(meHolder, "meHolder")
+      .require(opponentHolder, "opponentHolder")
+      .require(meBalon, "meBalon")
+      .require(opponentBalon, "opponentBalon")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      // the buttons
+      .require(replayBtn, "replayBtn")
+      .require(homeBtn, "homeBtn");
+}
+
 void WinnerScreen::created() {
+  checkWiring();
   menuHolder = object().child(0);
   ResetPosition();
   meComeAgain = false;

@@ -61,6 +61,8 @@ class WinnerScreen : public Component {
   bool opponentWantsAgain() const { return wantAgain; }
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void ShowButtons();
   Routine ShowBalon();
   Routine CokBeklediBalonDegis();

@@ -8,6 +8,7 @@
 #include "presentation/Label.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -48,7 +49,26 @@ void setName(ScreenObject* label, const std::optional<std::string>& name) {
 
 }  // namespace
 
+void VS::checkWiring() const {
+  Wiring("VS")
+      // the two halves and their hands
+      .require(leftBg, "leftBg")
+      .require(rightBg, "rightBg")
+      .require(leftHand, "leftHand")
+      .require(rightHand, "rightHand")
+      .require(vsImg, "vsImg")
+      // the players' markers and names
+      .require(p1Sprite, "p1Sprite")
+      .require(opponentSprite, "opponentSprite")
+      .require(p1, "p1")
+      .require(opponent[0], "opponent[0]")
+      .require(opponent[1], "opponent[1]")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText");
+}
+
 void VS::created() {
+  checkWiring();
   publishUnlessLive();
   vsImg->setShown(false);
   meNameX = meNameText->anchoredPosition().x;

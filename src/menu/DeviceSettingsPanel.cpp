@@ -6,6 +6,7 @@
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -29,7 +30,23 @@ std::string languageCaption(Language language) {
 
 }  // namespace
 
-void DeviceSettingsPanel::created() { popIn.capture(object(), panel); }
+void DeviceSettingsPanel::checkWiring() const {
+  Wiring("DeviceSettingsPanel")
+      // the panel
+      .require(panel, "panel")
+      // the switches and their pictures
+      .require(effectsSwitch, "effectsSwitch")
+      .require(musicSwitch, "musicSwitch")
+      .require(vibrationSwitch, "vibrationSwitch")
+      .require(languageSwitch, "languageSwitch")
+      .require(switchOn, "switchOn")
+      .require(switchOff, "switchOff");
+}
+
+void DeviceSettingsPanel::created() {
+  checkWiring();
+  popIn.capture(object(), panel);
+}
 
 void DeviceSettingsPanel::Init() {
   sound::play("clickSound");

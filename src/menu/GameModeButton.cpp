@@ -2,6 +2,7 @@
 
 #include "platform/Tween.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -23,7 +24,17 @@ void popIn(ScreenObject* label) {
 
 }  // namespace
 
-void GameModeButton::created() { publishUnlessLive(); }
+void GameModeButton::checkWiring() const {
+  Wiring("GameModeButton")
+      // the two modes' labels
+      .require(pvscpu, "pvscpu")
+      .require(pvsp, "pvsp");
+}
+
+void GameModeButton::created() {
+  checkWiring();
+  publishUnlessLive();
+}
 
 // The language is known once the screen-fitting component has read the region, when the
 // screen starts.

@@ -10,10 +10,6 @@ namespace rps::standin {
 
 class StandInRoot {
  public:
-  StandInRoot() = default;
-  StandInRoot(const StandInRoot&) = delete;
-  StandInRoot& operator=(const StandInRoot&) = delete;
-
   // A new root named `name` on `layer`, in place of the one open before.
   ScreenObject& open(const std::string& name, int layer) {
     close();
