@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "matchmaking/ColumnFade.h"
 #include "matchmaking/FindOpponent.h"
 #include "matchmaking/VS.h"
 #include "platform/Scene.h"
@@ -36,6 +37,8 @@ TEST(MatchmakingWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          vs.p1 = vs.opponent[0] = std::make_shared<Sprite>();
        },
        "assembled without VS\\.opponent\\[1\\]"},
+      {"the faded column", [](ScreenObject& o) { o.addComponent<ColumnFade>(); },
+       "assembled without ColumnFade\\.holder"},
   };
   for (const WiringCase& c : cases) {
     SCOPED_TRACE(c.missing);

@@ -1,4 +1,4 @@
-// The menu panels' references are checked when the welcome screen's objects have been
+// The menu panels' and the menu's back key's references are checked when the welcome screen's objects have been
 // created: one that the assembly forgot stops the game there, with its name.
 #include <gtest/gtest.h>
 
@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "menu/BackKey.h"
 #include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
+#include "menu/UnsavedProgressWarning.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
 
@@ -44,6 +46,10 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          settings.switchOn = std::make_shared<Sprite>();
        },
        "assembled without DeviceSettingsPanel\\.switchOff"},
+      {"the back key's menu control", [](ScreenObject& o) { o.addComponent<BackKey>(); },
+       "assembled without BackKey\\.menuControl"},
+      {"the unsaved-progress pop-up", [](ScreenObject& o) { o.addComponent<UnsavedProgressWarning>(); },
+       "assembled without UnsavedProgressWarning\\.warningCanvas"},
   };
   for (const WiringCase& c : cases) {
     SCOPED_TRACE(c.missing);

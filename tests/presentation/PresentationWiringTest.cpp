@@ -1,4 +1,4 @@
-// The warning pop-up's references are checked when its screen's objects have been created:
+// The warning pop-up's and the backgrounds' references are checked when its screen's objects have been created:
 // one that the assembly forgot stops the game there, with its name.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
+#include "presentation/BackgroundTileAnimation.h"
+#include "presentation/DrawBackground.h"
 #include "presentation/WarningCanvas.h"
 
 namespace rps::testing {
@@ -28,6 +30,10 @@ TEST(PresentationWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
        "assembled without WarningCanvas\\.panel"},
       {"the text", [](ScreenObject& o) { o.addComponent<WarningCanvas>().panel = &o; },
        "assembled without WarningCanvas\\.wt"},
+      {"the gradient's picture", [](ScreenObject& o) { o.addComponent<DrawBackground>(); },
+       "assembled without DrawBackground\\.bg"},
+      {"the tile template", [](ScreenObject& o) { o.addComponent<BackgroundTileAnimation>().gameHolder = &o; },
+       "assembled without BackgroundTileAnimation\\.backgroundSprite"},
   };
   for (const WiringCase& c : cases) {
     SCOPED_TRACE(c.missing);
