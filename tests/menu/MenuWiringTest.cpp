@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "menu/BackKey.h"
+#include "menu/ButtonEvents.h"
 #include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
@@ -50,6 +51,12 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
        "assembled without BackKey\\.menuControl"},
       {"the unsaved-progress pop-up", [](ScreenObject& o) { o.addComponent<UnsavedProgressWarning>(); },
        "assembled without UnsavedProgressWarning\\.warningCanvas"},
+      {"the header the rewards go through",
+       [](ScreenObject& o) {
+         auto& events = o.addComponent<ButtonEvents>();
+         events.findOpponentCanvas = events.userSettingsCanvas = events.earnCoinsCanvas = events.warningCanvas = &o;
+       },
+       "assembled without ButtonEvents\\.headerControlCanvas"},
   };
   for (const WiringCase& c : cases) {
     SCOPED_TRACE(c.missing);

@@ -1,4 +1,4 @@
-// The profile panel's references are checked when the welcome screen's objects have been
+// The profile panel's and the header's references are checked when the welcome screen's objects have been
 // created: one that the assembly forgot stops the game there, with its name.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
+#include "profile/HeaderControl.h"
 #include "profile/UserSettings.h"
 
 namespace rps::testing {
@@ -32,6 +33,19 @@ TEST(ProfileWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          profile.panel = profile.privacyButton = profile.meImage = profile.meFlag = profile.meNameText = &o;
        },
        "assembled without UserSettings\\.flagAtlas"},
+      {"the coin counter",
+       [](ScreenObject& o) {
+         auto& header = o.addComponent<HeaderControl>();
+         header.userImage = header.userNameText = &o;
+       },
+       "assembled without HeaderControl\\.playerCoinText"},
+      {"the banner hook",
+       [](ScreenObject& o) {
+         auto& header = o.addComponent<HeaderControl>();
+         header.userImage = header.userNameText = header.playerCoinText = &o;
+         header.guestPlayerSpriteAvatar = header.noPhotoSprite = std::make_shared<Sprite>();
+       },
+       "assembled without HeaderControl\\.onShown"},
   };
   for (const WiringCase& c : cases) {
     SCOPED_TRACE(c.missing);
