@@ -1,4 +1,4 @@
-// The guest login's references are checked when the sign-in screen's objects have been
+// The sign-in controllers' references are checked when the sign-in screen's objects have been
 // created: one that the assembly forgot stops the game there, with its name.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
+#include "signin/FacebookFirebaseAuth.h"
 #include "signin/LoginAsGuest.h"
 
 namespace rps::testing {
@@ -26,6 +27,12 @@ TEST(SignInWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
   const WiringCase cases[] = {
       {"the loading overlay", [](ScreenObject& o) { o.addComponent<LoginAsGuest>(); },
        "assembled without LoginAsGuest\\.loadingCanvas"},
+      {"the login buttons",
+       [](ScreenObject& o) {
+         auto& auth = o.addComponent<FacebookFirebaseAuth>();
+         auth.loadingCanvas = auth.gameLogo = o.ref();
+       },
+       "assembled without FacebookFirebaseAuth\\.loginButtons"},
   };
   for (const WiringCase& c : cases) {
     SCOPED_TRACE(c.missing);
