@@ -25,10 +25,8 @@ namespace {
 
 constexpr int kBarLayer = 5;
 
-// The interface is laid out for the 562.5 units of a 9:16 screen's width (1000 units are the
-// view's height); narrower, taller screens show it smaller, so that it keeps inside the sides.
-constexpr float kDesignWidth = 562.5f;
-float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kDesignWidth); }
+// The interface is laid out for the portrait screen's width and shown smaller on narrower ones.
+float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kit::kPortraitWidth); }
 
 void scaleBy(ScreenObject& o, float factor) { o.setLocalScale({factor, factor, 1}); }
 
@@ -263,7 +261,7 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
 
-  ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {562.5f, 1000});
+  ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {kit::kPortraitWidth, 1000});
   holder.sortingLayer = kResultLayer + 3;
   // Once raised, the panel's lower edge keeps 60 units above the view's bottom edge (the
   // banner's place) on every screen, -363 on a 9:16 screen, and again when the screen changes

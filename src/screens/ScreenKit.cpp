@@ -156,6 +156,11 @@ ScreenObject& image(const std::string& name, ScreenObject& parent, const std::st
   return o;
 }
 
+SpriteRef logoSprite() {
+  constexpr float kLogoWorldWidth = 4.4f;
+  return spriteOfWidth("art/signin/logo", kLogoWorldWidth / GameResolution::kPortraitAspect, aspect());
+}
+
 ScreenObject& framedPicture(ScreenObject& parent, const PictureFrame& frame, const std::string& frameName,
                             const std::string& pictureName, Vec2 at, float side, int layer) {
   ScreenObject& border = image(frameName, parent, frame.art, at, {side, side});

@@ -34,10 +34,6 @@ namespace {
 constexpr float kMargin = 18;
 // Where the logo pulses, in world units; it sits between the header and the mode selector.
 constexpr float kLogoY = 2.05f;
-// On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
-constexpr float kLogoWorldWidth = 4.4f;
-constexpr float kPortraitAspect = 0.5625f;
-constexpr float kPortraitWidth = 562.5f;  // layout units
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.75f;
 // The header's and the profile's picture frame; its window is x, y = 9 .. 101 of 110.
@@ -49,10 +45,6 @@ constexpr int kPanelPictureLayer = kPanelLayer + 1;
 constexpr int kPanelFrameLayer = kPanelLayer + 2;
 
 float canvasWidth() { return kit::viewSize().x * 100; }
-
-SpriteRef logoSprite() {
-  return kit::spriteOfWidth("art/signin/logo", kLogoWorldWidth / kPortraitAspect, kit::aspect());
-}
 
 // A picture whose native size is `scale` times its own size.
 SpriteRef drawnAt(const std::string& art, float scale) {
@@ -109,7 +101,7 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   // Laid out for a 9:16 screen's width; narrower (taller) screens show the box smaller, inside
   // the sides.
   auto fitBox = [&box] {
-    const float fit = std::min(1.0f, canvasWidth() / kPortraitWidth);
+    const float fit = std::min(1.0f, canvasWidth() / kit::kPortraitWidth);
     box.setLocalScale({fit, fit, 1});
   };
   fitBox();
@@ -180,7 +172,7 @@ HeaderControl& header(ScreenObject& menu) {
 
 void gameLogo() {
   ScreenObject& logo = ScreenObject::create("gameLogo");
-  logo.addSprite(logoSprite());
+  logo.addSprite(kit::logoSprite());
   logo.sortingLayer = kit::kWorldLayer;
   logo.setPosition({0, kLogoY, 0});
   logo.addComponent<GameLogo>();
