@@ -3,30 +3,18 @@
 // its name.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
-#include "engine/core/Runtime.h"
 #include "matchmaking/ColumnFade.h"
 #include "matchmaking/FindOpponent.h"
 #include "matchmaking/VS.h"
-#include "platform/Scene.h"
-#include "platform/Screens.h"
+#include "support/WiringCases.h"
 
 namespace rps::testing {
 namespace {
 
-struct WiringCase {
-  const char* missing;
-  std::function<void(ScreenObject&)> assemble;
-  const char* message;
-};
-
 TEST(MatchmakingWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
-#if !RPS_EMULATED
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-#endif
-  const WiringCase cases[] = {
+  expectEachStopsAtAssembly({
       {"the search panel", [](ScreenObject& o) { o.addComponent<FindOpponent>(); },
        "assembled without FindOpponent\\.panel"},
       {"the versus screen's left half", [](ScreenObject& o) { o.addComponent<VS>(); }, "assembled without VS\\.leftBg"},
@@ -39,18 +27,7 @@ TEST(MatchmakingWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
        "assembled without VS\\.opponent\\[1\\]"},
       {"the faded column", [](ScreenObject& o) { o.addComponent<ColumnFade>(); },
        "assembled without ColumnFade\\.holder"},
-  };
-  for (const WiringCase& c : cases) {
-    SCOPED_TRACE(c.missing);
-    EXPECT_DEATH(
-        {
-          Runtime::reset();
-          Screens::add({"WiringTest", 90, [&c] { c.assemble(ScreenObject::create("Root")); }});
-          Screens::load("WiringTest");
-          Runtime::get().step(1.0f / 60.0f);
-        },
-        c.message);
-  }
+  });
 }
 
 }  // namespace

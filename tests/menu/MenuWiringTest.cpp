@@ -2,33 +2,21 @@
 // created: one that the assembly forgot stops the game there, with its name.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
-#include "engine/core/Runtime.h"
 #include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
 #include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
 #include "menu/UnsavedProgressWarning.h"
-#include "platform/Scene.h"
-#include "platform/Screens.h"
+#include "support/WiringCases.h"
 
 namespace rps::testing {
 namespace {
 
-struct WiringCase {
-  const char* missing;
-  std::function<void(ScreenObject&)> assemble;
-  const char* message;
-};
-
 TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
-#if !RPS_EMULATED
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-#endif
-  const WiringCase cases[] = {
+  expectEachStopsAtAssembly({
       {"the earn-coins panel", [](ScreenObject& o) { o.addComponent<EarnCoins>(); },
        "assembled without EarnCoins\\.panel"},
       {"the YouTube button",
@@ -57,18 +45,7 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          events.findOpponentCanvas = events.userSettingsCanvas = events.earnCoinsCanvas = events.warningCanvas = &o;
        },
        "assembled without ButtonEvents\\.headerControlCanvas"},
-  };
-  for (const WiringCase& c : cases) {
-    SCOPED_TRACE(c.missing);
-    EXPECT_DEATH(
-        {
-          Runtime::reset();
-          Screens::add({"WiringTest", 90, [&c] { c.assemble(ScreenObject::create("Root")); }});
-          Screens::load("WiringTest");
-          Runtime::get().step(1.0f / 60.0f);
-        },
-        c.message);
-  }
+  });
 }
 
 }  // namespace
