@@ -9,6 +9,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "PngWriter.h"
+
 namespace rps::feed {
 namespace {
 
@@ -108,17 +110,15 @@ std::vector<unsigned char> portraitPng(bool male, int index, int size) {
 
   std::string svg = portraitSvg(male, index, size);
   SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, size, size) : nullptr;
+  SDL_Surface* drawn = in ? IMG_LoadSizedSVG_RW(in, size, size) : nullptr;
   if (in) SDL_RWclose(in);
+  SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(drawn);
   if (!surface) return {};
-  std::vector<unsigned char> buffer(static_cast<std::size_t>(size) * size * 4 + 4096);
-  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  bool saved = out && IMG_SavePNG_RW(surface, out, 0) == 0;
-  Sint64 length = out ? SDL_RWtell(out) : 0;
-  if (out) SDL_RWclose(out);
+  std::vector<unsigned char> buffer =
+      rgbaPng(static_cast<const unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
   SDL_FreeSurface(surface);
-  if (!saved || length <= 0) return {};
-  buffer.resize(static_cast<std::size_t>(length));
+  if (buffer.empty()) return {};
   made.emplace(key, buffer);
   return buffer;
 }

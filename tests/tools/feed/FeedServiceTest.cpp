@@ -218,6 +218,36 @@ TEST(PortraitTest, AreDecodablePicturesOfTheirSize) {
   EXPECT_NE(portraitSvg(true, 3, 128).find("width='128'"), std::string::npos);
 }
 
+// The pixels of a surface in RGBA order, row after row.
+std::vector<unsigned char> rgbaOf(SDL_Surface* surface) {
+  std::vector<unsigned char> bytes;
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!rgba) return bytes;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y;
+    bytes.insert(bytes.end(), row, row + static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return bytes;
+}
+
+TEST(PortraitTest, ThePngHoldsExactlyThePixelsOfItsDrawing) {
+  for (int size : {128, 48}) {
+    for (bool male : {true, false}) {
+      std::string svg = portraitSvg(male, 42, size);
+      SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+      std::vector<unsigned char> drawn = rgbaOf(IMG_LoadSizedSVG_RW(source, size, size));
+      SDL_RWclose(source);
+      std::vector<unsigned char> png = portraitPng(male, 42, size);
+      std::vector<unsigned char> decoded =
+          rgbaOf(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+      ASSERT_EQ(drawn.size(), static_cast<std::size_t>(size) * size * 4);
+      EXPECT_EQ(decoded, drawn) << size << (male ? " men" : " women");
+    }
+  }
+}
+
 class FeedServiceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(service.start(0)); }
