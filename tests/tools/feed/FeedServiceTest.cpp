@@ -287,6 +287,20 @@ TEST_F(FeedServiceTest, PicturesItDoesNotHaveAreNotFound) {
   EXPECT_EQ(other->status, 404);
 }
 
+// A game fetches a hundred portraits one after another: a connection that closed every few
+// answers would cost it a new connection, and a frame, each time.
+TEST_F(FeedServiceTest, KeepsOneConnectionOpenForAWholeRowOfPortraits) {
+  httplib::Client client("127.0.0.1", service.port());
+  client.set_keep_alive(true);
+  client.set_read_timeout(5, 0);
+  for (int index = 0; index < 110; ++index) {
+    auto result = client.Get(("/api/portraits/thumb/men/" + std::to_string(index % 100) + ".png").c_str());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    ASSERT_NE(result->get_header_value("Connection"), "close") << "closed after answer " << index + 1;
+  }
+}
+
 TEST_F(FeedServiceTest, EachUnseededRequestIsANewBatch) {
   auto a = get("/api/?results=3");
   auto b = get("/api/?results=3");
