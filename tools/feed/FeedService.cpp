@@ -21,7 +21,6 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr int kMostResults = 5000;
-constexpr int kPortraitsPerGender = 100;
 constexpr std::size_t kMostAnswersPerConnection = 100000;
 constexpr const char* kVersion = "1.4";
 

@@ -248,6 +248,18 @@ TEST(PortraitTest, ThePngHoldsExactlyThePixelsOfItsDrawing) {
   }
 }
 
+TEST(PortraitTest, AreServedByteForByteAsTheyAreMade) {
+  for (int size : kPortraitSizes) {
+    for (int index : {0, 42, 99}) {
+      for (bool male : {true, false}) {
+        std::vector<unsigned char> made = makePortraitPng(male, index, size);
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(portraitPng(male, index, size), made) << size << (male ? " men " : " women ") << index;
+      }
+    }
+  }
+}
+
 class FeedServiceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(service.start(0)); }
