@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
@@ -142,10 +143,15 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes,
   // they are drawn, or the file's bytes when those are smaller.
   const std::size_t pixelBytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
   if (bytes.size() <= pixelBytes) {
-    SDL_FreeSurface(surface);
     auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
+    // The texture is first made from the pixels decoded here; only a remaking decodes again.
+    std::shared_ptr<SDL_Surface*> decoded(new SDL_Surface*(surface), [](SDL_Surface** s) {
+      SDL_FreeSurface(*s);
+      delete s;
+    });
     return textureFrom(
-        [kept, largestSide]() {
+        [kept, largestSide, decoded]() {
+          if (SDL_Surface* first = std::exchange(*decoded, nullptr)) return first;
           return fitWithin(IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
                            largestSide);
         },
