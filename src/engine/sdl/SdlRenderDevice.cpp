@@ -37,6 +37,15 @@ TTF_Font* openFontFile(const std::string& file, int pixelSize) {
 
 using svgpicture::toExactSize;
 
+// A decoded picture waiting to be made into its texture, freed if it never is.
+struct DecodedSurface {
+  explicit DecodedSurface(SDL_Surface* decoded) : surface(decoded) {}
+  ~DecodedSurface() { SDL_FreeSurface(surface); }
+  DecodedSurface(const DecodedSurface&) = delete;
+  DecodedSurface& operator=(const DecodedSurface&) = delete;
+  SDL_Surface* surface;
+};
+
 // The surface scaled down, keeping its shape, to at most largestSide pixels a side (0: as it is).
 SDL_Surface* fitWithin(SDL_Surface* surface, int largestSide) {
   if (!surface || largestSide <= 0 || (surface->w <= largestSide && surface->h <= largestSide)) return surface;
@@ -145,13 +154,10 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes,
   if (bytes.size() <= pixelBytes) {
     auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
     // The texture is first made from the pixels decoded here; only a remaking decodes again.
-    std::shared_ptr<SDL_Surface*> decoded(new SDL_Surface*(surface), [](SDL_Surface** s) {
-      SDL_FreeSurface(*s);
-      delete s;
-    });
+    auto decoded = std::make_shared<DecodedSurface>(surface);
     return textureFrom(
         [kept, largestSide, decoded]() {
-          if (SDL_Surface* first = std::exchange(*decoded, nullptr)) return first;
+          if (SDL_Surface* first = std::exchange(decoded->surface, nullptr)) return first;
           return fitWithin(IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
                            largestSide);
         },
