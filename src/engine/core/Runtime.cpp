@@ -30,6 +30,13 @@ void collect(ScreenObject* o, std::vector<ScreenObject*>& out) {
   out.push_back(o);
   for (const auto& c : o->children()) collect(c.get(), out);
 }
+
+// The components of the objects in the same order as collect() lists the objects.
+void collectComponents(const ScreenObject* o, std::vector<std::shared_ptr<Component>>& out) {
+  if (o->destroyed()) return;
+  out.insert(out.end(), o->components().begin(), o->components().end());
+  for (const auto& c : o->children()) collectComponents(c.get(), out);
+}
 }  // namespace
 
 Runtime& Runtime::get() { return *currentRuntime(); }
@@ -88,11 +95,12 @@ void Runtime::notifyCreated(ScreenObject& object) {
 }
 
 std::vector<std::shared_ptr<Component>> Runtime::liveComponents() const {
-  std::vector<ScreenObject*> objects;
-  for (const auto& r : roots_) collect(r.get(), objects);
+  // Walked several times a frame: sized at once for as many as the last walk found.
+  static std::size_t lastCount = 0;
   std::vector<std::shared_ptr<Component>> out;
-  for (ScreenObject* o : objects)
-    for (const auto& c : o->components()) out.push_back(c);
+  out.reserve(lastCount);
+  for (const auto& r : roots_) collectComponents(r.get(), out);
+  lastCount = out.size();
   return out;
 }
 
@@ -195,10 +203,13 @@ void Runtime::runTweens() {
 
 void Runtime::removeDestroyed() {
   std::erase_if(roots_, [](const ScreenObject::Ptr& r) { return r->destroyed(); });
-  std::vector<ScreenObject*> objects;
+  // Kept between frames, so that this walk, made every frame, allocates nothing.
+  static std::vector<ScreenObject*> objects;
+  objects.clear();
   for (const auto& r : roots_) collect(r.get(), objects);
   for (ScreenObject* o : objects)
     std::erase_if(o->children_, [](const ScreenObject::Ptr& c) { return c->destroyed(); });
+  objects.clear();
 }
 
 void Runtime::addScreen(Screens::Entry entry) {
