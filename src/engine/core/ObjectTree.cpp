@@ -9,6 +9,13 @@ void collect(ScreenObject* o, std::vector<ScreenObject*>& out) {
   out.push_back(o);
   for (const auto& c : o->children()) collect(c.get(), out);
 }
+
+// The components of the objects in the same order as collect() lists the objects.
+void collectComponents(const ScreenObject* o, std::vector<std::shared_ptr<Component>>& out) {
+  if (o->destroyed()) return;
+  out.insert(out.end(), o->components().begin(), o->components().end());
+  for (const auto& c : o->children()) collectComponents(c.get(), out);
+}
 }  // namespace
 
 void ObjectTree::tellCreatedOnce(Component& component) {
@@ -31,11 +38,11 @@ std::vector<ScreenObject*> ObjectTree::roots() const {
 }
 
 std::vector<std::shared_ptr<Component>> ObjectTree::liveComponents() const {
-  std::vector<ScreenObject*> objects;
-  for (const auto& r : roots_) collect(r.get(), objects);
+  // Walked several times a frame: sized at once for as many as the last walk found.
   std::vector<std::shared_ptr<Component>> out;
-  for (ScreenObject* o : objects)
-    for (const auto& c : o->components()) out.push_back(c);
+  out.reserve(lastComponentCount_);
+  for (const auto& r : roots_) collectComponents(r.get(), out);
+  lastComponentCount_ = out.size();
   return out;
 }
 
@@ -71,10 +78,12 @@ void ObjectTree::tellCreated(const std::vector<std::weak_ptr<ScreenObject>>& mad
 
 void ObjectTree::removeDestroyed() {
   std::erase_if(roots_, [](const ScreenObject::Ptr& r) { return r->destroyed(); });
-  std::vector<ScreenObject*> objects;
-  for (const auto& r : roots_) collect(r.get(), objects);
-  for (ScreenObject* o : objects)
+  // Kept between frames, so that this walk, made every frame, allocates nothing.
+  removalWalk_.clear();
+  for (const auto& r : roots_) collect(r.get(), removalWalk_);
+  for (ScreenObject* o : removalWalk_)
     std::erase_if(o->children_, [](const ScreenObject::Ptr& c) { return c->destroyed(); });
+  removalWalk_.clear();
 }
 
 void ObjectTree::removeUnkept() {

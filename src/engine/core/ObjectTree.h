@@ -40,6 +40,8 @@ class ObjectTree {
   static void tellCreatedOnce(Component& component);
 
   std::vector<ScreenObject::Ptr> roots_;
+  mutable std::size_t lastComponentCount_ = 0;
+  std::vector<ScreenObject*> removalWalk_;
 };
 
 }  // namespace rps
