@@ -1,6 +1,7 @@
 #include "screens/ScreenKit.h"
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -22,11 +23,23 @@
 namespace rps::kit {
 namespace {
 
+// The text of the sound table, read once for the asset folder in use; a table that cannot be
+// read is tried again by the next screen.
+const std::optional<std::string>& soundTableText() {
+  static std::string root;
+  static std::optional<std::string> text;
+  if (!text || root != assets::root()) {
+    root = assets::root();
+    text = assets::read("sounds/sounds.tsv");
+  }
+  return text;
+}
+
 // The sound table: assets/sounds/sounds.tsv, one line per sound: name, file (below assets/),
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  const std::optional<std::string>& text = soundTableText();
   if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;
@@ -154,6 +167,24 @@ ScreenObject& image(const std::string& name, ScreenObject& parent, const std::st
   o.rect()->size = size;
   o.setAnchoredPosition(anchored);
   return o;
+}
+
+SpriteRef logoSprite() {
+  constexpr float kLogoWorldWidth = 4.4f;
+  return spriteOfWidth("art/signin/logo", kLogoWorldWidth / GameResolution::kPortraitAspect, aspect());
+}
+
+ScreenObject& framedPicture(ScreenObject& parent, const PictureFrame& frame, const std::string& frameName,
+                            const std::string& pictureName, Vec2 at, float side, int layer) {
+  ScreenObject& border = image(frameName, parent, frame.art, at, {side, side});
+  border.sortingLayer = layer + 1;
+  border.image()->catchesPointer = frame.catchesPointer;
+  ScreenObject& window = group("window", border, {0, 0}, {side * frame.window, side * frame.window});
+  window.sortingLayer = layer;
+  ScreenObject& picture = ScreenObject::create(pictureName, &window);
+  picture.addImage().catchesPointer = false;
+  picture.rect()->stretch = true;
+  return picture;
 }
 
 ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 anchored, Vec2 size,

@@ -60,7 +60,7 @@ float fingertips(const ScreenObject& hand, const std::string& move, bool left) {
 TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
   ASSERT_EQ(assets::svgSize("art/match/hand_rock").x, kHandArtWidth) << "the reaches are parts of this width";
   const Strike strike = std::get<1>(GetParam());
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(3.5);
   controls->P1SelectMove(strike.p1);
   controls->OpponentSelectMove(strike.p2);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the backgrounds under the camera shake ----------------------------------------------------
 
 TEST_P(MatchOnPhone, TheBackgroundsReachPastTheViewByTheCameraShake) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   step();  // the backgrounds size and place themselves when they start
   // A thousandth of a world unit is far below one pixel.
   const float reachX = halfWidth() + kit::kShakeReach - 1e-3f, reachY = halfHeight() + kit::kShakeReach - 1e-3f;
@@ -135,7 +135,7 @@ class ResultOnPhone : public MatchOnPhone {
  protected:
   // Player one wins a two-player match; the result's tray rises.
   void playToTheResult() {
-    openMatch(1);
+    openMatch(GameMode::TwoPlayers);
     for (int round = 0; round < Settings::healthScaleStep; ++round) {
       controls->P1SelectMove("tas");
       controls->OpponentSelectMove("makas");
