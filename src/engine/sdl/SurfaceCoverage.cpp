@@ -43,8 +43,12 @@ SDL_Rect largestOpaqueRectangle(const SDL_Surface* surface) {
   std::vector<int> heights(static_cast<std::size_t>(surface->w), 0);
   for (int y = 0; y < surface->h; ++y) {
     const Uint32* pixels = row(surface, y);
-    for (int x = 0; x < surface->w; ++x) heights[x] = (pixels[x] & alpha) == alpha ? heights[x] + 1 : 0;
-    largestOnBase(heights, y, best);
+    bool any = false;
+    for (int x = 0; x < surface->w; ++x) {
+      heights[x] = (pixels[x] & alpha) == alpha ? heights[x] + 1 : 0;
+      any = any || heights[x] > 0;
+    }
+    if (any) largestOnBase(heights, y, best);  // a see-through row (a dim's) stands nothing on it
   }
   return best;
 }
