@@ -199,8 +199,18 @@ void gameLogo() {
   logo.addComponent<GameLogo>();
 }
 
+// The mode selector's label reaches 235 units left of its middle and its arrow 245 right; on
+// screens narrower than 9:16 the selector is drawn smaller, to keep the margin at both sides.
+constexpr float kSelectorReach = 245;
+
 void modeSelector(ScreenObject& menu) {
   ScreenObject& selector = kit::group("GameModeButton", menu, {0, -30}, {480, 100});
+  auto fitSelector = [&selector] {
+    const float fit = std::min(1.0f, (canvasWidth() / 2 - kMargin) / kSelectorReach);
+    selector.setLocalScale({fit, fit, 1});
+  };
+  fitSelector();
+  kit::refit(selector, fitSelector);
   auto& mode = selector.addComponent<GameModeButton>();
   mode.pvscpu = &kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
