@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -52,28 +50,6 @@ float canvasWidth() { return kit::viewSize().x * 100; }
 
 SpriteRef logoSprite() {
   return kit::spriteOfWidth("art/signin/logo", kLogoWorldWidth / kPortraitAspect, kit::aspect());
-}
-
-// A picture whose native size is `scale` times its own size.
-SpriteRef drawnAt(const std::string& art, float scale) {
-  SpriteRef base = assets::sprite(art, scale);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / scale;
-  return sized;
-}
-
-// Flags by lower-case two-letter region code; a code without a flag of its own has none, and
-// the profile panel's flag then shows no picture.
-UserSettings::FlagAtlas flagAtlas() {
-  auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-  return [cache](const std::string& code) -> SpriteRef {
-    bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    const std::string art = "flags/" + code;
-    if (!plain || !assets::exists(art)) return nullptr;
-    auto& sprite = (*cache)[art];
-    if (!sprite) sprite = drawnAt(art, kFlagScale);
-    return sprite;
-  };
 }
 
 ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Vec2 size, float fontSize,
@@ -273,7 +249,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
   profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
-  profile.flagAtlas = flagAtlas();
+  profile.flagAtlas = kit::flagAtlas(kFlagScale);
   profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
