@@ -113,8 +113,11 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 // The settings cog of the header, which opens the settings panel.
 constexpr float kCogSide = 64;
 // The name keeps at least this much room; on narrower screens the cog hangs below the strip,
-// under the coin counter's right end.
+// under the coin counter's right end, and the counter gives up to a fifth of its width to keep
+// the name's room.
 constexpr float kNameRoomBesideCog = 150;
+constexpr float kCounterWidth = 180;
+constexpr float kSmallestCounter = 0.8f;
 
 // The header's parts by the canvas's width: the picture at the left edge, the coins at the
 // right, the name between them.
@@ -124,14 +127,17 @@ void placeHeader(ScreenObject& bar) {
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;
-  const float counterX = w / 2 - kMargin - 90;
+  const float counterRight = w / 2 - kMargin;
   const float nameLeft = left + 112;
   // The settings cog sits between the name and the coin counter where the name keeps its room.
-  Vec2 cog{counterX - 90 - 10 - kCogSide / 2, strip};
+  float counterScale = 1;
+  Vec2 cog{counterRight - kCounterWidth - 10 - kCogSide / 2, strip};
   float nameRight = cog.x - kCogSide / 2 - 10;
   if (nameRight - nameLeft < kNameRoomBesideCog) {
-    cog = {counterX + 90 - kCogSide / 2, strip - 92};
-    nameRight = counterX - 90 - 10;
+    cog = {counterRight - kCogSide / 2, strip - 92};
+    counterScale =
+        std::clamp((counterRight - 10 - nameLeft - kNameRoomBesideCog) / kCounterWidth, kSmallestCounter, 1.0f);
+    nameRight = counterRight - kCounterWidth * counterScale - 10;
   }
   const float nameWidth = std::max(80.0f, nameRight - nameLeft);
   bar.findChild("settingsButton")->setAnchoredPosition(cog);
@@ -139,7 +145,9 @@ void placeHeader(ScreenObject& bar) {
   ScreenObject* name = bar.findChild("userNameText");
   name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
   name->rect()->size = {nameWidth, 40};
-  bar.findChild("coinCounter")->setAnchoredPosition({counterX, strip});
+  ScreenObject* counter = bar.findChild("coinCounter");
+  counter->setAnchoredPosition({counterRight - kCounterWidth * counterScale / 2, strip});
+  counter->setLocalScale({counterScale, counterScale, 1});
 }
 
 HeaderControl& header(ScreenObject& menu) {
@@ -154,7 +162,7 @@ HeaderControl& header(ScreenObject& menu) {
   control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
-  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {kCounterWidth, 57.6f});
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
