@@ -17,7 +17,7 @@ namespace {
 void openMatch() {
   rps::Runtime::reset();
   rps::Settings::resetToStart();
-  rps::Settings::gameMode = 1;
+  rps::Settings::gameMode = rps::GameMode::TwoPlayers;
   rps::assets::setRoot(RPS_ASSET_DIR);
   rps::Random::seed(1);
   rps::screens::registerAll();

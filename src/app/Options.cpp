@@ -100,11 +100,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.frameSeconds = s;
     } else if (flag == "--mode") {
       if (!value(v)) return std::nullopt;
-      if (v != "0" && v != "1") {
+      o.mode = v.size() == 1 ? gameModeFromNumber(v[0] - '0') : std::nullopt;
+      if (!o.mode) {
         error = "--mode needs 0 or 1";
         return std::nullopt;
       }
-      o.mode = v[0] - '0';
     } else {
       error = "unknown flag " + flag;
       return std::nullopt;

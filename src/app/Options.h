@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "shared/GameMode.h"
+
 namespace rps {
 
 struct Options {
@@ -15,7 +17,7 @@ struct Options {
   std::string feed;  // random-user service base address; empty: the build's setting
   float frameSeconds = 1.0f / 60.0f;
   std::string start;  // a screen to open first
-  std::optional<int> mode;
+  std::optional<GameMode> mode;
   std::optional<std::string> assets;  // the asset root; empty: names as they are (the working folder)
   bool trace = false;
   bool help = false;

@@ -5,7 +5,9 @@
 
 namespace rps::BlowBuzz {
 
-bool wanted(bool playerOneStruck) { return Settings::device.vibration && (playerOneStruck || Settings::gameMode == 1); }
+bool wanted(bool playerOneStruck) {
+  return Settings::device.vibration && (playerOneStruck || Settings::gameMode == GameMode::TwoPlayers);
+}
 
 void blowLanded(bool playerOneStruck) {
   if (wanted(playerOneStruck)) vibration::vibrate(kSeconds);

@@ -6,6 +6,7 @@
 #include "match/BlowBuzz.h"
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
+#include "match/ResultKey.h"
 #include "match/Winner.h"
 #include "match/WinnerScreen.h"
 #include "matchmaking/OpponentPortrait.h"
@@ -85,7 +86,7 @@ void GameControls::checkWiring() const {
 }
 
 void GameControls::setUp() {
-  const bool twoPlayers = Settings::gameMode == 1;
+  const bool twoPlayers = Settings::gameMode == GameMode::TwoPlayers;
 
   if (twoPlayers) {
     setText(opponentNameText, Utils::StringReplace("P2"));
@@ -209,20 +210,17 @@ void GameControls::screenResized() {
 // Away from a two-player match, the match waits on its pause screen, opened as the back key
 // opens it (no advert while the player is not even looking).
 void GameControls::appBackground() {
-  if (Settings::gameMode != 1 || !pauseScreen || pauseScreen->shownSelf()) return;
+  if (Settings::gameMode != GameMode::TwoPlayers || !pauseScreen || pauseScreen->shownSelf()) return;
   if (winnerScreen && winnerScreen->shownSelf()) return;
   showPauseScreen();
 }
 
-void GameControls::DisplayPhoto() {
-  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
-  setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
-}
+void GameControls::DisplayPhoto() { displayPlayer(meImage, meNameText, guestPlayerSpriteAvatar, noPhotoSprite); }
 
 Routine GameControls::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 
 void GameControls::showP1Opponent() {
-  if (Settings::gameMode != 1) return;
+  if (Settings::gameMode != GameMode::TwoPlayers) return;
   GameResolution* res = GameResolution::live();
   if (!res) return;
   tween::moveX(*p1Sprite, width(p1Sprite) / 2 - res->camWidth / 2, 0.5f);
@@ -235,7 +233,7 @@ void GameControls::P1SelectMove(Move move) {
   p1Move = move;
   isMeSelected = true;
   setButtonsEnabled(p1KeyButtons, false);
-  if (Settings::gameMode == 1) {
+  if (Settings::gameMode == GameMode::TwoPlayers) {
     if (opponentMove) ShakeHands();
   } else if (isOpponentSelected) {
     ShakeHands();
@@ -342,7 +340,7 @@ void GameControls::Hit(ScreenObject* winner) {
 std::string GameControls::painSound(const ScreenObject* hand) const {
   auto male = [] { return "pain" + std::to_string(Random::range(1, 11)); };
   auto female = [] { return "womanpain" + std::to_string(Random::range(1, 8)); };
-  if (Settings::gameMode == 1) return male();
+  if (Settings::gameMode == GameMode::TwoPlayers) return male();
   if (hand == leftHand) {
     const OpponentUser* opponent = drawnOpponent();
     return opponent && opponent->sex == "male" ? male() : female();
@@ -393,13 +391,13 @@ Routine GameControls::goIdle() {
   isMeSelected = false;
   meTimeBarHolder->setLocalScale({1, 1, 0});
   opponentTimeBarHolder->setLocalScale({1, 1, 0});
-  if (Settings::gameMode == 0 && !Settings::gameOver)
+  if (Settings::gameMode == GameMode::DrawnOpponent && !Settings::gameOver)
     schedule("selectOpMove", Random::range(0.1f, 1.5f), [this] { selectOpMove(); });
 }
 
 void GameControls::EnableButtons() {
   setButtonsEnabled(p1KeyButtons, true);
-  if (Settings::gameMode == 0) return;
+  if (Settings::gameMode == GameMode::DrawnOpponent) return;
   setButtonsEnabled(opponentKeyButtons, true);
   p1Move.reset();
   opponentMove.reset();
@@ -410,9 +408,8 @@ void GameControls::EnableButtons() {
 void GameControls::ShowWinner(Side v) {
   p1KeyButtons->setShown(false);
   opponentKeyButtons->setShown(false);
-  const bool twoPlayers = Settings::gameMode == 1;
-  // The result screen's key: "p1", or the other side's "p2" (two players) or "cpu".
-  std::string key = v == Side::PlayerOne ? "p1" : twoPlayers ? "p2" : "cpu";
+  const bool twoPlayers = Settings::gameMode == GameMode::TwoPlayers;
+  const ResultKey key = v == Side::PlayerOne ? ResultKey::P1 : twoPlayers ? ResultKey::P2 : ResultKey::Cpu;
   if (winnerScreen)
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
   if (!twoPlayers && v == Side::PlayerOne) {
@@ -434,7 +431,7 @@ void GameControls::update() {
     rightHand->setPosition({0.5f * std::cos(aci) + 0.5f * rhPos.x - 1, 0.5f * std::sin(aci) + rhPos.y, 0});
     leftHand->setPosition({0.5f * std::sin(aci) + 0.5f * lhPos.x + 1, 0.5f * std::cos(aci) + lhPos.y, 0});
   }
-  const bool timed = Settings::gameMode == 0 && !Settings::gameOver;
+  const bool timed = Settings::gameMode == GameMode::DrawnOpponent && !Settings::gameOver;
   auto drain = [](ScreenObject* bar) {
     Vec3 s = bar->localScale();
     bar->setLocalScale({s.x - 0.1f * Time::deltaTime(), 1, 0});
@@ -489,7 +486,7 @@ void GameControls::onBackKey() {
     if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
     return;
   }
-  if (Settings::gameMode == 1) showPauseScreen();
+  if (Settings::gameMode == GameMode::TwoPlayers) showPauseScreen();
 }
 
 void GameControls::GoHome() {

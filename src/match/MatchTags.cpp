@@ -26,7 +26,7 @@ void addMove(const std::string& tag, bool playerOne, Move move) {
 void replay(ScreenObject*) {
   GameControls* controls = GameControls::live();
   if (!controls) return;
-  if (Settings::gameMode != 0)
+  if (Settings::gameMode != GameMode::DrawnOpponent)
     controls->ReplayGame();
   else if (auto* result = controls->winnerScreen ? controls->winnerScreen->getComponent<WinnerScreen>() : nullptr)
     result->replayGame();

@@ -5,12 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "shared/GameMode.h"
+
 namespace rps::PadSeats {
 
 enum class Side { PlayerOne, PlayerTwo };
 
 // The slot of the pad that plays `side`, none when no pad does. `connectedPads`: the slots of
 // the pads plugged in, lowest first.
-std::optional<int> padFor(Side side, int gameMode, const std::vector<int>& connectedPads);
+std::optional<int> padFor(Side side, GameMode gameMode, const std::vector<int>& connectedPads);
 
 }  // namespace rps::PadSeats

@@ -15,6 +15,7 @@
 #include "profile/Utils.h"
 #include "shared/Purse.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -32,12 +33,6 @@ void growBalloon(ScreenObject* balloon) {
   if (balloon) tween::scale(*balloon, 1.0f, 0.5f).setEase(Ease::OutBack);
 }
 
-std::size_t pictureIndex(const std::string& winner) {
-  if (winner == "p1") return 1;
-  if (winner == "p2") return 2;
-  return 0;
-}
-
 }  // namespace
 
 std::string WinnerScreen::agreeText() { return Settings::turkish() ? "HADI  TEKRAR" : "COME AGAIN?"; }
@@ -48,7 +43,38 @@ std::string WinnerScreen::notEnoughCoinsText() {
 
 // ---- lifecycle -----------------------------------------------------------------------------------
 
+void WinnerScreen::checkWiring() const {
+  Wiring("WinnerScreen")
+      // the headline and the winner's pictures
+      .require(sunray, "sunray")
+      .require(winnerImage, "winnerImage")
+      .require(winnerIsImage, "winnerIsImage")
+      .require(winnersImages.size() > 0 ? winnersImages[0] : nullptr, "winnersImages[0]")
+      .require(winnersImages.size() > 1 ? winnersImages[1] : nullptr, "winnersImages[1]")
+      .require(winnersImages.size() > 2 ? winnersImages[2] : nullptr, "winnersImages[2]")
+      .require(victory, "victory")
+      .require(victoryImg, "victoryImg")
+      .require(youLose, "youLose")
+      // the two players' sides
+      .require(meImage, "meImage")
+      .require(opponentImage, "opponentImage")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText")
+      .require(meCrown, "meCrown")
+      .require(opponentCrown, "opponentCrown")
+      .require(meHolder, "meHolder")
+      .require(opponentHolder, "opponentHolder")
+      .require(meBalon, "meBalon")
+      .require(opponentBalon, "opponentBalon")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      // the buttons
+      .require(replayBtn, "replayBtn")
+      .require(homeBtn, "homeBtn");
+}
+
 void WinnerScreen::created() {
+  checkWiring();
   menuHolder = object().child(0);
   ResetPosition();
   meComeAgain = false;
@@ -71,9 +97,9 @@ void WinnerScreen::update() {
 
 // ---- the result ----------------------------------------------------------------------------------
 
-void WinnerScreen::showWinnerScreen(const std::string& winner) {
+void WinnerScreen::showWinnerScreen(ResultKey winner) {
   winner_ = winner;
-  const bool twoPlayers = Settings::gameMode == 1;
+  const bool twoPlayers = Settings::gameMode == GameMode::TwoPlayers;
   Settings::gameOver = true;
   if (AdManager* ads = AdManager::live()) ads->ShowIntersitials();
   object().setShown(true);
@@ -81,7 +107,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   show(winnerIsImage, twoPlayers);
   show(winnerImage, twoPlayers);
   if (twoPlayers) {
-    std::size_t index = pictureIndex(winner);
+    const auto index = static_cast<std::size_t>(winner);
     img = index < winnersImages.size() ? winnersImages[index] : nullptr;
     if (winnerImage && winnerImage->image()) {
       winnerImage->image()->sprite = img;
@@ -101,7 +127,7 @@ void WinnerScreen::showWinnerScreen(const std::string& winner) {
   SpriteRef headline = victoryImg;
   if (twoPlayers) {
     show(sunray, true);
-  } else if (winner != "p1") {
+  } else if (winner != ResultKey::P1) {
     headline = youLose;
     show(meCrown, false);
     show(opponentCrown, true);
@@ -139,10 +165,7 @@ void WinnerScreen::ShowButtons() {
   if (menuHolder) tween::moveLocalY(*menuHolder, 40, 1).setEase(Ease::OutExpo).delay(1);
 }
 
-void WinnerScreen::DisplayPhoto() {
-  displayPlayerPhoto(meImage, guestPlayerSpriteAvatar, noPhotoSprite);
-  setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
-}
+void WinnerScreen::DisplayPhoto() { displayPlayer(meImage, meNameText, guestPlayerSpriteAvatar, noPhotoSprite); }
 
 Routine WinnerScreen::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 

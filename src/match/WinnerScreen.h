@@ -3,9 +3,11 @@
 // drawn opponent, and runs the rematch exchange, in which the drawn opponent answers with a
 // speech balloon and gives up when it is kept waiting too long. A rematch against a drawn
 // opponent costs the entry fee again; a two-player replay is free and does not come here.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "match/ResultKey.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 
@@ -19,7 +21,7 @@ class WinnerScreen : public Component {
   ScreenObject* winnerIsImage = nullptr;
   ScreenObject* menuHolder = nullptr;    // the overlay's first child, taken when created
   float sunRotationSpeed = 1;            // degrees per second
-  std::vector<SpriteRef> winnersImages;  // by winner key: 0 "cpu", 1 "p1", 2 "p2"
+  std::vector<SpriteRef> winnersImages;  // by ResultKey: the drawn opponent, player one, player two
   SpriteRef youLose;
   ScreenObject* victory = nullptr;
   SpriteRef victoryImg;
@@ -38,8 +40,7 @@ class WinnerScreen : public Component {
   SpriteRef guestPlayerSpriteAvatar;
   SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
 
-  // winner is "p1", "p2" or "cpu".
-  void showWinnerScreen(const std::string& winner);
+  void showWinnerScreen(ResultKey winner);
   // The player asks for a rematch against the drawn opponent.
   void replayGame();
   // Hides the overlay and parks its button panel below the screen.
@@ -54,12 +55,14 @@ class WinnerScreen : public Component {
   static std::string notEnoughCoinsText();
 
   // Read-outs for tests and the driver.
-  const std::string& shownWinner() const { return winner_; }
+  std::optional<ResultKey> shownWinner() const { return winner_; }
   bool playerAsked() const { return meComeAgain; }
   bool opponentAgreed() const { return opComeAgain; }
   bool opponentWantsAgain() const { return wantAgain; }
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void ShowButtons();
   Routine ShowBalon();
   Routine CokBeklediBalonDegis();
@@ -75,7 +78,7 @@ class WinnerScreen : public Component {
   bool opComeAgain = false;
   // Set when the player's rematch request cancels the running give-up routine.
   bool giveUpCancelled = false;
-  std::string winner_;
+  std::optional<ResultKey> winner_;
 };
 
 }  // namespace rps

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/Wiring.h"
+
 namespace rps {
 namespace {
 
@@ -11,6 +13,10 @@ void setAlpha(ScreenObject& o, float alpha) {
 }
 
 }  // namespace
+
+void ColumnFade::checkWiring() const { Wiring("ColumnFade").require(holder, "holder"); }
+
+void ColumnFade::created() { checkWiring(); }
 
 float ColumnFade::alphaAt(float y, float height) const {
   const float lowest = -height / 2 - spill;

@@ -14,11 +14,16 @@ class ColumnFade : public Component {
   float spill = 15;                // how far past the window's edge the frame still covers
   float fadeLength = 80;           // layout units over which a picture fades out
 
+  void created() override;
   void update() override;
 
   // The opacity of a picture whose pivot stands at `y` in the window's own layout units
   // (0 at the window's middle), in a window `height` high.
   float alphaAt(float y, float height) const;
+
+ private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
 };
 
 }  // namespace rps

@@ -17,6 +17,7 @@
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -39,7 +40,29 @@ std::size_t liveChildren(const ScreenObject& o) {
 
 }  // namespace
 
+void FindOpponent::checkWiring() const {
+  Wiring("FindOpponent")
+      // the panel and its column
+      .require(panel, "panel")
+      .require(opImage, "opImage")
+      .require(holder, "holder")
+      // the two players' pictures, flags and names
+      .require(meImage, "meImage")
+      .require(meFlag, "meFlag")
+      .require(opponentFlag, "opponentFlag")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText")
+      .require(flagAtlas, "flagAtlas")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      // the cancel button and the search's state
+      .require(cancelButton, "cancelButton")
+      .require(searchingIndicator, "searchingIndicator")
+      .require(noOpponentText, "noOpponentText");
+}
+
 void FindOpponent::created() {
+  checkWiring();
   if (panel && panel->image()) panelAlpha_ = panel->image()->color.a;
   if (panel && panel->childCount() > 1) contentPlace_ = panel->child(1)->localPosition();
 }
@@ -294,7 +317,7 @@ void FindOpponent::showVS() {
     log::error("No versus screen to show");
     return;
   }
-  if (Settings::gameMode == 0) versus->setNames();
+  if (Settings::gameMode == GameMode::DrawnOpponent) versus->setNames();
   versus->showVS();
 }
 

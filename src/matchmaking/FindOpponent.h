@@ -71,6 +71,8 @@ class FindOpponent : public Component {
   void update() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void startSearching();
   void DisplayPhoto();
   void showFlags();

@@ -8,6 +8,7 @@
 #include "presentation/Label.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -48,7 +49,26 @@ void setName(ScreenObject* label, const std::optional<std::string>& name) {
 
 }  // namespace
 
+void VS::checkWiring() const {
+  Wiring("VS")
+      // the two halves and their hands
+      .require(leftBg, "leftBg")
+      .require(rightBg, "rightBg")
+      .require(leftHand, "leftHand")
+      .require(rightHand, "rightHand")
+      .require(vsImg, "vsImg")
+      // the players' markers and names
+      .require(p1Sprite, "p1Sprite")
+      .require(opponentSprite, "opponentSprite")
+      .require(p1, "p1")
+      .require(opponent[0], "opponent[0]")
+      .require(opponent[1], "opponent[1]")
+      .require(meNameText, "meNameText")
+      .require(opponentNameText, "opponentNameText");
+}
+
 void VS::created() {
+  checkWiring();
   publishUnlessLive();
   vsImg->setShown(false);
   meNameX = meNameText->anchoredPosition().x;
@@ -67,7 +87,7 @@ void VS::fitToScreen() {
   const float scale = m.aspect * kScalePerAspect;
   object().setLocalScale({scale, scale, 1});
 
-  if (Settings::gameMode == 0) {
+  if (Settings::gameMode == GameMode::DrawnOpponent) {
     setWorldX(*opponentNameText, m.camWidth * 0.5f + opponentNameX * 0.5f);
     setWorldX(*meNameText, -m.camWidth * 0.5f - meNameX * 0.5f);
   }
@@ -87,7 +107,7 @@ void VS::setNames() {
 void VS::showVS() {
   // The presentation lies over the whole welcome screen while it runs.
   object().setShown(true);
-  if (Settings::gameMode == 1) setSprites();
+  if (Settings::gameMode == GameMode::TwoPlayers) setSprites();
   tween::moveLocalX(*leftBg, 0, 1).setEase(Ease::OutExpo).delay(0.5f);
   tween::moveLocalX(*rightBg, 0, 1).setEase(Ease::OutExpo).delay(0.5f);
 
@@ -110,7 +130,7 @@ void VS::setSprites() {
   p1Sprite->setLocalScale({s.x * kMarkerScale, s.y * kMarkerScale, s.z});
   setWorldY(*p1Sprite, leftHand->position().y - 0.5f * leftHand->spriteBounds().h);
 
-  opponentSprite->sprite()->sprite = opponent[Settings::gameMode == 1 ? 1 : 0];
+  opponentSprite->sprite()->sprite = opponent[Settings::gameMode == GameMode::TwoPlayers ? 1 : 0];
   opponentSprite->setShown(true);
   s = opponentSprite->localScale();
   opponentSprite->setLocalScale({s.x * kMarkerScale, s.y * kMarkerScale, s.z});

@@ -38,6 +38,8 @@ class VS : public Component, public Published<VS> {
   void screenResized() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void fitToScreen();
   void setSprites();
 

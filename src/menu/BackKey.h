@@ -13,10 +13,15 @@ class BackKey : public Component {
   // nothing (not even a panel that does not close with the back key) lies over the menu.
   ScreenObject* menuControl = nullptr;
 
+  void created() override;
   void update() override;
 
   // The shown panel or pop-up the back key closes first; null when none is shown.
   static BackClosable* topmostShown();
+
+ private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
 };
 
 }  // namespace rps

@@ -13,6 +13,7 @@
 #include "profile/UserSettings.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -28,7 +29,21 @@ T* on(ScreenObject* o) {
 
 }  // namespace
 
-void ButtonEvents::created() { publishUnlessLive(); }
+void ButtonEvents::checkWiring() const {
+  Wiring("ButtonEvents")
+      // the panels it opens and closes
+      .require(findOpponentCanvas, "findOpponentCanvas")
+      .require(userSettingsCanvas, "userSettingsCanvas")
+      .require(earnCoinsCanvas, "earnCoinsCanvas")
+      .require(warningCanvas, "warningCanvas")
+      // the header it pays rewards through
+      .require(headerControlCanvas, "headerControlCanvas");
+}
+
+void ButtonEvents::created() {
+  checkWiring();
+  publishUnlessLive();
+}
 
 // ---- panels ------------------------------------------------------------------------------------
 

@@ -38,6 +38,8 @@ class ButtonEvents : public Component, public Published<ButtonEvents> {
   void created() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void rewardSocialPage(bool PlayerData::*liked);
   Routine SetSocialButtonActive();
 };

@@ -6,13 +6,10 @@
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
-
-void play(std::string_view sound) {
-  if (AudioManager* audio = AudioManager::find()) audio->Play(sound);
-}
 
 void showSwitch(ScreenObject* s, bool on, const SpriteRef& onSprite, const SpriteRef& offSprite) {
   if (s && s->image()) s->image()->sprite = on ? onSprite : offSprite;
@@ -33,16 +30,32 @@ std::string languageCaption(Language language) {
 
 }  // namespace
 
-void DeviceSettingsPanel::created() { popIn.capture(object(), panel); }
+void DeviceSettingsPanel::checkWiring() const {
+  Wiring("DeviceSettingsPanel")
+      // the panel
+      .require(panel, "panel")
+      // the switches and their pictures
+      .require(effectsSwitch, "effectsSwitch")
+      .require(musicSwitch, "musicSwitch")
+      .require(vibrationSwitch, "vibrationSwitch")
+      .require(languageSwitch, "languageSwitch")
+      .require(switchOn, "switchOn")
+      .require(switchOff, "switchOff");
+}
+
+void DeviceSettingsPanel::created() {
+  checkWiring();
+  popIn.capture(object(), panel);
+}
 
 void DeviceSettingsPanel::Init() {
-  play("clickSound");
+  sound::play("clickSound");
   popIn.play();
   showSettings();
 }
 
 void DeviceSettingsPanel::Hide() {
-  play("clickSound");
+  sound::play("clickSound");
   object().setShown(false);
 }
 
@@ -71,7 +84,7 @@ void DeviceSettingsPanel::changed(const char* setting, const char* value) {
   log::info(std::string("Settings: ") + setting + " " + value);
   if (AudioManager* audio = AudioManager::find()) audio->applySwitches();
   // The click sounds after the switch, so switching the effects on is heard.
-  play("clickSound");
+  sound::play("clickSound");
   showSettings();
   if (DeviceSettingsFile* file = DeviceSettingsFile::instance) file->Save();
 }

@@ -33,6 +33,8 @@ class DeviceSettingsPanel : public Component {
   void created() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   // Shows the settings, keeps them in the file and lets the sound follow.
   void changed(const char* setting, const char* value);
   void showSettings();

@@ -26,6 +26,8 @@ class EarnCoins : public Component, public Published<EarnCoins> {
   void created() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   PanelPopIn popIn;
 };
 

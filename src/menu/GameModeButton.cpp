@@ -2,6 +2,7 @@
 
 #include "platform/Tween.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -23,7 +24,17 @@ void popIn(ScreenObject* label) {
 
 }  // namespace
 
-void GameModeButton::created() { publishUnlessLive(); }
+void GameModeButton::checkWiring() const {
+  Wiring("GameModeButton")
+      // the two modes' labels
+      .require(pvscpu, "pvscpu")
+      .require(pvsp, "pvsp");
+}
+
+void GameModeButton::created() {
+  checkWiring();
+  publishUnlessLive();
+}
 
 // The language is known once the screen-fitting component has read the region, when the
 // screen starts.
@@ -40,7 +51,7 @@ void GameModeButton::setGameMode() {
   if (pvscpu) pvscpu->setShown(count % 2 != 0);
   count -= 1;
   if (pvsp) pvsp->setShown(count % 2 != 0);
-  Settings::gameMode = count % 2;
+  Settings::gameMode = count % 2 == 0 ? GameMode::DrawnOpponent : GameMode::TwoPlayers;
   count += 1;
   popIn(pvscpu);
   popIn(pvsp);

@@ -23,6 +23,9 @@ class GameModeButton : public Component, public Published<GameModeButton> {
 
   void created() override;
   void start() override;
+
+ private:
+  void checkWiring() const;
 };
 
 }  // namespace rps

@@ -13,7 +13,7 @@ namespace {
 // Against a drawn opponent the search opens (after the coin check); two players go straight
 // to the versus screen after an advert.
 void start(ScreenObject* menuEvents) {
-  if (Settings::gameMode == 0) {
+  if (Settings::gameMode == GameMode::DrawnOpponent) {
     if (auto* events = menuEvents ? menuEvents->getComponent<ButtonEvents>() : nullptr)
       events->showOpponentSearchCanvas();
   } else {

@@ -16,7 +16,12 @@ class UnsavedProgressWarning : public Component {
 
   static std::string text();
 
+  void created() override;
   void update() override;
+
+ private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
 };
 
 }  // namespace rps

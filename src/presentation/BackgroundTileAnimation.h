@@ -12,11 +12,14 @@ class BackgroundTileAnimation : public Component {
   ScreenObject* bg2 = nullptr;
   float backgroundSpeed = 1;
 
+  void created() override;
   void start() override;
   void update() override;
   void screenResized() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void fitToScreen();
 };
 

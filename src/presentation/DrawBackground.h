@@ -12,10 +12,13 @@ class DrawBackground : public Component {
 
   // color1 becomes the bottom pixel, color2 the top one.
   void SetColor(Color color1, Color color2);
+  void created() override;
   void start() override;
   void screenResized() override { fitToScreen(); }
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void fitToScreen();
 };
 

@@ -15,8 +15,6 @@ GameResolution* GameResolution::live() {
 }
 
 GameResolution::Measures GameResolution::current() {
-  constexpr float kPortraitAspect = 9.0f / 16.0f;
-  constexpr float kPortraitHeight = 10.0f;
   if (GameResolution* r = live()) return {r->deviceScreenAspect, r->camWidth, r->camHeight};
   return {kPortraitAspect, kPortraitHeight * kPortraitAspect, kPortraitHeight};
 }

@@ -27,8 +27,12 @@ class GameResolution : public Component, public Published<GameResolution> {
   float ScreenWidth() const { return scrWidth; }
   float ScreenHeight() const { return scrHeight; }
 
-  // The measures of the live screen-fitting component, or those of the game's own portrait
-  // screen (9:16, ten units high) when none is live.
+  // The game's own portrait screen, the one every screen is drawn for: 9:16, ten world units high.
+  static constexpr float kPortraitAspect = 9.0f / 16.0f;
+  static constexpr float kPortraitHeight = 10.0f;
+
+  // The measures of the live screen-fitting component, or those of the portrait screen when
+  // none is live.
   struct Measures {
     float aspect;
     float camWidth;

@@ -22,6 +22,8 @@ class WarningCanvas : public Component {
   void created() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   PanelPopIn popIn;
 };
 

@@ -10,10 +10,24 @@
 #include "profile/Utils.h"
 #include "shared/Purse.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 
+void HeaderControl::checkWiring() const {
+  Wiring("HeaderControl")
+      // the player's picture, name and coins
+      .require(userImage, "userImage")
+      .require(userNameText, "userNameText")
+      .require(playerCoinText, "playerCoinText")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite")
+      // the hook the screen connects
+      .require(onShown, "onShown");
+}
+
 void HeaderControl::created() {
+  checkWiring();
   publishUnlessLive();
   if (SaveManager* saves = SaveManager::instance) data = saves->Load();
   setText(userNameText, Utils::StringReplace(Settings::userName.value_or("")));

@@ -31,6 +31,10 @@ class HeaderControl : public Component, public Published<HeaderControl> {
   void updatePlayerCoin(int32_t coin);
 
   void created() override;
+
+ private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
 };
 
 }  // namespace rps

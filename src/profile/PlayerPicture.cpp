@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "presentation/Label.h"
 #include "profile/SaveManager.h"
+#include "profile/Utils.h"
 #include "shared/Settings.h"
 
 namespace rps {
@@ -22,6 +24,12 @@ void displayPlayerPhoto(ScreenObject* image, const SpriteRef& guestAvatar, const
   log::info("DisplayPHOTO");
   const bool guest = SaveManager::instance && SaveManager::instance->Load().isGuestPlayer;
   if (image && image->image()) image->image()->sprite = playerPicture(guest, guestAvatar, Settings::userImage, noPhoto);
+}
+
+void displayPlayer(ScreenObject* image, ScreenObject* nameLabel, const SpriteRef& guestAvatar,
+                   const SpriteRef& noPhoto) {
+  displayPlayerPhoto(image, guestAvatar, noPhoto);
+  setText(nameLabel, Utils::StringReplace(Settings::userName.value_or("")));
 }
 
 }  // namespace rps

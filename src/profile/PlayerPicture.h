@@ -16,4 +16,8 @@ SpriteRef playerPicture(bool guest, const SpriteRef& guestAvatar, const TextureR
 // player's as the saved record says; an object without an image part is left as it is.
 void displayPlayerPhoto(ScreenObject* image, const SpriteRef& guestAvatar, const SpriteRef& noPhoto);
 
+// The same, and the shown form of the player's name in `nameLabel` (a missing label is skipped).
+void displayPlayer(ScreenObject* image, ScreenObject* nameLabel, const SpriteRef& guestAvatar,
+                   const SpriteRef& noPhoto);
+
 }  // namespace rps

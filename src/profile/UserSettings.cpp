@@ -9,11 +9,27 @@
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {}  // namespace
 
+void UserSettings::checkWiring() const {
+  Wiring("UserSettings")
+      // the panel
+      .require(panel, "panel")
+      .require(privacyButton, "privacyButton")
+      // the player's picture, flag and name
+      .require(meImage, "meImage")
+      .require(meFlag, "meFlag")
+      .require(meNameText, "meNameText")
+      .require(flagAtlas, "flagAtlas")
+      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
+      .require(noPhotoSprite, "noPhotoSprite");
+}
+
 void UserSettings::created() {
+  checkWiring();
   popIn.capture(object(), panel);
   if (privacyButton) {
     ButtonPart& button = privacyButton->button() ? *privacyButton->button() : privacyButton->addButton();

@@ -32,6 +32,8 @@ class UserSettings : public Component {
   void created() override;
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void DisplayPhoto();
   void showFlag();
 

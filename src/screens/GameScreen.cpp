@@ -25,10 +25,8 @@ namespace {
 
 constexpr int kBarLayer = 5;
 
-// The interface is laid out for the 562.5 units of a 9:16 screen's width (1000 units are the
-// view's height); narrower, taller screens show it smaller, so that it keeps inside the sides.
-constexpr float kDesignWidth = 562.5f;
-float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kDesignWidth); }
+// The interface is laid out for the portrait screen's width and shown smaller on narrower ones.
+float fit() { return std::min(1.0f, kit::viewSize().x * 100 / kit::kPortraitWidth); }
 
 void scaleBy(ScreenObject& o, float factor) { o.setLocalScale({factor, factor, 1}); }
 
@@ -133,21 +131,14 @@ ScreenObject& moveRow(ScreenObject& canvas, const char* name, float y, PadSeats:
   return holder;
 }
 
-// A player's picture inside its frame: frame -> window -> picture, so the frame is the object
-// two levels above the picture, drawn over the picture's edge. The window lies under the
-// frame's inner ink line, with no corner of the square picture beyond its rim. Until a picture
-// arrives, and when it cannot be had, it shows the no-photo picture (the match and the result
-// alike).
+// A player's picture inside the match's frame, whose window lies under the frame's inner ink
+// line with no corner of the square picture beyond its rim. Until a picture arrives, and when
+// it cannot be had, it shows the no-photo picture (the match and the result alike).
 ScreenObject& framedPicture(ScreenObject& parent, const char* frameName, const char* pictureName, Vec2 at, float side,
                             int layer) {
-  constexpr float kWindow = 166.0f / 200.0f;
-  ScreenObject& frame = kit::image(frameName, parent, "art/result/picture_frame", at, {side, side});
-  frame.sortingLayer = layer + 1;
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kWindow, side * kWindow});
-  window.sortingLayer = layer;
-  ScreenObject& image = ScreenObject::create(pictureName, &window);
-  image.addImage(assets::spriteOfPixels("art/common/no_photo", 128, 128)).catchesPointer = false;
-  image.rect()->stretch = true;
+  const kit::PictureFrame matchFrame{"art/result/picture_frame", 166.0f / 200.0f, true};
+  ScreenObject& image = kit::framedPicture(parent, matchFrame, frameName, pictureName, at, side, layer);
+  image.image()->sprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
   return image;
 }
 
@@ -270,7 +261,7 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
 
-  ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {562.5f, 1000});
+  ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {kit::kPortraitWidth, 1000});
   holder.sortingLayer = kResultLayer + 3;
   // Once raised, the panel's lower edge keeps 60 units above the view's bottom edge (the
   // banner's place) on every screen, -363 on a 9:16 screen, and again when the screen changes
@@ -403,7 +394,7 @@ void assembleGameScreen() {
   controls.pauseButton = &pause;
 
   controls.pauseScreen = &pauseOverlay();
-  controls.winnerScreen = &resultOverlay(Settings::gameMode == 1);
+  controls.winnerScreen = &resultOverlay(Settings::gameMode == GameMode::TwoPlayers);
   controls.warningCanvas = &warningPopup();
   ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
       controls.warningCanvas;

@@ -159,6 +159,24 @@ ScreenObject& image(const std::string& name, ScreenObject& parent, const std::st
   return o;
 }
 
+SpriteRef logoSprite() {
+  constexpr float kLogoWorldWidth = 4.4f;
+  return spriteOfWidth("art/signin/logo", kLogoWorldWidth / GameResolution::kPortraitAspect, aspect());
+}
+
+ScreenObject& framedPicture(ScreenObject& parent, const PictureFrame& frame, const std::string& frameName,
+                            const std::string& pictureName, Vec2 at, float side, int layer) {
+  ScreenObject& border = image(frameName, parent, frame.art, at, {side, side});
+  border.sortingLayer = layer + 1;
+  border.image()->catchesPointer = frame.catchesPointer;
+  ScreenObject& window = group("window", border, {0, 0}, {side * frame.window, side * frame.window});
+  window.sortingLayer = layer;
+  ScreenObject& picture = ScreenObject::create(pictureName, &window);
+  picture.addImage().catchesPointer = false;
+  picture.rect()->stretch = true;
+  return picture;
+}
+
 ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 anchored, Vec2 size,
                     float fontSize, FontFace font) {
   ScreenObject& o = ScreenObject::create(name, &parent);

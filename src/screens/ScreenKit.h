@@ -6,6 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "presentation/GameResolution.h"
 
 namespace rps::kit {
 
@@ -21,6 +22,10 @@ inline constexpr int kPopupLayer = 300;
 // How far the match's camera shake moves the view each way, in world units: backgrounds and
 // full-screen backdrops reach at least this far past the view's edges.
 inline constexpr float kShakeReach = 1.0f;
+
+// The width of the game's portrait (9:16) screen in layout units, 1000 being its height (562.5);
+// narrower, taller screens show the interface smaller, so that it keeps inside their sides.
+inline constexpr float kPortraitWidth = 1000 * GameResolution::kPortraitAspect;
 
 // The actions of the tagged buttons, then the screen-fitting component, the sound manager, the
 // ad manager and the focus ring, first on every screen.
@@ -65,7 +70,24 @@ ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anch
 // size, which is then their native size. A code without a flag of its own has none (null): its
 // place stays empty.
 std::function<SpriteRef(const std::string& code)> flagAtlas(float scale);
+// The game's logo, as the sign-in and the welcome screen show it: 4.4 world units wide on the
+// portrait screen once the logo's pulse has scaled it by the screen's aspect.
+SpriteRef logoSprite();
+
 // An empty layout rectangle (a group).
 ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size);
+
+// The art of a picture frame. `window`: the part of the frame's side inside its inner ink line,
+// where the picture shows; `catchesPointer`: whether a press on the frame stops at it.
+struct PictureFrame {
+  std::string art;
+  float window;
+  bool catchesPointer;
+};
+// A player's picture under its frame: frame -> window -> picture, so the frame is the object
+// two levels above the picture, drawn over the picture's edge (`layer` + 1; the picture on
+// `layer`). The picture fills the window, catches no press and shows nothing until it is set.
+ScreenObject& framedPicture(ScreenObject& parent, const PictureFrame& frame, const std::string& frameName,
+                            const std::string& pictureName, Vec2 at, float side, int layer);
 
 }  // namespace rps::kit

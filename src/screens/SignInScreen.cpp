@@ -20,15 +20,6 @@ namespace {
 
 // The logo waits in the middle while the SDK comes up, then slides up to y = 3.
 constexpr float kLogoStartY = 0.6f;
-// On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
-constexpr float kLogoWorldWidth = 4.4f;
-constexpr float kPortraitAspect = 0.5625f;
-// The width of a 9:16 screen in layout units; narrower (taller) screens shrink the buttons.
-constexpr float kPortraitWidth = 562.5f;
-
-SpriteRef logoSprite() {
-  return kit::spriteOfWidth("art/signin/logo", kLogoWorldWidth / kPortraitAspect, kit::aspect());
-}
 
 // A login button: the picture, the press feel and click of tagged buttons, and a caption in
 // the room right of the icon (its middle 42 units right of and 8 above the picture's middle).
@@ -49,7 +40,7 @@ void assembleSignInScreen() {
   kit::background();
 
   ScreenObject& logo = ScreenObject::create("gameLogo");
-  logo.addSprite(logoSprite());
+  logo.addSprite(kit::logoSprite());
   logo.sortingLayer = kit::kWorldLayer;
   logo.setPosition({0, kLogoStartY, 0});
   logo.addComponent<GameLogo>();
@@ -61,7 +52,7 @@ void assembleSignInScreen() {
   ScreenObject& guest = loginButton("guestLoginButton", buttons, "art/signin/btn_login_guest", -65, "Play as guest",
                                     "Misafir olarak oyna");
   auto fit = [&buttons] {
-    const float scale = std::min(1.0f, kit::viewSize().x * 100 / kPortraitWidth);
+    const float scale = std::min(1.0f, kit::viewSize().x * 100 / kit::kPortraitWidth);
     buttons.setLocalScale({scale, scale, 1});
   };
   fit();

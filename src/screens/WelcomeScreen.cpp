@@ -32,14 +32,10 @@ namespace {
 constexpr float kMargin = 18;
 // Where the logo pulses, in world units; it sits between the header and the mode selector.
 constexpr float kLogoY = 2.05f;
-// On a 9:16 screen the logo is this wide once the pulse has scaled it by the screen's aspect.
-constexpr float kLogoWorldWidth = 4.4f;
-constexpr float kPortraitAspect = 0.5625f;
-constexpr float kPortraitWidth = 562.5f;  // layout units
 // Flags are drawn at this part of their own 120 x 80 size.
 constexpr float kFlagScale = 0.75f;
-// The window of a picture frame (x, y = 9 .. 101 of 110) as a part of the frame's side.
-constexpr float kFrameWindow = 92.0f / 110.0f;
+// The header's and the profile's picture frame; its window is x, y = 9 .. 101 of 110.
+const kit::PictureFrame kMenuFrame{"art/menu/header_picture_frame", 92.0f / 110.0f, false};
 
 // Layers of the panels, above the menu: the panel's backdrop and box, then what lies on them.
 constexpr int kPanelLayer = kit::kOverlayLayer;
@@ -47,10 +43,6 @@ constexpr int kPanelPictureLayer = kPanelLayer + 1;
 constexpr int kPanelFrameLayer = kPanelLayer + 2;
 
 float canvasWidth() { return kit::viewSize().x * 100; }
-
-SpriteRef logoSprite() {
-  return kit::spriteOfWidth("art/signin/logo", kLogoWorldWidth / kPortraitAspect, kit::aspect());
-}
 
 ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Vec2 size, float fontSize,
                       const std::string& english, const std::string& turkish) {
@@ -66,20 +58,6 @@ ScreenObject& button(const std::string& name, ScreenObject& parent, const std::s
   b.addButton(std::move(onClick));
   b.addComponent<PressFeel>();
   return b;
-}
-
-// A player's picture under its frame: frame -> window -> picture; the frame is drawn on top.
-ScreenObject& framedPicture(ScreenObject& parent, const std::string& frameName, const std::string& pictureName, Vec2 at,
-                            float side, int layer) {
-  ScreenObject& frame = kit::image(frameName, parent, "art/menu/header_picture_frame", at, {side, side});
-  frame.sortingLayer = layer + 1;
-  frame.image()->catchesPointer = false;
-  ScreenObject& window = kit::group("window", frame, {0, 0}, {side * kFrameWindow, side * kFrameWindow});
-  window.sortingLayer = layer;
-  ScreenObject& picture = ScreenObject::create(pictureName, &window);
-  picture.addImage().catchesPointer = false;
-  picture.rect()->stretch = true;
-  return picture;
 }
 
 // A panel's root: a hidden canvas whose first child is the backdrop that fades in and whose
@@ -99,7 +77,7 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
   // Laid out for a 9:16 screen's width; narrower (taller) screens show the box smaller, inside
   // the sides.
   auto fitBox = [&box] {
-    const float fit = std::min(1.0f, canvasWidth() / kPortraitWidth);
+    const float fit = std::min(1.0f, canvasWidth() / kit::kPortraitWidth);
     box.setLocalScale({fit, fit, 1});
   };
   fitBox();
@@ -158,7 +136,8 @@ HeaderControl& header(ScreenObject& menu) {
     if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
   };
 
-  control.userImage = &framedPicture(bar, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  control.userImage =
+      &kit::framedPicture(bar, kMenuFrame, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
   control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
@@ -177,7 +156,7 @@ HeaderControl& header(ScreenObject& menu) {
 
 void gameLogo() {
   ScreenObject& logo = ScreenObject::create("gameLogo");
-  logo.addSprite(logoSprite());
+  logo.addSprite(kit::logoSprite());
   logo.sortingLayer = kit::kWorldLayer;
   logo.setPosition({0, kLogoY, 0});
   logo.addComponent<GameLogo>();
@@ -253,7 +232,8 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   caption("title", p.box, {0, 239}, {290, 48}, 34, "PROFILE", "PROFİL");
   closeButton(p.box, boxSize, [&events] { events.hideUserSettingsCanvas(); });
 
-  profile.meImage = &framedPicture(p.box, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
+  profile.meImage =
+      &kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
   profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);

@@ -3,7 +3,7 @@
 namespace rps {
 
 void Settings::resetToStart() {
-  gameMode = 0;
+  gameMode = GameMode::DrawnOpponent;
   adShowing = false;
   userName.reset();
   opponentName.reset();

@@ -9,12 +9,13 @@
 
 #include "platform/Texture.h"
 #include "shared/DeviceSettings.h"
+#include "shared/GameMode.h"
 #include "shared/OpponentUser.h"
 
 namespace rps {
 
 struct Settings {
-  static inline int32_t gameMode = 0;  // 0: against a drawn opponent, 1: two players
+  static inline GameMode gameMode = GameMode::DrawnOpponent;
   static inline bool adShowing = false;
   static constexpr int32_t healthScaleStep = 5;
   static constexpr int32_t playerCoin = 100;

@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
+#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -33,7 +34,18 @@ const std::vector<std::string>& FacebookFirebaseAuth::readPermissions() {
   return permissions;
 }
 
+void FacebookFirebaseAuth::checkWiring() const {
+  Wiring("FacebookFirebaseAuth")
+      // the sign-in screen's objects, which end with it
+      .require(!loadingCanvas.expired(), "loadingCanvas")
+      .require(!gameLogo.expired(), "gameLogo")
+      .require(!loginButtons.expired(), "loginButtons")
+      // the picture of a player whom Facebook gives none
+      .require(noUserPhotoReplaceImage, "noUserPhotoReplaceImage");
+}
+
 void FacebookFirebaseAuth::created() {
+  checkWiring();
   FacebookFirebaseAuth* older = live();
   if (older && older != this) older->object().destroy();
   publishReplacing();

@@ -52,6 +52,8 @@ class FacebookFirebaseAuth : public Component, public Published<FacebookFirebase
   static void OnHideUnity(bool gameShown);
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void InitCallback();
   void AuthCallback();
   void guestCheck();

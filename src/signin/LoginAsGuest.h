@@ -16,12 +16,15 @@ class LoginAsGuest : public Component {
   static constexpr int kLastNumber = 8999;
   static constexpr float kWaitSeconds = 2.0f;
 
+  void created() override;
   // The guest login button.
   void PlayerLoginAsGuest();
   // A guest number, uniform from kFirstNumber to kLastNumber, both included.
   static int drawGuestNumber();
 
  private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
   void GO();
 };
 

@@ -23,7 +23,7 @@ class AppAwayTest : public MatchFixture {
 };
 
 TEST_F(AppAwayTest, AgainstADrawnOpponentTheTimeBarStandsStillWhileTheAppIsAway) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   run(1.0);
   const float bar = controls->playerTimeBar()->localScale().x;
   away();
@@ -43,7 +43,7 @@ TEST_F(AppAwayTest, AgainstADrawnOpponentTheTimeBarStandsStillWhileTheAppIsAway)
 }
 
 TEST_F(AppAwayTest, ATwoPlayerMatchWaitsOnItsPauseScreen) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(1.0);
   away();
   EXPECT_TRUE(pauseOverlay()->shownSelf());
@@ -57,7 +57,7 @@ TEST_F(AppAwayTest, ATwoPlayerMatchWaitsOnItsPauseScreen) {
 }
 
 TEST_F(AppAwayTest, AnOpenPauseScreenOrAFinishedMatchIsLeftAsItIs) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(1.0);
   tap("pauseButton");
   run(1.6);
@@ -105,7 +105,7 @@ std::vector<Placed> placedParts() {
 TEST_F(AppAwayTest, AMatchResizedToAnotherShapeIsLaidOutAsOneBuiltAtThatSize) {
   NullRenderDevice tall(1080, 2340);
   Runtime::get().setRenderDevice(&tall);
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(2.0);
   const std::vector<Placed> built = placedParts();
 
@@ -113,7 +113,7 @@ TEST_F(AppAwayTest, AMatchResizedToAnotherShapeIsLaidOutAsOneBuiltAtThatSize) {
   NullRenderDevice start(540, 960);
   Runtime::get().setRenderDevice(&start);
   Runtime::get().setAudioDevice(&audio);
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(1.0);
   Runtime::get().setRenderDevice(&tall);
   Runtime::get().screenResized();

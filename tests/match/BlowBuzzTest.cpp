@@ -8,12 +8,12 @@ namespace rps {
 namespace {
 
 struct BuzzCase {
-  int gameMode;
+  GameMode gameMode;
   bool vibration;
   bool playerOneStruck;
   bool buzz;
   friend void PrintTo(const BuzzCase& c, std::ostream* os) {
-    *os << "mode " << c.gameMode << (c.vibration ? " vibration on" : " vibration off")
+    *os << "mode " << gameModeNumber(c.gameMode) << (c.vibration ? " vibration on" : " vibration off")
         << (c.playerOneStruck ? " player one struck" : " player two struck");
   }
 };
@@ -35,13 +35,14 @@ TEST_P(BlowBuzzTest, BuzzesTheStruckPlayerOfThisDevice) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Blows, BlowBuzzTest,
-                         ::testing::Values(BuzzCase{0, true, true, true},    // the player is hit
-                                           BuzzCase{0, true, false, false},  // the drawn opponent is hit
-                                           BuzzCase{1, true, true, true},    // either player of two
-                                           BuzzCase{1, true, false, true},
-                                           BuzzCase{0, false, true, false},  // vibration switched off
-                                           BuzzCase{1, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Blows, BlowBuzzTest,
+    ::testing::Values(BuzzCase{GameMode::DrawnOpponent, true, true, true},    // the player is hit
+                      BuzzCase{GameMode::DrawnOpponent, true, false, false},  // the drawn opponent is hit
+                      BuzzCase{GameMode::TwoPlayers, true, true, true},       // either player of two
+                      BuzzCase{GameMode::TwoPlayers, true, false, true},
+                      BuzzCase{GameMode::DrawnOpponent, false, true, false},  // vibration switched off
+                      BuzzCase{GameMode::TwoPlayers, false, false, false}));
 
 }  // namespace
 }  // namespace rps

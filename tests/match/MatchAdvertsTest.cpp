@@ -33,7 +33,7 @@ class MatchAdvertsTest : public MatchFixture {
 };
 
 TEST_F(MatchAdvertsTest, TheMatchScreenHidesTheBanner) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   ASSERT_EQ(sdk.banners.size(), 1u);
   EXPECT_EQ(banner().hides, 1);
   run(3);
@@ -41,7 +41,7 @@ TEST_F(MatchAdvertsTest, TheMatchScreenHidesTheBanner) {
 }
 
 TEST_F(MatchAdvertsTest, ThePauseButtonAsksForAnInterstitialAndTheDropShowsTheBannerUntilResume) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   interstitial().loaded = true;
   const int shownBefore = banner().shows;
   tap("pauseButton");
@@ -57,7 +57,7 @@ TEST_F(MatchAdvertsTest, ThePauseButtonAsksForAnInterstitialAndTheDropShowsTheBa
 }
 
 TEST_F(MatchAdvertsTest, APauseWithNoInterstitialReadyLoadsOneAndOpensAtOnce) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   const int loadsBefore = interstitial().loads;
   tap("pauseButton");
   EXPECT_EQ(interstitial().shows, 0);
@@ -66,7 +66,7 @@ TEST_F(MatchAdvertsTest, APauseWithNoInterstitialReadyLoadsOneAndOpensAtOnce) {
 }
 
 TEST_F(MatchAdvertsTest, TheResultAsksForAnInterstitialAndShowsTheBannerWhenItsBackdropHasFadedIn) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   interstitial().loaded = true;
   const int shownBefore = banner().shows;
   ASSERT_TRUE(runUntil([] { return Settings::gameOver; }, 11));
@@ -78,7 +78,7 @@ TEST_F(MatchAdvertsTest, TheResultAsksForAnInterstitialAndShowsTheBannerWhenItsB
 }
 
 TEST_F(MatchAdvertsTest, AnOpenInterstitialHoldsTheOpponentsAnswerAndThePanelsRise) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   interstitial().loaded = true;
   ASSERT_TRUE(runUntil([] { return Settings::gameOver; }, 11));
   interstitial().onAdOpening.raise();
@@ -97,7 +97,7 @@ TEST_F(MatchAdvertsTest, AnOpenInterstitialHoldsTheOpponentsAnswerAndThePanelsRi
 }
 
 TEST_F(MatchAdvertsTest, TheBackKeyWaitsWhileAnInterstitialIsOpen) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   interstitial().loaded = true;
   tap("pauseButton");
   interstitial().onAdOpening.raise();

@@ -8,12 +8,12 @@ namespace {
 using PadSeats::Side;
 
 struct SeatCase {
-  int gameMode;
+  GameMode gameMode;
   std::vector<int> pads;
   std::optional<int> playerOne;
   std::optional<int> playerTwo;
   friend void PrintTo(const SeatCase& c, std::ostream* os) {
-    *os << "mode " << c.gameMode << " pads";
+    *os << "mode " << gameModeNumber(c.gameMode) << " pads";
     for (int pad : c.pads) *os << ' ' << pad;
   }
 };
@@ -26,15 +26,17 @@ TEST_P(PadSeatsTest, GiveEachSideItsPad) {
   EXPECT_EQ(PadSeats::padFor(Side::PlayerTwo, c.gameMode, c.pads), c.playerTwo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pads, PadSeatsTest,
-                         ::testing::Values(SeatCase{0, {}, std::nullopt, std::nullopt},  // keys only
-                                           SeatCase{0, {0}, 0, std::nullopt},            // the opponent is drawn
-                                           SeatCase{0, {1, 2}, 1, std::nullopt},         // the first pad plugged in
-                                           SeatCase{1, {}, std::nullopt, std::nullopt},
-                                           SeatCase{1, {0}, std::nullopt, 0},  // the keyboard keeps player one
-                                           SeatCase{1, {2}, std::nullopt, 2}, SeatCase{1, {0, 1}, 0, 1},
-                                           SeatCase{1, {1, 3}, 1, 3},       // slot 0 was unplugged
-                                           SeatCase{1, {0, 1, 2}, 0, 1}));  // a third pad plays nothing
+INSTANTIATE_TEST_SUITE_P(
+    Pads, PadSeatsTest,
+    ::testing::Values(SeatCase{GameMode::DrawnOpponent, {}, std::nullopt, std::nullopt},  // keys only
+                      SeatCase{GameMode::DrawnOpponent, {0}, 0, std::nullopt},            // the opponent is drawn
+                      SeatCase{GameMode::DrawnOpponent, {1, 2}, 1, std::nullopt},         // the first pad plugged in
+                      SeatCase{GameMode::TwoPlayers, {}, std::nullopt, std::nullopt},
+                      SeatCase{GameMode::TwoPlayers, {0}, std::nullopt, 0},  // the keyboard keeps player one
+                      SeatCase{GameMode::TwoPlayers, {2}, std::nullopt, 2},
+                      SeatCase{GameMode::TwoPlayers, {0, 1}, 0, 1},
+                      SeatCase{GameMode::TwoPlayers, {1, 3}, 1, 3},       // slot 0 was unplugged
+                      SeatCase{GameMode::TwoPlayers, {0, 1, 2}, 0, 1}));  // a third pad plays nothing
 
 }  // namespace
 }  // namespace rps

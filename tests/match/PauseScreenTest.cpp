@@ -41,14 +41,14 @@ class PauseTest : public MatchFixture {
 };
 
 TEST_F(PauseTest, TheOverlayIsHiddenWithItsPanelParkedAboveTheScreen) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   EXPECT_FALSE(overlay()->shownSelf());
   EXPECT_FLOAT_EQ(panelY(), parkedY());
   EXPECT_EQ(panel()->name(), "menuHolder");
 }
 
 TEST_F(PauseTest, ThePauseButtonFadesTheBackdropInThenDropsThePanelInOneSecond) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   const float ownAlpha = backdropAlpha();
   tap("pauseButton");
   ASSERT_TRUE(overlay()->shownSelf());
@@ -65,14 +65,14 @@ TEST_F(PauseTest, ThePauseButtonFadesTheBackdropInThenDropsThePanelInOneSecond) 
 
 TEST_F(PauseTest, TheTitleIsTurkishInTurkey) {
   Runtime::get().regionCode = "TR";
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(0.1);
   tap("pauseButton");
   EXPECT_EQ(scene::find("pauseScreen/title")->text()->text, "DURAKLATILDI");
 }
 
 TEST_F(PauseTest, TheBackdropCatchesPressesMeantForTheMoveButtons) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   tap("pauseButton");
   run(2);
   tap("p1Rock");
@@ -82,7 +82,7 @@ TEST_F(PauseTest, TheBackdropCatchesPressesMeantForTheMoveButtons) {
 }
 
 TEST_F(PauseTest, ResumeDuringTheDropStopsThePanelAndHidesTheOverlayAtOnce) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   tap("pauseButton");
   run(0.7);  // the panel is on its way down
   ASSERT_LT(panelY(), parkedY());
@@ -100,7 +100,7 @@ TEST_F(PauseTest, ResumeDuringTheDropStopsThePanelAndHidesTheOverlayAtOnce) {
 }
 
 TEST_F(PauseTest, ResumeAfterACompletedDropThenPauseAgainDropsFromAboveAgain) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   tap("pauseButton");
   run(1.6);
   tap("resumeBtn");
@@ -113,7 +113,7 @@ TEST_F(PauseTest, ResumeAfterACompletedDropThenPauseAgainDropsFromAboveAgain) {
 }
 
 TEST_F(PauseTest, ResumeDuringTheFadeKeepsThePanelParkedAndTheBackdropItsOwnOpacity) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   const float ownAlpha = backdropAlpha();
   tap("pauseButton");
   run(0.2);
@@ -125,7 +125,7 @@ TEST_F(PauseTest, ResumeDuringTheFadeKeepsThePanelParkedAndTheBackdropItsOwnOpac
 }
 
 TEST_F(PauseTest, ThePauseScreenDoesNotStopTheRound) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   tap("p1Paper");
   tap("opRock");
   controls->showPauseScreen();
@@ -134,7 +134,7 @@ TEST_F(PauseTest, ThePauseScreenDoesNotStopTheRound) {
 }
 
 TEST_F(PauseTest, ReplayInTheTwoPlayerMatchIsFreeAndStartsWithFullHealth) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(0.1);
   const float fullHealth = controls->opponentBar()->getComponent<HealthBar>()->targetScale();
   strikePlayerTwo(2);
@@ -163,7 +163,7 @@ TEST_F(PauseTest, ReplayInTheTwoPlayerMatchIsFreeAndStartsWithFullHealth) {
 }
 
 TEST_F(PauseTest, ReplayFromTheTwoPlayerResultIsImmediateAndFree) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   strikePlayerTwo(5);
   ASSERT_TRUE(Settings::gameOver);
   run(2.6);  // the result's buttons have risen
@@ -177,7 +177,7 @@ TEST_F(PauseTest, ReplayFromTheTwoPlayerResultIsImmediateAndFree) {
 
 TEST_F(PauseTest, HomeFromThePauseScreenGoesToTheMenuWithTheMatchNotOver) {
   ensureMenuScreen();
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   tap("pauseButton");
   run(1.6);
   tap("homeBtn");
@@ -189,7 +189,7 @@ TEST_F(PauseTest, HomeFromThePauseScreenGoesToTheMenuWithTheMatchNotOver) {
 
 TEST_F(PauseTest, HomeFromTheResultClearsTheFinishedMatch) {
   ensureMenuScreen();
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   strikePlayerTwo(5);
   ASSERT_TRUE(Settings::gameOver);
   run(2.6);
@@ -202,7 +202,7 @@ TEST_F(PauseTest, HomeFromTheResultClearsTheFinishedMatch) {
 // ---- the back key ----------------------------------------------------------------------------
 
 TEST_F(PauseTest, TheBackKeyPausesTheTwoPlayerMatchAndASecondPressResumes) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   pressBack();
   EXPECT_TRUE(overlay()->shownSelf());
   run(1.6);
@@ -213,7 +213,7 @@ TEST_F(PauseTest, TheBackKeyPausesTheTwoPlayerMatchAndASecondPressResumes) {
 }
 
 TEST_F(PauseTest, TheBackKeyDoesNothingDuringARoundAgainstADrawnOpponent) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   run(0.5);
   float bar = controls->playerTimeBar()->localScale().x;
   pressBack();
@@ -223,7 +223,7 @@ TEST_F(PauseTest, TheBackKeyDoesNothingDuringARoundAgainstADrawnOpponent) {
 }
 
 TEST_F(PauseTest, TheBackKeyClosesThePauseScreenOpenedAgainstADrawnOpponent) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   controls->showPauseScreen();
   run(1.6);
   ASSERT_TRUE(overlay()->shownSelf());
@@ -234,7 +234,7 @@ TEST_F(PauseTest, TheBackKeyClosesThePauseScreenOpenedAgainstADrawnOpponent) {
 
 TEST_F(PauseTest, TheBackKeyClosesAWarningOverTheResultBeforeGoingHome) {
   ensureMenuScreen();
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   strikePlayerTwo(5);
   ASSERT_TRUE(scene::find("winnerScreen"));
   controls->showWarning("Not Enough Coins!");
@@ -251,11 +251,11 @@ TEST_F(PauseTest, TheBackKeyClosesAWarningOverTheResultBeforeGoingHome) {
 
 TEST_F(PauseTest, TheBackKeyOnTheResultGoesHome) {
   ensureMenuScreen();
-  for (int mode : {0, 1}) {
-    SCOPED_TRACE("mode " + std::to_string(mode));
+  for (GameMode mode : {GameMode::DrawnOpponent, GameMode::TwoPlayers}) {
+    SCOPED_TRACE("mode " + std::to_string(gameModeNumber(mode)));
     Settings::gameOver = false;
     openMatch(mode);
-    if (mode == 0)
+    if (mode == GameMode::DrawnOpponent)
       ASSERT_TRUE(runUntil([] { return Settings::gameOver; }, 11));  // the time bar ran out
     else
       strikePlayerTwo(5);

@@ -25,7 +25,7 @@ class TwoPlayerMatch : public MatchFixture {
  protected:
   void SetUp() override {
     MatchFixture::SetUp();
-    openMatch(1);
+    openMatch(GameMode::TwoPlayers);
   }
   // One round: both press, then the shake, the reveal and the 1.5 s wait run out.
   void playRound(const char* p1Tag, const char* p2Tag) {
@@ -33,7 +33,9 @@ class TwoPlayerMatch : public MatchFixture {
     tap(p2Tag);
     run(3.2);
   }
-  std::string winnerKey() { return scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(); }
+  std::optional<ResultKey> winnerKey() {
+    return scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner();
+  }
 };
 
 TEST_F(TwoPlayerMatch, FiveWinningRoundsEndTheMatchForPlayerOne) {
@@ -41,7 +43,7 @@ TEST_F(TwoPlayerMatch, FiveWinningRoundsEndTheMatchForPlayerOne) {
   EXPECT_EQ(countLines("tas makas - Winner is leftHand"), 5);
   EXPECT_EQ(controls->opponentDamage(), 5);
   EXPECT_EQ(controls->playerDamage(), 0);
-  EXPECT_EQ(winnerKey(), "p1");
+  EXPECT_EQ(winnerKey(), ResultKey::P1);
   EXPECT_TRUE(Settings::gameOver);
   EXPECT_FALSE(scene::find("p1KeyButtons", false)->shownSelf());
   EXPECT_FALSE(scene::find("opponentKeyButtons", false)->shownSelf());
@@ -55,7 +57,7 @@ TEST_F(TwoPlayerMatch, PlayerTwoWinsWithTheResultKeyP2AndEitherMayPressFirst) {
     run(3.2);
   }
   EXPECT_EQ(countLines("tas kagit - Winner is righthand"), 5);
-  EXPECT_EQ(winnerKey(), "p2");
+  EXPECT_EQ(winnerKey(), ResultKey::P2);
   EXPECT_EQ(playedCount("victorySound"), 1);
 }
 
@@ -165,7 +167,7 @@ class DrawnOpponentMatch : public MatchFixture {
 };
 
 TEST_F(DrawnOpponentMatch, TheOpponentsFirstChoiceComesTwoToThreeSecondsAfterTheScreenOpens) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   double opened = Time::time();
   ASSERT_TRUE(runUntil([&] { return logged("Opponent Selected Move"); }, 4));
   double at = firstLine("Opponent Selected Move")->gameTime - opened;
@@ -174,20 +176,20 @@ TEST_F(DrawnOpponentMatch, TheOpponentsFirstChoiceComesTwoToThreeSecondsAfterThe
 }
 
 TEST_F(DrawnOpponentMatch, ThePlayersBarEmptiesInTenSecondsAndLosesTheMatch) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   run(5.0);
   EXPECT_NEAR(playerBar(), 0.5f, 0.01f);
   ASSERT_TRUE(runUntil([&] { return Settings::gameOver; }, 6));
   EXPECT_NEAR(Time::time(), 10.0, 0.05);
   EXPECT_FLOAT_EQ(playerBar(), 0.0035f);
-  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "cpu");
+  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), ResultKey::Cpu);
   EXPECT_EQ(controls->playerDamage(), 0);
   EXPECT_EQ(playedCount("victorySound"), 0);
   EXPECT_EQ(saves->Load().playerCoin, 100);
 }
 
 TEST_F(DrawnOpponentMatch, PressingBeforeTheOpponentStopsTheBarAndTheShakeWaitsForItsChoice) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   run(0.5);
   tap("p1Rock");
   float stopped = playerBar();
@@ -199,10 +201,10 @@ TEST_F(DrawnOpponentMatch, PressingBeforeTheOpponentStopsTheBarAndTheShakeWaitsF
 }
 
 TEST_F(DrawnOpponentMatch, AWinPaysExactlyTwoHundredCoinsIntoTheSaveFile) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   for (int round = 0; round < 5; ++round) playRound(true);
   EXPECT_EQ(controls->opponentDamage(), 5);
-  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "p1");
+  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), ResultKey::P1);
   EXPECT_EQ(playedCount("victorySound"), 1);
   SaveManager reread(dataDir.string());
   EXPECT_EQ(reread.Load().playerCoin, 300);
@@ -211,16 +213,16 @@ TEST_F(DrawnOpponentMatch, AWinPaysExactlyTwoHundredCoinsIntoTheSaveFile) {
 TEST_F(DrawnOpponentMatch, AWinFillsANearlyFullPurseToTheTopInsteadOfWrappingRound) {
   saves->Load().playerCoin = 2147483600;
   saves->Save();
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   for (int round = 0; round < 5; ++round) playRound(true);
   SaveManager reread(dataDir.string());
   EXPECT_EQ(reread.Load().playerCoin, 2147483647);
 }
 
 TEST_F(DrawnOpponentMatch, ALossChangesNoCoins) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   for (int round = 0; round < 5; ++round) playRound(false);
-  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), "cpu");
+  EXPECT_EQ(scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner(), ResultKey::Cpu);
   EXPECT_EQ(playedCount("victorySound"), 0);
   SaveManager reread(dataDir.string());
   EXPECT_EQ(reread.Load().playerCoin, 100);
@@ -251,7 +253,7 @@ TEST_F(DrawnOpponentMatch, TheCryFollowsTheStruckSidesGender) {
     audio.events.clear();
     lines.clear();
     Settings::gameOver = false;  // as leaving the last match does
-    openMatch(0);
+    openMatch(GameMode::DrawnOpponent);
     for (int round = 0; round < 5; ++round) playRound(c.playerWins);
     int cries = 0;
     for (const auto& p : played()) {
@@ -269,7 +271,7 @@ TEST_F(DrawnOpponentMatch, TheCryFollowsTheStruckSidesGender) {
 }
 
 TEST_F(DrawnOpponentMatch, AStoppedClockHoldsTheBarsAndTheOpponentWhileTheHandsKeepCircling) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   run(1.0);
   float bar = playerBar();
   Vec3 hand = scene::find("leftHand")->position();
@@ -283,7 +285,7 @@ TEST_F(DrawnOpponentMatch, AStoppedClockHoldsTheBarsAndTheOpponentWhileTheHandsK
 }
 
 TEST_F(DrawnOpponentMatch, AStallOfSecondsCountsAsAThirdOfASecond) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   float before = playerBar();
   Runtime::get().step(5.0f);
   EXPECT_NEAR(before - playerBar(), 0.1f / 3.0f, 1e-4);
@@ -291,7 +293,7 @@ TEST_F(DrawnOpponentMatch, AStallOfSecondsCountsAsAThirdOfASecond) {
 }
 
 TEST_F(DrawnOpponentMatch, TheOpponentsBarStopsWhenItChoosesAndBothRefillAfterTheRound) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   ASSERT_TRUE(runUntil([&] { return logged("Opponent Selected Move"); }, 4));
   float opponentBar = controls->opponentTimeBar()->localScale().x;
   run(1.0);

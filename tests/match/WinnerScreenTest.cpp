@@ -79,7 +79,7 @@ class ResultTest : public MatchFixture {
   // the opponent's rematch decision is drawn as `opponentAgrees` asks.
   void loseByTimeOut(bool opponentAgrees, uint64_t firstSeed = 1) {
     Settings::gameOver = false;
-    openMatch(0);
+    openMatch(GameMode::DrawnOpponent);
     ScreenObject* bar = controls->playerTimeBar();
     // Close to the end of the bar; then frame by frame, the seed set again before each, so
     // that the frame which ends the match starts from it.
@@ -96,7 +96,7 @@ class ResultTest : public MatchFixture {
   // A match against a drawn opponent that the player wins in five rounds.
   void winFiveRounds() {
     Settings::gameOver = false;
-    openMatch(0);
+    openMatch(GameMode::DrawnOpponent);
     for (int round = 0; round < 5; ++round) {
       ASSERT_TRUE(runUntil(
           [&] { return controls->isIdle() && controls->opponentHasChosen() && !controls->playerHasChosen(); }, 5));
@@ -123,11 +123,11 @@ class ResultTest : public MatchFixture {
 // ---- what the result shows ---------------------------------------------------------------------
 
 TEST_F(ResultTest, ALossHidesTheSunRaysAndCrownsTheOpponentWhoseCrownDropsIn) {
-  openMatch(0);
+  openMatch(GameMode::DrawnOpponent);
   const float crownRest = part("opponentCrown")->position().y;
   ASSERT_LT(crownRest, 0.5f) << "the crown rests below the point it drops from";
   ASSERT_NO_FATAL_FAILURE(loseByTimeOut(true));
-  EXPECT_EQ(result()->shownWinner(), "cpu");
+  EXPECT_EQ(result()->shownWinner(), ResultKey::Cpu);
   EXPECT_FALSE(part("sunray")->shownSelf());
   EXPECT_FALSE(part("meCrown")->shownSelf());
   EXPECT_TRUE(part("opponentCrown")->shown());
@@ -139,7 +139,7 @@ TEST_F(ResultTest, ALossHidesTheSunRaysAndCrownsTheOpponentWhoseCrownDropsIn) {
 
 TEST_F(ResultTest, AWinCrownsThePlayerAndTurnsTheGrowingSunRays) {
   ASSERT_NO_FATAL_FAILURE(winFiveRounds());
-  EXPECT_EQ(result()->shownWinner(), "p1");
+  EXPECT_EQ(result()->shownWinner(), ResultKey::P1);
   EXPECT_TRUE(part("sunray")->shown());
   EXPECT_TRUE(part("meCrown")->shown());
   EXPECT_FALSE(part("opponentCrown")->shownSelf());
@@ -190,16 +190,17 @@ TEST_F(ResultTest, AnOpponentPictureThatCannotBeFetchedLeavesTheScenesPicture) {
 struct TwoPlayerCase {
   const char* p1Tag;
   const char* p2Tag;
-  const char* winner;
+  ResultKey winner;
   const char* picture;
 };
 
 TEST_F(ResultTest, TheTwoPlayerResultShowsTheWinnersPictureAndNoPlayersOrBalloons) {
-  const TwoPlayerCase cases[] = {{"p1Rock", "opScissors", "p1", "winner_p1"}, {"p1Rock", "opPaper", "p2", "winner_p2"}};
+  const TwoPlayerCase cases[] = {{"p1Rock", "opScissors", ResultKey::P1, "winner_p1"},
+                                 {"p1Rock", "opPaper", ResultKey::P2, "winner_p2"}};
   for (const TwoPlayerCase& c : cases) {
-    SCOPED_TRACE(c.winner);
+    SCOPED_TRACE(c.picture);
     Settings::gameOver = false;
-    openMatch(1);
+    openMatch(GameMode::TwoPlayers);
     for (int round = 0; round < 5; ++round) {
       tap(c.p1Tag);
       tap(c.p2Tag);

@@ -177,11 +177,23 @@ class SearchFixture : public MatchFixture {
   void assemble() {
     kit::addServices();
     ScreenObject& canvas = kit::canvas("Canvas", kit::kInterfaceLayer);
+    // The header and the menu's controller are here only for the search: their other parts
+    // are bare objects.
     ScreenObject& headerObject = ScreenObject::create("Header");
-    headerObject.addComponent<HeaderControl>();
+    auto& header = headerObject.addComponent<HeaderControl>();
+    header.userImage = &ScreenObject::create("userImage", &headerObject);
+    header.userNameText = &ScreenObject::create("userNameText", &headerObject);
+    header.playerCoinText = &ScreenObject::create("playerCoinText", &headerObject);
+    header.guestPlayerSpriteAvatar = header.noPhotoSprite = std::make_shared<Sprite>();
+    header.onShown = [] {};
     ScreenObject& panel = screens::buildSearchPanel(canvas);
     ScreenObject& events = ScreenObject::create("ButtonEvents");
-    events.addComponent<ButtonEvents>().findOpponentCanvas = &panel;
+    auto& menu = events.addComponent<ButtonEvents>();
+    menu.findOpponentCanvas = &panel;
+    menu.headerControlCanvas = &headerObject;
+    menu.userSettingsCanvas = &ScreenObject::create("userSettingsCanvas");
+    menu.earnCoinsCanvas = &ScreenObject::create("earnCoinsCanvas");
+    menu.warningCanvas = &ScreenObject::create("warningCanvas");
     screens::buildVersus();
   }
 

@@ -14,7 +14,7 @@ namespace {
 
 class VersusTest : public SearchFixture {
  protected:
-  void open(int mode) {
+  void open(GameMode mode) {
     Settings::gameMode = mode;
     openMenu();
     measures = GameResolution::live();
@@ -47,7 +47,7 @@ class VersusScale : public VersusTest, public ::testing::WithParamInterface<Scre
 
 TEST_P(VersusScale, IsTheScreensAspectTimes111) {
   Runtime::get().setRenderDevice(&screen);
-  open(0);
+  open(GameMode::DrawnOpponent);
   Vec3 s = versus->object().localScale();
   EXPECT_NEAR(s.x, GetParam().scale, 1e-5);
   EXPECT_NEAR(s.y, GetParam().scale, 1e-5);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, VersusScale,
                                            ScreenCase{600, 1200, 0.555f}, ScreenCase{768, 1024, 0.8325f}));
 
 TEST_F(VersusTest, AtStartUpTheHalvesWaitOutsideTheSidesAndTheHandsAtTheEdges) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   ScreenObject& left = part("leftBg");
   ScreenObject& right = part("rightBg");
   const float halfWidth = measures->camWidth / 2;
@@ -82,13 +82,13 @@ TEST_F(VersusTest, AtStartUpTheHalvesWaitOutsideTheSidesAndTheHandsAtTheEdges) {
 }
 
 TEST_F(VersusTest, InTwoPlayerModeTheNamesAreNotParked) {
-  open(1);
+  open(GameMode::TwoPlayers);
   EXPECT_LT(std::fabs(versus->opponentNameText->position().x), measures->camWidth / 2);
   EXPECT_LT(std::fabs(versus->meNameText->position().x), measures->camWidth / 2);
 }
 
 TEST_F(VersusTest, ThePresentationFollowsItsTimelineAndLoadsTheMatchAfterFourSeconds) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   ScreenObject& left = part("leftBg");
   ScreenObject& right = part("rightBg");
   const float leftStart = left.localPosition().x;
@@ -123,7 +123,7 @@ TEST_F(VersusTest, ThePresentationFollowsItsTimelineAndLoadsTheMatchAfterFourSec
 }
 
 TEST_F(VersusTest, AnAdvertOverThePresentationPostponesTheMatchByAsLongAsItIsOpen) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   versus->showVS();
   run(1);
   Runtime::get().setRate(0);
@@ -137,7 +137,7 @@ TEST_F(VersusTest, AnAdvertOverThePresentationPostponesTheMatchByAsLongAsItIsOpe
 }
 
 TEST_F(VersusTest, AnAdvertAlreadyOpenPausesTheVersusSoundAtOnce) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   Settings::adShowing = true;
   versus->showVS();
   ASSERT_GE(audio.events.size(), 2u);
@@ -148,13 +148,13 @@ TEST_F(VersusTest, AnAdvertAlreadyOpenPausesTheVersusSoundAtOnce) {
 }
 
 TEST_F(VersusTest, WithoutAnAdvertTheVersusSoundIsNotPaused) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   versus->showVS();
   EXPECT_EQ(countSoundEvents("vsSound", "pause"), 0);
 }
 
 TEST_F(VersusTest, TheNamesAreWrittenAndSlideInAfterHalfASecond) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   Settings::userName = "Gülşen";
   Settings::opponentName = "ŞEBNEM";
   const float opponentStart = versus->opponentNameText->localPosition().x;
@@ -169,7 +169,7 @@ TEST_F(VersusTest, TheNamesAreWrittenAndSlideInAfterHalfASecond) {
 }
 
 TEST_F(VersusTest, TwoPlayersSeeTheirMarkersAtTheHandsAndNoNames) {
-  open(1);
+  open(GameMode::TwoPlayers);
   const Vec3 p1Scale = versus->p1Sprite->localScale();
   const Vec3 opScale = versus->opponentSprite->localScale();
   versus->showVS();
@@ -187,7 +187,7 @@ TEST_F(VersusTest, TwoPlayersSeeTheirMarkersAtTheHandsAndNoNames) {
 }
 
 TEST_F(VersusTest, AgainstADrawnOpponentTheMarkersAreLeftAlone) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   const Vec3 p1Scale = versus->p1Sprite->localScale();
   const SpriteRef p1Sprite = versus->p1Sprite->sprite()->sprite;
   versus->showVS();
@@ -198,7 +198,7 @@ TEST_F(VersusTest, AgainstADrawnOpponentTheMarkersAreLeftAlone) {
 }
 
 TEST_F(VersusTest, TheSearchHandsOverTwoAndAHalfSecondsAfterTheChoice) {
-  open(0);
+  open(GameMode::DrawnOpponent);
   Settings::userName = "Ayşe";
   answerWith({{"Ebru", 20}, {"Ebru", 21}, {"Ebru", 22}});
   startSearch();
@@ -237,13 +237,13 @@ std::vector<Vec3> waitingPlaces(VS& vs) {
 TEST_F(VersusTest, AWelcomeScreenResizedBeforeThePresentationWaitsAsOneBuiltAtThatSize) {
   NullRenderDevice tall(1080, 2340);
   Runtime::get().setRenderDevice(&tall);
-  open(0);
+  open(GameMode::DrawnOpponent);
   const std::vector<Vec3> built = waitingPlaces(*versus);
 
   Runtime::reset();
   Runtime::get().setAudioDevice(&audio);
   Runtime::get().setRenderDevice(nullptr);
-  open(0);
+  open(GameMode::DrawnOpponent);
   Runtime::get().setRenderDevice(&tall);
   Runtime::get().screenResized();
   const std::vector<Vec3> resized = waitingPlaces(*versus);

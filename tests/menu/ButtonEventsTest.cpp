@@ -65,7 +65,7 @@ TEST_F(StartButton, InTwoPlayerModeShowsAnAdvertThenTheVersusScreenWithoutACoinC
   settle();
   adverts.interstitial().loaded = true;
   tap("arrow");
-  ASSERT_EQ(Settings::gameMode, 1);
+  ASSERT_EQ(Settings::gameMode, GameMode::TwoPlayers);
 
   tap("gameMode");
   EXPECT_EQ(adverts.interstitial().shows, 1);
@@ -121,7 +121,7 @@ TEST_F(MenuPanels, AnOpenPanelKeepsTapsFromTheMenuBehindIt) {
   tap("profileButton");
   run(1.1);
   tap("arrow");  // lies under the panel's backdrop
-  EXPECT_EQ(Settings::gameMode, 0);
+  EXPECT_EQ(Settings::gameMode, GameMode::DrawnOpponent);
 }
 
 }  // namespace

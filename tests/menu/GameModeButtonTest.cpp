@@ -28,9 +28,9 @@ class OpeningLabel : public MenuFixture, public ::testing::WithParamInterface<La
 
 TEST_P(OpeningLabel, TheMenuOpensInModeZeroWithTheFindOpponentLabelInTheDevicesLanguage) {
   setRegion(GetParam().region);
-  Settings::gameMode = 1;
+  Settings::gameMode = GameMode::TwoPlayers;
   openMenu();
-  EXPECT_EQ(Settings::gameMode, 0);
+  EXPECT_EQ(Settings::gameMode, GameMode::DrawnOpponent);
   EXPECT_TRUE(shown("pvscpu"));
   EXPECT_FALSE(shown("pvsp"));
   EXPECT_EQ(textOf("pvscpu/caption"), GetParam().caption);
@@ -67,12 +67,13 @@ TEST_F(ModeSelector, TheShownLabelPopsInFromOneAndAHalfTimesItsSize) {
 TEST_F(ModeSelector, EachArrowReleaseTogglesTheModeAndItsLabel) {
   openMenu();
   settle();
-  const int expectedModes[] = {1, 0, 1, 0};
-  for (int mode : expectedModes) {
+  const GameMode expectedModes[] = {GameMode::TwoPlayers, GameMode::DrawnOpponent, GameMode::TwoPlayers,
+                                    GameMode::DrawnOpponent};
+  for (GameMode mode : expectedModes) {
     tap("arrow");
     EXPECT_EQ(Settings::gameMode, mode);
-    EXPECT_EQ(shown("pvscpu"), mode == 0);
-    EXPECT_EQ(shown("pvsp"), mode == 1);
+    EXPECT_EQ(shown("pvscpu"), mode == GameMode::DrawnOpponent);
+    EXPECT_EQ(shown("pvsp"), mode == GameMode::TwoPlayers);
   }
   EXPECT_EQ(GameModeButton::live()->count, 5) << "four switches and the one made at creation";
 }
@@ -81,14 +82,14 @@ TEST_F(ModeSelector, ReturningFromATwoPlayerMatchOpensTheMenuInModeZero) {
   openMenu();
   settle();
   tap("arrow");
-  ASSERT_EQ(Settings::gameMode, 1);
+  ASSERT_EQ(Settings::gameMode, GameMode::TwoPlayers);
   Screens::load("GameScreen");
   run(0.5);
   ASSERT_EQ(Screens::current(), "GameScreen");
-  ASSERT_EQ(Settings::gameMode, 1);
+  ASSERT_EQ(Settings::gameMode, GameMode::TwoPlayers);
 
   openMenu();
-  EXPECT_EQ(Settings::gameMode, 0);
+  EXPECT_EQ(Settings::gameMode, GameMode::DrawnOpponent);
   EXPECT_TRUE(shown("pvscpu"));
   EXPECT_FALSE(shown("pvsp"));
   EXPECT_EQ(GameModeButton::live()->count, 1);

@@ -83,19 +83,19 @@ TEST_F(PressFeelTest, ADisabledButtonDoesNotMove) {
 TEST_F(PressFeelTest, TheModeLabelSwitchesTheModeWithTheArrowsFeel) {
   openMenu();
   settle();
-  ASSERT_EQ(Settings::gameMode, 0);
+  ASSERT_EQ(Settings::gameMode, GameMode::DrawnOpponent);
   press("pvscpu");
   EXPECT_EQ(playedCount("clickSound"), 1) << "the click sounds at the press";
   run(0.3);
   EXPECT_FLOAT_EQ(scaleOf("pvscpu"), 0.9f);
   release("pvscpu");
-  EXPECT_EQ(Settings::gameMode, 1);
+  EXPECT_EQ(Settings::gameMode, GameMode::TwoPlayers);
   EXPECT_TRUE(shown("pvsp"));
   EXPECT_FALSE(shown("pvscpu"));
 
   run(0.5);
   tap("pvsp");
-  EXPECT_EQ(Settings::gameMode, 0);
+  EXPECT_EQ(Settings::gameMode, GameMode::DrawnOpponent);
   EXPECT_TRUE(shown("pvscpu"));
   EXPECT_EQ(playedCount("clickSound"), 2);
 }
@@ -107,7 +107,7 @@ TEST_F(PressFeelTest, AReleaseOfTheLabelAwayFromItSwitchesNothing) {
   Runtime::get().queuePointerUpOverNothing();
   step();
   run(0.3);
-  EXPECT_EQ(Settings::gameMode, 0);
+  EXPECT_EQ(Settings::gameMode, GameMode::DrawnOpponent);
   EXPECT_FLOAT_EQ(scaleOf("pvscpu"), 1.0f);
 }
 

@@ -92,7 +92,7 @@ void StrikeCase::expectTheStrikeMeets() {
 }
 
 TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(3.5);
   expectTheStrikeMeets();
 }
@@ -101,7 +101,7 @@ TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
 TEST_P(StrikeCase, AfterAResizeTheStrikeStillMeets) {
   NullRenderDevice start(540, 960);
   Runtime::get().setRenderDevice(&start);
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   run(3.5);
   Runtime::get().setRenderDevice(&screen.device);
   Runtime::get().screenResized();
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the backgrounds under the camera shake ----------------------------------------------------
 
 TEST_P(MatchOnPhone, TheBackgroundsReachPastTheViewByTheCameraShake) {
-  openMatch(1);
+  openMatch(GameMode::TwoPlayers);
   step();  // the backgrounds size and place themselves when they start
   // A thousandth of a world unit is far below one pixel.
   const float reachX = halfWidth() + kit::kShakeReach - 1e-3f, reachY = halfHeight() + kit::kShakeReach - 1e-3f;
@@ -157,7 +157,7 @@ class ResultOnPhone : public MatchOnPhone {
  protected:
   // Player one wins a two-player match; the result's tray rises.
   void playToTheResult() {
-    openMatch(1);
+    openMatch(GameMode::TwoPlayers);
     for (int round = 0; round < Settings::healthScaleStep; ++round) {
       controls->P1SelectMove("tas");
       controls->OpponentSelectMove("makas");

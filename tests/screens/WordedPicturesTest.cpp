@@ -30,7 +30,7 @@ class WordedPicture : public MenuFixture, public ::testing::WithParamInterface<W
  protected:
   void open(Screen screen) {
     if (screen == Screen::Menu) return openMenu();
-    if (screen == Screen::Match) return openMatch(1);
+    if (screen == Screen::Match) return openMatch(GameMode::TwoPlayers);
     Screens::load(0);
     step();
   }

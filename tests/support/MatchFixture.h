@@ -46,7 +46,7 @@ class MatchFixture : public GameFixture {
   }
 
   // Opens the match screen in `mode` with a sound table of every name.
-  void openMatch(int mode) {
+  void openMatch(GameMode mode) {
     Settings::gameMode = mode;
     Screens::load("GameScreen");
     Runtime::get().step(kFrame);

@@ -26,9 +26,7 @@ ScreenObject& plain(const std::string& name, ScreenObject& parent, Color color, 
 
 void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   if (shown()) return;
-  ScreenObject& root = standin::canvas("AdBanner", kLayer);
-  root.keepAcrossScreens();
-  root_ = root.ref();
+  ScreenObject& root = root_.open("AdBanner", kLayer);
 
   const bool fullWidth = size == ads::AdSize::Smart;
   const float stripWidth = fullWidth ? root.rect()->size.x : kStandardWidth;
@@ -59,14 +57,8 @@ void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   });
 }
 
-void AdBannerStrip::remove() {
-  if (auto root = root_.lock()) root->destroy();
-  root_.reset();
-}
+void AdBannerStrip::remove() { root_.close(); }
 
-bool AdBannerStrip::shown() const {
-  auto root = root_.lock();
-  return root && !root->destroyed();
-}
+bool AdBannerStrip::shown() const { return root_.isOpen(); }
 
 }  // namespace rps

@@ -2,6 +2,7 @@
 // The stand-in advertising SDK's banner on the screen: a strip 50 layout units high at the
 // bottom edge (the whole width for a smart banner, 320 units at the right corner for a standard
 // one), kept across screens on the topmost layer.
+#include "engine/standins/StandInRoot.h"
 #include "platform/Ads.h"
 #include "platform/Scene.h"
 
@@ -23,7 +24,7 @@ class AdBannerStrip {
   bool shown() const;
 
  private:
-  ObjectRef root_;
+  standin::StandInRoot root_;
 };
 
 }  // namespace rps

@@ -9,17 +9,13 @@
 namespace rps {
 namespace {
 
-ScreenObject& canvas(const std::string& name) { return standin::canvas(name, AdOverlay::kLayer); }
 using standin::label;
 using standin::picture;
 
 }  // namespace
 
 void AdOverlay::open(bool rewarded, Answers answers) {
-  close();
-  ScreenObject& root = canvas("AdvertOverlay");
-  root.keepAcrossScreens();
-  root_ = root.ref();
+  ScreenObject& root = root_.open("AdvertOverlay", kLayer);
 
   picture("adBackdrop", root, "art/panels/backdrop", {0, 0}, {600, 1240});
   ScreenObject& card = picture("adCard", root, "art/panels/profile", {0, 20}, {480, 560});
@@ -44,14 +40,8 @@ void AdOverlay::open(bool rewarded, Answers answers) {
   }
 }
 
-void AdOverlay::close() {
-  if (auto root = root_.lock()) root->destroy();
-  root_.reset();
-}
+void AdOverlay::close() { root_.close(); }
 
-bool AdOverlay::isOpen() const {
-  auto root = root_.lock();
-  return root && !root->destroyed();
-}
+bool AdOverlay::isOpen() const { return root_.isOpen(); }
 
 }  // namespace rps

@@ -5,6 +5,7 @@
 // backdrop swallows every tap meant for the game.
 #include <functional>
 
+#include "engine/standins/StandInRoot.h"
 #include "platform/Scene.h"
 
 namespace rps {
@@ -24,7 +25,7 @@ class AdOverlay {
   bool isOpen() const;
 
  private:
-  ObjectRef root_;
+  standin::StandInRoot root_;
 };
 
 }  // namespace rps

@@ -152,26 +152,15 @@ void AdSdkStandIn::onBackKey() {
 
 void AdSdkStandIn::post(std::function<void()> call) {
   ensurePump();
-  pending_.push_back({Time::frameCount(), std::move(call)});
+  events_.post(std::move(call));
 }
 
 void AdSdkStandIn::ensurePump() {
-  if (auto pump = pumpObject_.lock(); pump && !pump->destroyed()) return;
-  ScreenObject& pump = ScreenObject::create("AdSdkStandIn");
-  pump.keepAcrossScreens();
-  pump.addComponent<StandInPump<AdSdkStandIn, &AdSdkStandIn::advertOpen>>(alive_);
-  pumpObject_ = pump.ref();
+  keepPump<AdSdkStandIn, &AdSdkStandIn::advertOpen>(pumpObject_, "AdSdkStandIn", alive_);
 }
 
 void AdSdkStandIn::deliverDue() {
-  const int64_t frame = Time::frameCount();
-  std::vector<Pending> due;
-  std::erase_if(pending_, [&](Pending& p) {
-    if (p.postedInFrame >= frame) return false;
-    due.push_back(std::move(p));
-    return true;
-  });
-  for (auto& p : due) p.call();
+  events_.deliverDue();
 
   const double time = now();
   tickAll(banners_, time);

@@ -14,6 +14,7 @@
 
 #include "engine/standins/AdOverlay.h"
 #include "engine/standins/StandInAdverts.h"
+#include "engine/standins/StandInEvents.h"
 #include "platform/Ads.h"
 #include "platform/Scene.h"
 
@@ -65,11 +66,6 @@ class AdSdkStandIn : public ads::Sdk {
   friend class StandInInterstitial;
   friend class StandInRewarded;
 
-  struct Pending {
-    int64_t postedInFrame;
-    std::function<void()> call;
-  };
-
   void ensurePump();
   // Opens the overlay; false when another advert is open.
   bool present(bool rewarded, std::function<void()> onClose, std::function<void()> onClaim);
@@ -78,7 +74,7 @@ class AdSdkStandIn : public ads::Sdk {
 
   bool initialized_ = false;
   bool childDirected_ = false;
-  std::vector<Pending> pending_;
+  StandInEvents events_;
   std::vector<std::weak_ptr<StandInBanner>> banners_;
   std::vector<std::weak_ptr<StandInInterstitial>> interstitials_;
   std::vector<std::weak_ptr<StandInRewarded>> rewardeds_;

@@ -9,7 +9,6 @@
 namespace rps {
 namespace {
 
-ScreenObject& canvas(const std::string& name) { return standin::canvas(name, SocialLoginDialog::kLayer); }
 using standin::label;
 using standin::picture;
 
@@ -28,10 +27,7 @@ std::string SocialLoginDialog::firstName(const std::string& fullName) {
 }
 
 void SocialLoginDialog::open(const Content& content, std::function<void()> onContinue, std::function<void()> onCancel) {
-  close();
-  ScreenObject& root = canvas("SocialLoginDialog");
-  root.keepAcrossScreens();
-  root_ = root.ref();
+  ScreenObject& root = root_.open("SocialLoginDialog", kLayer);
   open_ = true;
 
   // A plain dim: stretched, it covers screens of every shape.
@@ -73,8 +69,7 @@ void SocialLoginDialog::open(const Content& content, std::function<void()> onCon
 }
 
 void SocialLoginDialog::close() {
-  if (auto root = root_.lock()) root->destroy();
-  root_.reset();
+  root_.close();
   open_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/standins/StandInRoot.h"
 #include "platform/Scene.h"
 #include "platform/Texture.h"
 
@@ -30,7 +31,7 @@ class SocialLoginDialog {
   static std::string firstName(const std::string& fullName);
 
  private:
-  ObjectRef root_;
+  standin::StandInRoot root_;
   bool open_ = false;
 };
 

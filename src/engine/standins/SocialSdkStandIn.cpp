@@ -347,26 +347,13 @@ TextureRef SocialSdkStandIn::picture() const {
 
 void SocialSdkStandIn::post(std::function<void()> call) {
   ensurePump();
-  pending_.push_back({Time::frameCount(), std::move(call)});
+  events_.post(std::move(call));
 }
 
 void SocialSdkStandIn::ensurePump() {
-  if (auto pump = pumpObject_.lock(); pump && !pump->destroyed()) return;
-  ScreenObject& pump = ScreenObject::create("SocialSdkStandIn");
-  pump.keepAcrossScreens();
-  pump.addComponent<StandInPump<SocialSdkStandIn, &SocialSdkStandIn::loginDialogOpen>>(alive_);
-  pumpObject_ = pump.ref();
+  keepPump<SocialSdkStandIn, &SocialSdkStandIn::loginDialogOpen>(pumpObject_, "SocialSdkStandIn", alive_);
 }
 
-void SocialSdkStandIn::deliverDue() {
-  const int64_t now = Time::frameCount();
-  std::vector<Pending> due;
-  std::erase_if(pending_, [&](Pending& p) {
-    if (p.postedInFrame >= now) return false;
-    due.push_back(std::move(p));
-    return true;
-  });
-  for (auto& p : due) p.call();
-}
+void SocialSdkStandIn::deliverDue() { events_.deliverDue(); }
 
 }  // namespace rps

@@ -14,6 +14,7 @@
 
 #include "engine/standins/SocialLoginDialog.h"
 #include "engine/standins/SocialLoginStore.h"
+#include "engine/standins/StandInEvents.h"
 #include "platform/Scene.h"
 #include "platform/Social.h"
 
@@ -68,11 +69,6 @@ class SocialSdkStandIn : public social::Sdk {
   void onBackKey();
 
  private:
-  struct Pending {
-    int64_t postedInFrame;
-    std::function<void()> call;
-  };
-
   void post(std::function<void()> call);
   void ensurePump();
   void finishLogin(bool accepted);
@@ -89,7 +85,7 @@ class SocialSdkStandIn : public social::Sdk {
   std::vector<std::string> requested_;
   social::HideAppCallback onHideApp_;
   social::LoginCallback pendingLogin_;
-  std::vector<Pending> pending_;
+  StandInEvents events_;
   SocialLoginDialog dialog_;
   SocialLoginStore store_;
   std::shared_ptr<SocialSdkStandIn*> alive_;

@@ -37,6 +37,27 @@ bool AdLoad::finishes(double now) {
   return true;
 }
 
+void FullScreenLoad::request(double now) {
+  log::trace("ads load " + kind_);
+  if (!loaded_) load_.start(now, AdSdkStandIn::kLoadSeconds);
+}
+
+bool FullScreenLoad::isLoaded() const {
+  log::trace("ads " + kind_ + " is loaded: " + (loaded_ ? "yes" : "no"));
+  return loaded_;
+}
+
+std::optional<bool> FullScreenLoad::tick(double now, bool failLoads) {
+  if (!load_.finishes(now)) return std::nullopt;
+  if (failLoads) {
+    log::trace("ads " + kind_ + " failed to load: " + kNoFill);
+    return false;
+  }
+  log::trace("ads " + kind_ + " loaded");
+  loaded_ = true;
+  return true;
+}
+
 // ---- banner ------------------------------------------------------------------------------------
 
 StandInBanner::StandInBanner(AdSdkLink sdk, ads::AdSize size, ads::AdPosition position)
@@ -92,22 +113,16 @@ void StandInBanner::refresh() {
 // ---- interstitial ------------------------------------------------------------------------------
 
 void StandInInterstitial::loadAd(const ads::AdRequest&) {
-  auto sdk = sdk_.lock();
-  if (!sdk) return;
-  log::trace("ads load interstitial");
-  if (!loaded_) load_.start((*sdk)->now(), AdSdkStandIn::kLoadSeconds);
+  if (auto sdk = sdk_.lock()) load_.request((*sdk)->now());
 }
 
-bool StandInInterstitial::isLoaded() const {
-  log::trace(std::string("ads interstitial is loaded: ") + (loaded_ ? "yes" : "no"));
-  return loaded_;
-}
+bool StandInInterstitial::isLoaded() const { return load_.isLoaded(); }
 
 void StandInInterstitial::show() {
   auto sdk = sdk_.lock();
   if (!sdk) return;
   log::trace("ads show interstitial");
-  if (!loaded_) {
+  if (!load_.loaded()) {
     log::trace("ads show interstitial: not loaded");
     return;
   }
@@ -118,7 +133,7 @@ void StandInInterstitial::show() {
     log::trace("ads show interstitial: another advert is open");
     return;
   }
-  loaded_ = false;
+  load_.used();
   showing_ = true;
   postEvent(**sdk, shared_from_this(), [](StandInInterstitial& ad) {
     log::trace("ads interstitial opening");
@@ -137,35 +152,22 @@ void StandInInterstitial::closed() {
 }
 
 void StandInInterstitial::tick(double now) {
-  auto sdk = sdk_.lock();
-  if (!sdk || !load_.finishes(now)) return;
-  if ((*sdk)->failLoads) {
-    log::trace(std::string("ads interstitial failed to load: ") + kNoFill);
-    return;
-  }
-  log::trace("ads interstitial loaded");
-  loaded_ = true;
+  if (auto sdk = sdk_.lock()) load_.tick(now, (*sdk)->failLoads);
 }
 
 // ---- rewarded ----------------------------------------------------------------------------------
 
 void StandInRewarded::loadAd(const ads::AdRequest&) {
-  auto sdk = sdk_.lock();
-  if (!sdk) return;
-  log::trace("ads load rewarded");
-  if (!loaded_) load_.start((*sdk)->now(), AdSdkStandIn::kLoadSeconds);
+  if (auto sdk = sdk_.lock()) load_.request((*sdk)->now());
 }
 
-bool StandInRewarded::isLoaded() const {
-  log::trace(std::string("ads rewarded is loaded: ") + (loaded_ ? "yes" : "no"));
-  return loaded_;
-}
+bool StandInRewarded::isLoaded() const { return load_.isLoaded(); }
 
 void StandInRewarded::show() {
   auto sdk = sdk_.lock();
   if (!sdk) return;
   log::trace("ads show rewarded");
-  if (!loaded_) {
+  if (!load_.loaded()) {
     failedToShow("The advert is not loaded");
     return;
   }
@@ -183,7 +185,7 @@ void StandInRewarded::show() {
     failedToShow("Another advert is showing");
     return;
   }
-  loaded_ = false;
+  load_.used();
   showing_ = true;
 }
 
@@ -215,15 +217,13 @@ void StandInRewarded::failedToShow(const std::string& message) {
 
 void StandInRewarded::tick(double now) {
   auto sdk = sdk_.lock();
-  if (!sdk || !load_.finishes(now)) return;
-  if ((*sdk)->failLoads) {
-    log::trace(std::string("ads rewarded failed to load: ") + kNoFill);
+  if (!sdk) return;
+  const std::optional<bool> outcome = load_.tick(now, (*sdk)->failLoads);
+  if (!outcome) return;
+  if (*outcome)
+    onAdLoaded.raise();
+  else
     onAdFailedToLoad.raise(kNoFill);
-    return;
-  }
-  log::trace("ads rewarded loaded");
-  loaded_ = true;
-  onAdLoaded.raise();
 }
 
 }  // namespace rps

@@ -4,6 +4,7 @@
 // to); a loaded advert shows once, then needs a new load. They stay harmless after their SDK
 // has gone: every call is then only dropped.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/standins/AdBannerStrip.h"
@@ -25,6 +26,26 @@ class AdLoad {
  private:
   bool loading_ = false;
   double due_ = 0;
+};
+
+// A full-screen advert's load (interstitial or rewarded), traced under its `kind`: loaded once
+// it finishes, until the advert is shown.
+class FullScreenLoad {
+ public:
+  explicit FullScreenLoad(const char* kind) : kind_(kind) {}
+  // A load, unless one is loaded already.
+  void request(double now);
+  bool isLoaded() const;
+  // The outcome of a load that finishes now (true: loaded, false: failed), nothing otherwise.
+  std::optional<bool> tick(double now, bool failLoads);
+  // The loaded advert was shown.
+  void used() { loaded_ = false; }
+  bool loaded() const { return loaded_; }
+
+ private:
+  std::string kind_;
+  AdLoad load_;
+  bool loaded_ = false;
 };
 
 class StandInBanner : public ads::BannerView {
@@ -69,8 +90,7 @@ class StandInInterstitial : public ads::InterstitialAd, public std::enable_share
   void closed();
 
   AdSdkLink sdk_;
-  AdLoad load_;
-  bool loaded_ = false;
+  FullScreenLoad load_{"interstitial"};
   bool showing_ = false;
 };
 
@@ -89,8 +109,7 @@ class StandInRewarded : public ads::RewardedAd, public std::enable_shared_from_t
   void failedToShow(const std::string& message);
 
   AdSdkLink sdk_;
-  AdLoad load_;
-  bool loaded_ = false;
+  FullScreenLoad load_{"rewarded"};
   bool showing_ = false;
 };
 

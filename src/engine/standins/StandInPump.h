@@ -4,6 +4,7 @@
 // back key while its screen (`Open`: an advert, the login dialog) is up. It does nothing once
 // its SDK has gone.
 #include <memory>
+#include <string>
 
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -26,5 +27,16 @@ class StandInPump : public Component {
  private:
   std::weak_ptr<Sdk*> sdk_;
 };
+
+// Makes the SDK's pump, an object named `name` kept across screens, unless `pump` still holds
+// a live one.
+template <class Sdk, bool (Sdk::*Open)() const>
+void keepPump(ObjectRef& pump, const std::string& name, const std::weak_ptr<Sdk*>& sdk) {
+  if (auto live = pump.lock(); live && !live->destroyed()) return;
+  ScreenObject& object = ScreenObject::create(name);
+  object.keepAcrossScreens();
+  object.addComponent<StandInPump<Sdk, Open>>(sdk);
+  pump = object.ref();
+}
 
 }  // namespace rps

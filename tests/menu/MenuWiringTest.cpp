@@ -1,0 +1,52 @@
+// The menu panels' and the menu's back key's references are checked when the welcome screen's objects have been
+// created: one that the assembly forgot stops the game there, with its name.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "menu/BackKey.h"
+#include "menu/ButtonEvents.h"
+#include "menu/DeviceSettingsPanel.h"
+#include "menu/EarnCoins.h"
+#include "menu/GameModeButton.h"
+#include "menu/UnsavedProgressWarning.h"
+#include "support/WiringCases.h"
+
+namespace rps::testing {
+namespace {
+
+TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
+  expectEachStopsAtAssembly({
+      {"the earn-coins panel", [](ScreenObject& o) { o.addComponent<EarnCoins>(); },
+       "assembled without EarnCoins\\.panel"},
+      {"the YouTube button",
+       [](ScreenObject& o) {
+         auto& earn = o.addComponent<EarnCoins>();
+         earn.panel = earn.facebookButton = earn.instagramButton = &o;
+       },
+       "assembled without EarnCoins\\.youtubeButton"},
+      {"the two-player label", [](ScreenObject& o) { o.addComponent<GameModeButton>().pvscpu = &o; },
+       "assembled without GameModeButton\\.pvsp"},
+      {"the switch's off picture",
+       [](ScreenObject& o) {
+         auto& settings = o.addComponent<DeviceSettingsPanel>();
+         settings.panel = settings.effectsSwitch = settings.musicSwitch = settings.vibrationSwitch = &o;
+         settings.languageSwitch = &o;
+         settings.switchOn = std::make_shared<Sprite>();
+       },
+       "assembled without DeviceSettingsPanel\\.switchOff"},
+      {"the back key's menu control", [](ScreenObject& o) { o.addComponent<BackKey>(); },
+       "assembled without BackKey\\.menuControl"},
+      {"the unsaved-progress pop-up", [](ScreenObject& o) { o.addComponent<UnsavedProgressWarning>(); },
+       "assembled without UnsavedProgressWarning\\.warningCanvas"},
+      {"the header the rewards go through",
+       [](ScreenObject& o) {
+         auto& events = o.addComponent<ButtonEvents>();
+         events.findOpponentCanvas = events.userSettingsCanvas = events.earnCoinsCanvas = events.warningCanvas = &o;
+       },
+       "assembled without ButtonEvents\\.headerControlCanvas"},
+  });
+}
+
+}  // namespace
+}  // namespace rps::testing
