@@ -127,7 +127,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class ScreenObject;
-  friend class Runtime;
+  friend class ObjectTree;
+  friend class Scheduler;
   ScreenObject* object_ = nullptr;
   bool enabled_ = true;
   bool createdCalled_ = false;
@@ -261,7 +262,7 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   const std::vector<Ptr>& children() const { return children_; }
 
  private:
-  friend class Runtime;
+  friend class ObjectTree;
   explicit ScreenObject(std::string name);
   void attach(const std::shared_ptr<Component>& component);
   Vec2 parentRectSize() const;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "ads/AdManager.h"
@@ -25,11 +26,23 @@
 namespace rps::kit {
 namespace {
 
+// The text of the sound table, read once for the asset folder in use; a table that cannot be
+// read is tried again by the next screen.
+const std::optional<std::string>& soundTableText() {
+  static std::string root;
+  static std::optional<std::string> text;
+  if (!text || root != assets::root()) {
+    root = assets::root();
+    text = assets::read("sounds/sounds.tsv");
+  }
+  return text;
+}
+
 // The sound table: assets/sounds/sounds.tsv, one line per sound: name, file (below assets/),
 // volume, pitch, loop.
 std::vector<Sound> soundTable() {
   std::vector<Sound> table;
-  std::optional<std::string> text = assets::read("sounds/sounds.tsv");
+  const std::optional<std::string>& text = soundTableText();
   if (!text) {
     log::error("The sound table assets/sounds/sounds.tsv cannot be read");
     return table;

@@ -21,7 +21,7 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr int kMostResults = 5000;
-constexpr int kPortraitsPerGender = 100;
+constexpr std::size_t kMostAnswersPerConnection = 100000;
 constexpr const char* kVersion = "1.4";
 
 int hexValue(char c) {
@@ -177,6 +177,9 @@ FeedService::FeedService(ServiceOptions options) : impl_(std::make_unique<Impl>(
   // Headers and body go out as separate writes; without this the body waits for the
   // client's delayed acknowledgement of the headers.
   impl.server.set_tcp_nodelay(true);
+  // A game asks for its portraits one after another on one connection; a new connection every
+  // few answers would hold each of those back by a frame.
+  impl.server.set_keep_alive_max_count(kMostAnswersPerConnection);
   auto api = [&impl](const httplib::Request& request, httplib::Response& response) {
     std::string query;
     std::size_t q = request.target.find('?');

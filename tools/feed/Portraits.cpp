@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <tuple>
+
+#include "PngWriter.h"
 
 namespace rps::feed {
 namespace {
@@ -65,6 +68,28 @@ void hairOnTop(std::ostringstream& s, bool male, const Look& look) {
     << "' stroke-width='4' stroke-linejoin='round'/>";
 }
 
+// The portrait kept in the build's store; empty when there is none.
+std::vector<unsigned char> storedPortrait(const std::string& file) {
+#ifdef RPS_FEED_PORTRAIT_DIR
+  // A portrait of 128 pixels is a few kilobytes; nothing in the store is larger than this.
+  constexpr std::streamoff kLargestStored = 1 << 20;
+  // The store is taken only once rps-feed-portraits has filled it whole.
+  static const bool whole = std::ifstream(std::string(RPS_FEED_PORTRAIT_DIR) + "/made").good();
+  if (!whole) return {};
+  std::ifstream in(std::string(RPS_FEED_PORTRAIT_DIR) + "/" + file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || size > kLargestStored) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
+#else
+  (void)file;
+  return {};
+#endif
+}
+
 }  // namespace
 
 std::string portraitSvg(bool male, int index, int size) {
@@ -97,30 +122,37 @@ std::string portraitSvg(bool male, int index, int size) {
   return s.str();
 }
 
+std::vector<unsigned char> makePortraitPng(bool male, int index, int size) {
+  // SDL2_image's loaders keep shared state: one picture is drawn at a time.
+  static std::mutex drawing;
+  std::lock_guard<std::mutex> guard(drawing);
+  std::string svg = portraitSvg(male, index, size);
+  SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* drawn = in ? IMG_LoadSizedSVG_RW(in, size, size) : nullptr;
+  if (in) SDL_RWclose(in);
+  SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(drawn);
+  if (!surface) return {};
+  std::vector<unsigned char> png =
+      rgbaPng(static_cast<const unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
+  SDL_FreeSurface(surface);
+  return png;
+}
+
+std::string portraitFile(bool male, int index, int size) {
+  return std::string(male ? "men/" : "women/") + std::to_string(size) + "/" + std::to_string(index) + ".png";
+}
+
 std::vector<unsigned char> portraitPng(bool male, int index, int size) {
-  // SDL2_image's loaders and writers keep shared state; one picture is made at a time and
-  // each is made once.
   static std::mutex lock;
   static std::map<std::tuple<bool, int, int>, std::vector<unsigned char>> made;
   std::lock_guard<std::mutex> guard(lock);
   auto key = std::make_tuple(male, index, size);
   if (auto it = made.find(key); it != made.end()) return it->second;
-
-  std::string svg = portraitSvg(male, index, size);
-  SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, size, size) : nullptr;
-  if (in) SDL_RWclose(in);
-  if (!surface) return {};
-  std::vector<unsigned char> buffer(static_cast<std::size_t>(size) * size * 4 + 4096);
-  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  bool saved = out && IMG_SavePNG_RW(surface, out, 0) == 0;
-  Sint64 length = out ? SDL_RWtell(out) : 0;
-  if (out) SDL_RWclose(out);
-  SDL_FreeSurface(surface);
-  if (!saved || length <= 0) return {};
-  buffer.resize(static_cast<std::size_t>(length));
-  made.emplace(key, buffer);
-  return buffer;
+  std::vector<unsigned char> png = storedPortrait(portraitFile(male, index, size));
+  if (png.empty()) png = makePortraitPng(male, index, size);
+  if (!png.empty()) made.emplace(key, png);
+  return png;
 }
 
 }  // namespace rps::feed

@@ -6,33 +6,28 @@
 
 namespace rps {
 
-void Runtime::tellComponents(void (Component::*call)()) {
-  for (const auto& c : liveComponents())
-    if (c->createdCalled_ && !c->object().destroyed()) ((*c).*call)();
-}
-
 void Runtime::screenResized() {
   const RenderDevice& device = renderDevice();
   log::trace("screen size " + std::to_string(device.pixelWidth()) + "x" + std::to_string(device.pixelHeight()));
-  cameraAspect = static_cast<float>(device.pixelWidth()) / static_cast<float>(device.pixelHeight());
-  tellComponents(&Component::screenResized);
+  camera_.fit(device.pixelWidth(), device.pixelHeight());
+  objects_.tellComponents(&Component::screenResized);
 }
 
 void Runtime::enterBackground() {
-  if (background_) return;
-  background_ = true;
+  if (clock_.frozen()) return;
+  clock_.setFrozen(true);
   log::trace("app background");
   audio::holdPlaying();
-  tellComponents(&Component::appBackground);
+  objects_.tellComponents(&Component::appBackground);
   if (onBackground) onBackground();
 }
 
 void Runtime::enterForeground() {
-  if (!background_) return;
-  background_ = false;
+  if (!clock_.frozen()) return;
+  clock_.setFrozen(false);
   log::trace("app foreground");
   audio::resumeHeld();
-  tellComponents(&Component::appForeground);
+  objects_.tellComponents(&Component::appForeground);
 }
 
 void Runtime::lowMemory() {

@@ -82,7 +82,7 @@ Color multiplied(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.
 
 std::vector<ScreenObject*> Runtime::drawOrder() const {
   std::vector<ScreenObject*> out;
-  for (const auto& r : roots_) collectShown(r.get(), out);
+  for (const auto& r : objects_.owned()) collectShown(r.get(), out);
   std::stable_sort(out.begin(), out.end(), [](ScreenObject* a, ScreenObject* b) {
     return a->effectiveSortingLayer() < b->effectiveSortingLayer();
   });

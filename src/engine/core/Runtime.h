@@ -1,7 +1,8 @@
 #pragma once
-// The engine's one runtime: the object tree, the clocks, delayed calls, routines, value
-// animations, screens, pointer dispatch and the devices. Backends drive it one frame at a
-// time with `step`, then call `draw`.
+// The engine's one runtime: it owns the object tree, the clocks, the scheduler of delayed
+// calls and routines, the value animations, the screen table, the input queue, the camera and
+// the devices, and runs them in the frame's order. Backends drive it one frame at a time with
+// `step`, then call `draw`.
 //
 // Frame order (the one place it is written down):
 //   1. input: queued pointer and key events are dispatched
@@ -12,17 +13,23 @@
 //   6. value animations
 //   7. removals, then a pending screen load
 //   (8. the backend draws)
+// Runtime::step runs these stages from one table, in this order.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/core/Devices.h"
-#include "engine/core/Gamepads.h"
+#include "engine/core/AttachedDevices.h"
+#include "engine/core/Camera.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/InputQueue.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/ScreenTable.h"
+#include "engine/core/TweenRunner.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
@@ -30,32 +37,37 @@
 
 namespace rps {
 
-struct TweenState;
-
-struct ScheduledCall {
-  std::weak_ptr<Component> owner;
-  std::string name;
-  double due = 0;
-  uint64_t order = 0;
-  std::function<void()> call;
-};
-
 class Runtime {
  public:
-  // The longest frame the clocks count: a stall, a debugger break or a return from the
-  // background moves the game by at most this much.
-  static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+  // The longest frame the clocks count (see FrameClock).
+  static constexpr float kMaxFrameSeconds = FrameClock::kMaxFrameSeconds;
+
+  Runtime() = default;
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime() = default;
 
   static Runtime& get();
   // Drops every object, call, tween and screen and starts the clocks again (tests, start-up).
+  // The render and audio devices and the table of screens stay.
   static void reset();
 
-  void setRenderDevice(RenderDevice* device) { render_ = device; }
-  RenderDevice& renderDevice();
-  void setAudioDevice(AudioDevice* device) { audio_ = device; }
-  AudioDevice& audioDevice();
+  // The services, for the engine code that works with one of them.
+  FrameClock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TweenRunner& tweenRunner() { return tweens_; }
+  ScreenTable& screenTable() { return screens_; }
+  InputQueue& input() { return input_; }
+  Camera& camera() { return camera_; }
+  AttachedDevices& devices() { return devices_; }
+  ObjectTree& objects() { return objects_; }
+
+  void setRenderDevice(RenderDevice* device) { devices_.setRender(device); }
+  RenderDevice& renderDevice() { return devices_.render(); }
+  void setAudioDevice(AudioDevice* device) { devices_.setAudio(device); }
+  AudioDevice& audioDevice() { return devices_.audio(); }
   // Something to call once per frame in stage 2 (the web client's pump).
-  void setRequestPump(std::function<void()> pump) { requestPump_ = std::move(pump); }
+  void setRequestPump(std::function<void()> pump) { devices_.setRequestPump(std::move(pump)); }
 
   // One frame of `unscaledSeconds` (capped at kMaxFrameSeconds).
   void step(float unscaledSeconds);
@@ -63,10 +75,10 @@ class Runtime {
 
   // Input, queued for the next frame's input stage. Positions in screen pixels.
   // A synthetic press (a key or pad standing in for a finger) does not count as pointer use.
-  void queuePointerDown(Vec2 pixel, bool synthetic = false);
-  void queuePointerUp(Vec2 pixel, bool synthetic = false);
-  void queuePointerUpOverNothing();
-  void queueKey(Key key, bool down);
+  void queuePointerDown(Vec2 pixel, bool synthetic = false) { input_.queuePointerDown(pixel, synthetic); }
+  void queuePointerUp(Vec2 pixel, bool synthetic = false) { input_.queuePointerUp(pixel, synthetic); }
+  void queuePointerUpOverNothing() { input_.queuePointerUpOverNothing(); }
+  void queueKey(Key key, bool down) { input_.queueKey(key, down); }
   // World position of a screen pixel and back.
   Vec2 pixelToWorld(Vec2 pixel) const;
   Vec2 worldToPixel(Vec2 world) const;
@@ -84,56 +96,54 @@ class Runtime {
   // `onBackground` runs (the save manager's flush). Coming back resumes those sounds.
   void enterBackground();
   void enterForeground();
-  bool inBackground() const { return background_; }
+  bool inBackground() const { return clock_.frozen(); }
   std::function<void()> onBackground;
   // The system is short of memory: cached pictures that can be made again are dropped.
   void lowMemory();
 
   // Clocks.
-  float deltaTime() const { return dt_; }
-  float unscaledDeltaTime() const { return unscaledDt_; }
-  double gameTime() const { return gameTime_; }
-  double unscaledTime() const { return unscaledTime_; }
-  float rate() const { return rate_; }
-  void setRate(float rate) { rate_ = rate; }
-  int64_t frameCount() const { return frame_; }
+  float deltaTime() const { return clock_.deltaTime(); }
+  float unscaledDeltaTime() const { return clock_.unscaledDeltaTime(); }
+  double gameTime() const { return clock_.gameTime(); }
+  double unscaledTime() const { return clock_.unscaledTime(); }
+  float rate() const { return clock_.rate(); }
+  void setRate(float rate) { clock_.setRate(rate); }
+  int64_t frameCount() const { return clock_.frameCount(); }
 
-  // Camera.
-  float orthographicSize = 5.0f;
-  float cameraAspect = 0.5625f;
-  Vec3 cameraPosition{0, 0, -10};
   std::string regionCode;
 
   // Objects.
-  void addRoot(ScreenObject::Ptr root);
-  std::vector<ScreenObject*> roots() const;
-  void detachRoot(const ScreenObject* root);
-  void notifyCreated(ScreenObject& object);
-  bool assembling() const { return assembling_; }
+  void addRoot(ScreenObject::Ptr root) { objects_.add(std::move(root)); }
+  std::vector<ScreenObject*> roots() const { return objects_.roots(); }
+  void detachRoot(const ScreenObject* root) { objects_.detach(root); }
+  void notifyCreated(ScreenObject& object) { screens_.notifyCreated(object); }
+  bool assembling() const { return screens_.assembling(); }
 
   // Delayed calls.
-  void schedule(Component& owner, std::string name, double delay, std::function<void()> call);
-  void cancel(const Component& owner, std::string_view name);
-  bool scheduled(const Component& owner, std::string_view name) const;
+  void schedule(Component& owner, std::string name, double delay, std::function<void()> call) {
+    scheduler_.schedule(owner, std::move(name), delay, std::move(call));
+  }
+  void cancel(const Component& owner, std::string_view name) { scheduler_.cancel(owner, name); }
+  bool scheduled(const Component& owner, std::string_view name) const { return scheduler_.scheduled(owner, name); }
 
   // Tweens.
-  void addTween(std::shared_ptr<TweenState> tween);
-  std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
+  void addTween(std::shared_ptr<TweenState> tween) { tweens_.add(std::move(tween)); }
+  std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_.tweens(); }
 
   // Screens.
-  void addScreen(Screens::Entry entry);
-  void requestLoad(std::string_view name);
-  void requestLoad(int buildIndex);
-  const std::string& currentScreen() const { return currentScreen_; }
-  bool screenExists(std::string_view name) const;
-  bool screenExists(int buildIndex) const;
+  void addScreen(Screens::Entry entry) { screens_.add(std::move(entry)); }
+  void requestLoad(std::string_view name) { screens_.requestLoad(name); }
+  void requestLoad(int buildIndex) { screens_.requestLoad(buildIndex); }
+  const std::string& currentScreen() const { return screens_.current(); }
+  bool screenExists(std::string_view name) const { return screens_.exists(name); }
+  bool screenExists(int buildIndex) const { return screens_.exists(buildIndex); }
 
   // Keys as seen in this frame.
-  bool keyPressed(Key key) const { return keyPressed_[static_cast<int>(key)]; }
-  bool keyHeld(Key key) const { return keyHeld_[static_cast<int>(key)]; }
+  bool keyPressed(Key key) const { return input_.keyPressed(key); }
+  bool keyHeld(Key key) const { return input_.keyHeld(key); }
   // A real finger or mouse press or release was dispatched in this frame.
-  bool pointerUsed() const { return pointerUsed_; }
-  Gamepads& gamepads() { return gamepads_; }
+  bool pointerUsed() const { return input_.pointerUsed(); }
+  Gamepads& gamepads() { return input_.gamepads(); }
 
   std::mt19937_64& random() { return random_; }
 
@@ -142,19 +152,12 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
 
  private:
-  struct PointerEvent {
-    enum class Kind { Down, Up, UpOverNothing } kind = Kind::Down;
-    Vec2 pixel;
-    bool synthetic = false;
-  };
-  struct KeyEvent {
-    Key key;
-    bool down;
-  };
+  using Stage = void (Runtime::*)();
+  // The stages of a frame, in the order written at the top of this file.
+  static const std::array<Stage, 9>& frameStages();
 
   void dispatchInput();
-  void pointerDown(Vec2 world);
-  void pointerUp(ScreenObject* under);
+  void deliverRequests();
   void runStarts();
   void runUpdates();
   void runScheduled();
@@ -162,43 +165,26 @@ class Runtime {
   void runTweens();
   void removeDestroyed();
   void loadPendingScreen();
-  std::vector<std::shared_ptr<Component>> liveComponents() const;
   std::vector<ScreenObject*> drawOrder() const;
 
-  RenderDevice* render_ = nullptr;
-  AudioDevice* audio_ = nullptr;
-  std::function<void()> requestPump_;
-
-  // Every live component that has been told it was created, in creation order.
-  void tellComponents(void (Component::*call)());
-
-  float rate_ = 1;
-  bool background_ = false;
-  float dt_ = 0, unscaledDt_ = 0;
-  double gameTime_ = 0, unscaledTime_ = 0;
-  int64_t frame_ = 0;
-
-  std::vector<ScreenObject::Ptr> roots_;
-  std::vector<ScheduledCall> scheduled_;
-  uint64_t scheduleOrder_ = 0;
-  std::vector<std::shared_ptr<TweenState>> tweens_;
-  std::vector<Screens::Entry> screens_;
-  std::optional<Screens::Entry> pendingScreen_;
-  std::string currentScreen_;
-  bool assembling_ = false;
-  std::vector<std::weak_ptr<ScreenObject>> assembled_;
-
-  std::vector<PointerEvent> pointerQueue_;
-  std::vector<KeyEvent> keyQueue_;
-  std::array<bool, static_cast<int>(Key::Count)> keyPressed_{};
-  std::array<bool, static_cast<int>(Key::Count)> keyHeld_{};
-  bool pointerUsed_ = false;
-  Gamepads gamepads_;
-  std::weak_ptr<Component> pressedHandler_;
-  ObjectRef pressedButton_;
+  FrameClock clock_;
+  Camera camera_;
+  AttachedDevices devices_;
+  ObjectTree objects_;
+  Scheduler scheduler_{clock_};
+  TweenRunner tweens_{clock_};
+  ScreenTable screens_;
+  InputQueue input_;
 
   std::mt19937_64 random_{12345};
   bool quitRequested_ = false;
+
+ public:
+  // The camera by the names the engine has always used for it; declared after the camera
+  // they name, so that it exists when they are bound.
+  float& orthographicSize = camera_.orthographicSize;
+  float& cameraAspect = camera_.aspect;
+  Vec3& cameraPosition = camera_.position;
 };
 
 }  // namespace rps

@@ -12,13 +12,9 @@ namespace {
 Affine localMatrix(const ScreenObject& o) {
   return Affine::trs(o.localPosition().xy(), o.localRotation(), {o.localScale().x, o.localScale().y});
 }
-Affine worldMatrix(const ScreenObject* o) {
-  Affine m;
-  std::vector<const ScreenObject*> chain;
-  for (; o; o = o->parent()) chain.push_back(o);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) m = m * localMatrix(**it);
-  return m;
-}
+// The products run from the root down, as the parents' matrices apply last; nothing is
+// allocated, as this runs many times a frame.
+Affine worldMatrix(const ScreenObject* o) { return o ? worldMatrix(o->parent()) * localMatrix(*o) : Affine{}; }
 }  // namespace
 
 ScreenObject::ScreenObject(std::string name) : name_(std::move(name)) {}

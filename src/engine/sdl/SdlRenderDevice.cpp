@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/SvgPicture.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -33,20 +35,16 @@ TTF_Font* openFontFile(const std::string& file, int pixelSize) {
   return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 
-// Scales a surface to exactly width x height, smoothly; takes the surface.
-SDL_Surface* toExactSize(SDL_Surface* surface, int width, int height) {
-  if (surface->w == width && surface->h == height) return surface;
-  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
-  if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    if (SDL_BlitScaled(surface, nullptr, exact, nullptr) != 0) {
-      SDL_FreeSurface(exact);
-      exact = nullptr;
-    }
-  }
-  SDL_FreeSurface(surface);
-  return exact;
-}
+using svgpicture::toExactSize;
+
+// A decoded picture waiting to be made into its texture, freed if it never is.
+struct DecodedSurface {
+  explicit DecodedSurface(SDL_Surface* decoded) : surface(decoded) {}
+  ~DecodedSurface() { SDL_FreeSurface(surface); }
+  DecodedSurface(const DecodedSurface&) = delete;
+  DecodedSurface& operator=(const DecodedSurface&) = delete;
+  SDL_Surface* surface;
+};
 
 // The surface scaled down, keeping its shape, to at most largestSide pixels a side (0: as it is).
 SDL_Surface* fitWithin(SDL_Surface* surface, int largestSide) {
@@ -110,16 +108,7 @@ TextureRef SdlRenderDevice::textureFrom(SurfaceRecipe recipe, bool smooth, std::
 
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
-  auto draw = [path, width, height]() -> SDL_Surface* {
-    SDL_RWops* file = assetfile::open(path);
-    if (!file) return nullptr;
-    SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
-    SDL_RWclose(file);
-    // The loader keeps the drawing's aspect and may round up a pixel; the caller asked for
-    // exactly this many pixels.
-    return surface ? toExactSize(surface, width, height) : nullptr;
-  };
-  return textureFrom(draw, true, path);
+  return textureFrom([path, width, height] { return svgpicture::load(path, width, height); }, true, path);
 }
 
 TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
@@ -163,10 +152,12 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes,
   // they are drawn, or the file's bytes when those are smaller.
   const std::size_t pixelBytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
   if (bytes.size() <= pixelBytes) {
-    SDL_FreeSurface(surface);
     auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
+    // The texture is first made from the pixels decoded here; only a remaking decodes again.
+    auto decoded = std::make_shared<DecodedSurface>(surface);
     return textureFrom(
-        [kept, largestSide]() {
+        [kept, largestSide, decoded]() {
+          if (SDL_Surface* first = std::exchange(decoded->surface, nullptr)) return first;
           return fitWithin(IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
                            largestSide);
         },

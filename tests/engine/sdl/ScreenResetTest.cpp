@@ -1,10 +1,12 @@
 // The headless screen changing size and the renderer losing its textures: every texture is
 // made again from what it was made of and draws as before.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/core/Runtime.h"
@@ -79,6 +81,34 @@ TEST_F(ScreenResetTest, AfterALostDeviceTheTexturesAreNewAndDrawAsBefore) {
   auto [left, right] = drawnHalves(*pixels);
   EXPECT_TRUE(near(left, kRedPixel));
   EXPECT_TRUE(near(right, kBluePixel));
+}
+
+// A downloaded picture whose file is smaller than its pixels is made again from the file.
+TEST_F(ScreenResetTest, ADecodedPictureIsMadeAgainFromItsFileAfterALostDevice) {
+  SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(halves, nullptr);
+  SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
+  SDL_FillRect(halves, &left, SDL_MapRGBA(halves->format, 0, 0, 255, 255));
+  SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 255, 0, 0, 255));
+  std::vector<unsigned char> png(4096);
+  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  ASSERT_EQ(IMG_SavePNG_RW(halves, out, 0), 0);
+  png.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(halves);
+  ASSERT_LT(png.size(), 20u * 10u * 4u) << "the file must be smaller than its pixels";
+
+  TextureRef picture = device().decodeImage(png, 0);
+  ASSERT_TRUE(picture);
+  auto [first, second] = drawnHalves(*picture);
+  EXPECT_TRUE(near(first, kBluePixel));
+  EXPECT_TRUE(near(second, kRedPixel));
+  SDL_Texture* before = device().sdlTexture(*picture);
+  EXPECT_EQ(device().remakeTextures(), 0);
+  EXPECT_NE(device().sdlTexture(*picture), before);
+  std::tie(first, second) = drawnHalves(*picture);
+  EXPECT_TRUE(near(first, kBluePixel));
+  EXPECT_TRUE(near(second, kRedPixel));
 }
 
 TEST_F(ScreenResetTest, TexturesThatWentAreNotMadeAgain) {

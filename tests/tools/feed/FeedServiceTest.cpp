@@ -218,6 +218,48 @@ TEST(PortraitTest, AreDecodablePicturesOfTheirSize) {
   EXPECT_NE(portraitSvg(true, 3, 128).find("width='128'"), std::string::npos);
 }
 
+// The pixels of a surface in RGBA order, row after row.
+std::vector<unsigned char> rgbaOf(SDL_Surface* surface) {
+  std::vector<unsigned char> bytes;
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!rgba) return bytes;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y;
+    bytes.insert(bytes.end(), row, row + static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return bytes;
+}
+
+TEST(PortraitTest, ThePngHoldsExactlyThePixelsOfItsDrawing) {
+  for (int size : {128, 48}) {
+    for (bool male : {true, false}) {
+      std::string svg = portraitSvg(male, 42, size);
+      SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+      std::vector<unsigned char> drawn = rgbaOf(IMG_LoadSizedSVG_RW(source, size, size));
+      SDL_RWclose(source);
+      std::vector<unsigned char> png = portraitPng(male, 42, size);
+      std::vector<unsigned char> decoded =
+          rgbaOf(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+      ASSERT_EQ(drawn.size(), static_cast<std::size_t>(size) * size * 4);
+      EXPECT_EQ(decoded, drawn) << size << (male ? " men" : " women");
+    }
+  }
+}
+
+TEST(PortraitTest, AreServedByteForByteAsTheyAreMade) {
+  for (int size : kPortraitSizes) {
+    for (int index : {0, 42, 99}) {
+      for (bool male : {true, false}) {
+        std::vector<unsigned char> made = makePortraitPng(male, index, size);
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(portraitPng(male, index, size), made) << size << (male ? " men " : " women ") << index;
+      }
+    }
+  }
+}
+
 class FeedServiceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(service.start(0)); }
@@ -255,6 +297,20 @@ TEST_F(FeedServiceTest, PicturesItDoesNotHaveAreNotFound) {
   auto other = get("/api/portraits/cats/1.png");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->status, 404);
+}
+
+// A game fetches a hundred portraits one after another: a connection that closed every few
+// answers would cost it a new connection, and a frame, each time.
+TEST_F(FeedServiceTest, KeepsOneConnectionOpenForAWholeRowOfPortraits) {
+  httplib::Client client("127.0.0.1", service.port());
+  client.set_keep_alive(true);
+  client.set_read_timeout(5, 0);
+  for (int index = 0; index < 110; ++index) {
+    auto result = client.Get(("/api/portraits/thumb/men/" + std::to_string(index % 100) + ".png").c_str());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    ASSERT_NE(result->get_header_value("Connection"), "close") << "closed after answer " << index + 1;
+  }
 }
 
 TEST_F(FeedServiceTest, EachUnseededRequestIsANewBatch) {

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "CoreTest.h"
+#include "engine/core/ObjectTree.h"
+
+namespace rps {
+namespace {
+
+using testing::CoreTest;
+using Marks = std::vector<std::string>;
+
+// Tells its start, its frames and its notices by its object's name.
+class Teller : public Component {
+ public:
+  explicit Teller(Marks* marks) : marks_(marks) {}
+  void start() override { tell("start"); }
+  void update() override { tell("update"); }
+  void appBackground() override { tell("background"); }
+
+ private:
+  void tell(const std::string& what) { marks_->push_back(object().name() + " " + what); }
+  Marks* marks_;
+};
+
+// A tree of its own: each root is made in the runtime, then handed over to it.
+class ObjectTreeTest : public CoreTest {
+ protected:
+  ScreenObject& root(const std::string& name) {
+    auto& o = ScreenObject::create(name);
+    ScreenObject::Ptr held = o.shared_from_this();
+    Runtime::get().detachRoot(&o);
+    tree.add(held);
+    return o;
+  }
+  Teller& teller(ScreenObject& o) { return o.addComponent<Teller>(&marks); }
+  void TearDown() override {
+    tree.clear();
+    CoreTest::TearDown();
+  }
+
+  ObjectTree tree;
+  Marks marks;
+};
+
+TEST_F(ObjectTreeTest, StartsEachActiveComponentOnceBeforeItsFirstFrame) {
+  auto& a = root("A");
+  auto& b = root("B");
+  teller(a);
+  Teller& late = teller(b);
+  late.setEnabled(false);
+  auto& hidden = root("Hidden");
+  teller(hidden);
+  hidden.setShown(false);
+  tree.runStarts();
+  late.setEnabled(true);
+  tree.runUpdates();  // B has not started yet: no frame for it
+  tree.runStarts();
+  tree.runUpdates();
+  EXPECT_EQ(marks, (Marks{"A start", "A update", "B start", "A update", "B update"}));
+}
+
+TEST_F(ObjectTreeTest, GoesOverParentsBeforeChildrenAndSkipsDestroyedBranches) {
+  auto& a = root("A");
+  auto& child = ScreenObject::create("Child", &a);
+  auto& grandchild = ScreenObject::create("Grandchild", &child);
+  auto& gone = ScreenObject::create("Gone", &a);
+  auto& underGone = ScreenObject::create("UnderGone", &gone);
+  auto& b = root("B");
+  for (ScreenObject* o : {&b, &underGone, &grandchild, &gone, &child, &a}) teller(*o);
+  gone.destroy();
+  tree.runStarts();
+  EXPECT_EQ(marks, (Marks{"A start", "Child start", "Grandchild start", "B start"}));
+}
+
+TEST_F(ObjectTreeTest, RemovesDestroyedRootsAndChildrenAndOnlyUnkeptRootsForANewScreen) {
+  auto& a = root("A");
+  auto& kept = root("Kept");
+  kept.keepAcrossScreens();
+  auto& child = ScreenObject::create("Child", &kept);
+  ScreenObject::create("Other", &kept);
+  auto& gone = root("Gone");
+  ObjectRef goneRef = gone.ref();
+  ObjectRef childRef = child.ref();
+  gone.destroy();
+  child.destroy();
+  EXPECT_EQ(tree.roots(), (std::vector<ScreenObject*>{&a, &kept}));
+  EXPECT_EQ(tree.owned().size(), 3U);
+  tree.removeDestroyed();
+  EXPECT_FALSE(goneRef.lock());
+  EXPECT_FALSE(childRef.lock());
+  EXPECT_EQ(kept.children().size(), 1U);
+
+  ObjectRef aRef = a.ref();
+  tree.removeUnkept();
+  EXPECT_FALSE(aRef.lock());
+  EXPECT_EQ(tree.roots(), std::vector<ScreenObject*>{&kept});
+}
+
+TEST_F(ObjectTreeTest, TellsNoticesToLiveComponentsOnly) {
+  auto& a = root("A");
+  auto& b = root("B");
+  teller(a);
+  teller(b);
+  b.destroy();
+  tree.tellComponents(&Component::appBackground);
+  EXPECT_EQ(marks, Marks{"A background"});
+}
+
+}  // namespace
+}  // namespace rps

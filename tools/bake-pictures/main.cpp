@@ -1,0 +1,44 @@
+// bake-pictures: writes the baked pictures the game loads in place of rasterising their SVGs,
+// each "NAME@WxH.png" beside "NAME.svg", for every line "NAME WIDTH HEIGHT" of the list
+// (assets/art/baked.txt: the pictures of the first screen at common phone sizes).
+//   build/bake-pictures [ASSET_DIR]
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/sdl/SvgPicture.h"
+
+int main(int argc, char** argv) {
+  const std::string assets = argc > 1 ? argv[1] : RPS_ASSET_DIR;
+  std::ifstream list(assets + "/art/baked.txt");
+  if (!list) {
+    std::fprintf(stderr, "bake-pictures: %s/art/baked.txt cannot be read\n", assets.c_str());
+    return 2;
+  }
+  int failures = 0;
+  std::string line;
+  while (std::getline(list, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name;
+    int width = 0, height = 0;
+    if (!(fields >> name >> width >> height) || width <= 0 || height <= 0) {
+      std::fprintf(stderr, "bake-pictures: a line of the list cannot be read: %s\n", line.c_str());
+      ++failures;
+      continue;
+    }
+    const std::string svg = assets + "/" + name + ".svg";
+    SDL_Surface* drawn = rps::svgpicture::rasterise(svg, width, height);
+    const std::string png = rps::svgpicture::bakedName(svg, width, height);
+    if (!drawn || IMG_SavePNG(drawn, png.c_str()) != 0) {
+      std::fprintf(stderr, "bake-pictures: %s cannot be baked at %dx%d\n", name.c_str(), width, height);
+      ++failures;
+    }
+    SDL_FreeSurface(drawn);
+  }
+  return failures == 0 ? 0 : 1;
+}
