@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Recipe for the flags: writes assets/flags/<code>.svg for every country the game shows,
-plus none.svg for a code without a flag, and the code list in README.md.
+"""Recipe for the flags: writes assets/flags/<code>.svg for every country the game shows
+(a code without a flag here shows none), and the code list in README.md.
 
     /usr/bin/python3 assets/flags/make_flags.py
 
@@ -1058,13 +1058,6 @@ def fl_za(f):
     f.poly(y_band(3 * unit), green)
 
 
-def fl_none(f):
-    grey = "#9AA9B8"
-    f.field(WHITE)
-    f.line(f"M{fmt(CX - 8)} {fmt(CY - 9)}c0 -6 4 -9 8 -9s8 3 8 8c0 6 -8 7 -8 13v2", grey, 6.5)
-    f.poly(circle(CX, CY + 17, 3.9, 24), grey)
-
-
 # code, English name, drawing; the first sixteen are the opponents' nationalities
 FLAGS = [
     ("au", "Australia", fl_au), ("br", "Brazil", fl_br), ("ca", "Canada", fl_ca),
@@ -1100,14 +1093,14 @@ def readme():
     lines = ["# Flags", "",
              "One 120 x 80 picture per country, named by its lower-case two-letter code",
              "(`<code>.svg`), drawn as a rounded card with the game's ink outline and shadow.",
-             "`none.svg` stands in for a code that has no flag here. All of them are written by",
+             "A code that has no flag here shows none. All of them are written by",
              "`make_flags.py`; change the recipe and run it rather than editing the pictures:",
              "", "    /usr/bin/python3 assets/flags/make_flags.py", "",
              "Nationalities of the opponents:", "", "| code | country |", "| --- | --- |"]
     lines += [f"| {code} | {name} |" for code, name, _ in FLAGS[:OPPONENT_CODES]]
     lines += ["", "Where players most likely come from:", "", "| code | country |", "| --- | --- |"]
     lines += [f"| {code} | {name} |" for code, name, _ in FLAGS[OPPONENT_CODES:]]
-    lines += ["", "`none.svg`: a white flag with a grey question mark, for any other code.", ""]
+    lines += [""]
     return "\n".join(lines)
 
 
@@ -1117,7 +1110,7 @@ def write(name, text):
 
 
 def main():
-    for code, _, draw in FLAGS + [("none", "", fl_none)]:
+    for code, _, draw in FLAGS:
         flag = Flag()
         draw(flag)
         write(f"{code}.svg", flag.svg())

@@ -33,8 +33,9 @@ Flags:
   --help, -h                this text
 
 Keys (in a window):
-  Escape                    the back key: closes the topmost panel or pop-up; on the menu with
-                            nothing open it leaves the game; in a two-player match it pauses
+  Escape                    the back key: closes the topmost panel or pop-up; on the menu or
+                            the sign-in screen with nothing open it leaves the game; in a
+                            two-player match it pauses
   A, S, D                   player one's rock, paper, scissors (the blue buttons)
   J, K, L                   player two's rock, paper, scissors (the red buttons, two players)
   arrows, Enter             move the focus ring between the buttons; press the focused one

@@ -1,6 +1,9 @@
 #include "screens/ScreenKit.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -204,6 +207,24 @@ ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anch
   ScreenObject& o = label(name, parent, "", anchored, size, fontSize, font);
   o.text()->smallest = 0.7f;
   return o;
+}
+
+std::function<SpriteRef(const std::string& code)> flagAtlas(float scale) {
+  auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
+  return [cache, scale](const std::string& code) -> SpriteRef {
+    const bool plain =
+        code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const std::string art = "flags/" + code;
+    if (!plain || !assets::exists(art)) return nullptr;
+    SpriteRef& flag = (*cache)[art];
+    if (!flag) {
+      SpriteRef base = assets::sprite(art, scale);
+      auto sized = std::make_shared<Sprite>(*base);
+      sized->pixelsPerUnit = base->pixelsPerUnit / scale;
+      flag = sized;
+    }
+    return flag;
+  };
 }
 
 ScreenObject& group(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size) {

@@ -66,6 +66,10 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
 // down to a readable 70 % of `fontSize`, and a longer one is cut with an ellipsis.
 ScreenObject& nameLabel(const std::string& name, ScreenObject& parent, Vec2 anchored, Vec2 size, float fontSize,
                         FontFace font = FontFace::Body);
+// Flag pictures by lower-case two-letter region code, drawn at `scale` of their own 120 x 80
+// size, which is then their native size. A code without a flag of its own has none (null): its
+// place stays empty.
+std::function<SpriteRef(const std::string& code)> flagAtlas(float scale);
 // The game's logo, as the sign-in and the welcome screen show it: 4.4 world units wide on the
 // portrait screen once the logo's pulse has scaled it by the screen's aspect.
 SpriteRef logoSprite();

@@ -1,8 +1,6 @@
 #include "screens/SearchPanel.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "matchmaking/ColumnFade.h"
@@ -43,26 +41,6 @@ constexpr float kColumnOriginBelowTop = 50;
 
 // A position given in the box picture's own units (x from the left, y from the top).
 Vec2 inBox(float x, float y) { return {x - 260, 380 - y}; }
-
-// A flag picture drawn smaller than its own size, so that its native size is the drawn one.
-SpriteRef flagSprite(const std::string& art) {
-  SpriteRef base = assets::sprite(art, kFlagScale);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / kFlagScale;
-  return sized;
-}
-
-// Flags by lower-case two-letter code; a code without a flag of its own shows the no-flag card.
-FindOpponent::FlagAtlas flagAtlas() {
-  auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-  return [cache](const std::string& code) {
-    bool plain = code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z';
-    std::string art = plain && assets::exists("flags/" + code) ? "flags/" + code : "flags/none";
-    auto& sprite = (*cache)[art];
-    if (!sprite) sprite = flagSprite(art);
-    return sprite;
-  };
-}
 
 SpriteRef flatColour(unsigned rgb) {
   const unsigned pixel = (rgb << 8) | 0xFFu;
@@ -204,7 +182,7 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
                           search.cancelButton, search.noOpponentText, &emblem, box.findChild("title")})
     o->sortingLayer = kContentLayer;
 
-  search.flagAtlas = flagAtlas();
+  search.flagAtlas = kit::flagAtlas(kFlagScale);
   search.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   search.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
   search.ySpeed = 4;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "menu/BackKey.h"
 #include "menu/MouseDown.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
@@ -82,6 +83,10 @@ void assembleSignInScreen() {
   auth.gameLogo = logo.ref();
   auth.loginButtons = buttons.ref();
   auth.noUserPhotoReplaceImage = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+
+  // The login dialog takes the back key while it is open; with the login buttons shown and
+  // nothing over them (no dialog, no loading overlay) the key leaves the game, as on the menu.
+  managerObject.addComponent<BackKey>().menuControl = &guest;
 }
 
 }  // namespace rps::screens

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -45,28 +43,6 @@ constexpr int kPanelPictureLayer = kPanelLayer + 1;
 constexpr int kPanelFrameLayer = kPanelLayer + 2;
 
 float canvasWidth() { return kit::viewSize().x * 100; }
-
-// A picture whose native size is `scale` times its own size.
-SpriteRef drawnAt(const std::string& art, float scale) {
-  SpriteRef base = assets::sprite(art, scale);
-  auto sized = std::make_shared<Sprite>(*base);
-  sized->pixelsPerUnit = base->pixelsPerUnit / scale;
-  return sized;
-}
-
-// Flags by lower-case two-letter region code; a code without a flag of its own has none, and
-// the profile panel's flag then shows no picture.
-UserSettings::FlagAtlas flagAtlas() {
-  auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-  return [cache](const std::string& code) -> SpriteRef {
-    bool plain = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    const std::string art = "flags/" + code;
-    if (!plain || !assets::exists(art)) return nullptr;
-    auto& sprite = (*cache)[art];
-    if (!sprite) sprite = drawnAt(art, kFlagScale);
-    return sprite;
-  };
-}
 
 ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Vec2 size, float fontSize,
                       const std::string& english, const std::string& turkish) {
@@ -115,8 +91,11 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 // The settings cog of the header, which opens the settings panel.
 constexpr float kCogSide = 64;
 // The name keeps at least this much room; on narrower screens the cog hangs below the strip,
-// under the coin counter's right end.
+// under the coin counter's right end, and the counter gives up to a fifth of its width to keep
+// the name's room.
 constexpr float kNameRoomBesideCog = 150;
+constexpr float kCounterWidth = 180;
+constexpr float kSmallestCounter = 0.8f;
 
 // The header's parts by the canvas's width: the picture at the left edge, the coins at the
 // right, the name between them.
@@ -126,14 +105,17 @@ void placeHeader(ScreenObject& bar) {
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;
-  const float counterX = w / 2 - kMargin - 90;
+  const float counterRight = w / 2 - kMargin;
   const float nameLeft = left + 112;
   // The settings cog sits between the name and the coin counter where the name keeps its room.
-  Vec2 cog{counterX - 90 - 10 - kCogSide / 2, strip};
+  float counterScale = 1;
+  Vec2 cog{counterRight - kCounterWidth - 10 - kCogSide / 2, strip};
   float nameRight = cog.x - kCogSide / 2 - 10;
   if (nameRight - nameLeft < kNameRoomBesideCog) {
-    cog = {counterX + 90 - kCogSide / 2, strip - 92};
-    nameRight = counterX - 90 - 10;
+    cog = {counterRight - kCogSide / 2, strip - 92};
+    counterScale =
+        std::clamp((counterRight - 10 - nameLeft - kNameRoomBesideCog) / kCounterWidth, kSmallestCounter, 1.0f);
+    nameRight = counterRight - kCounterWidth * counterScale - 10;
   }
   const float nameWidth = std::max(80.0f, nameRight - nameLeft);
   bar.findChild("settingsButton")->setAnchoredPosition(cog);
@@ -141,7 +123,9 @@ void placeHeader(ScreenObject& bar) {
   ScreenObject* name = bar.findChild("userNameText");
   name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
   name->rect()->size = {nameWidth, 40};
-  bar.findChild("coinCounter")->setAnchoredPosition({counterX, strip});
+  ScreenObject* counter = bar.findChild("coinCounter");
+  counter->setAnchoredPosition({counterRight - kCounterWidth * counterScale / 2, strip});
+  counter->setLocalScale({counterScale, counterScale, 1});
 }
 
 HeaderControl& header(ScreenObject& menu) {
@@ -157,7 +141,7 @@ HeaderControl& header(ScreenObject& menu) {
   control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
   control.userNameText->text()->align = TextAlign::Left;
 
-  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {180, 57.6f});
+  ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {kCounterWidth, 57.6f});
   counter.image()->catchesPointer = false;
   kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
@@ -178,8 +162,18 @@ void gameLogo() {
   logo.addComponent<GameLogo>();
 }
 
+// The mode selector's label reaches 235 units left of its middle and its arrow 245 right; on
+// screens narrower than 9:16 the selector is drawn smaller, to keep the margin at both sides.
+constexpr float kSelectorReach = 245;
+
 void modeSelector(ScreenObject& menu) {
   ScreenObject& selector = kit::group("GameModeButton", menu, {0, -30}, {480, 100});
+  auto fitSelector = [&selector] {
+    const float fit = std::min(1.0f, (canvasWidth() / 2 - kMargin) / kSelectorReach);
+    selector.setLocalScale({fit, fit, 1});
+  };
+  fitSelector();
+  kit::refit(selector, fitSelector);
   auto& mode = selector.addComponent<GameModeButton>();
   mode.pvscpu = &kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
@@ -243,7 +237,7 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
   profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
-  profile.flagAtlas = flagAtlas();
+  profile.flagAtlas = kit::flagAtlas(kFlagScale);
   profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 

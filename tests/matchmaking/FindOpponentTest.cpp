@@ -280,14 +280,30 @@ TEST_F(FindOpponentTest, AGuestSeesTheGuestPictureAndAMissingPictureTheStandIn) 
   EXPECT_EQ(search->meImage->image()->sprite, search->noPhotoSprite);
 }
 
-TEST_F(FindOpponentTest, ARegionWithoutAFlagShowsTheNoFlagCard) {
+TEST_F(FindOpponentTest, ARegionWithoutAFlagShowsNoFlagAndKeepsTheRowInPlace) {
+  Settings::meCountryCode = "TR";
+  answerWith({{"A", 20, "tr"}, {"B", 20, "tr"}, {"C", 20, "tr"}});
+  startSearch();
+  ASSERT_TRUE(runUntilChosen());
+  ASSERT_NE(search->meFlag->image()->sprite, nullptr);
+  ASSERT_NE(search->opponentFlag->image()->sprite, nullptr);
+  const Vec3 flagged[] = {search->meFlag->position(), search->meNameText->position(), search->opponentFlag->position(),
+                          search->opponentNameText->position()};
+  search->stopSearching();
+
   Settings::meCountryCode = "ZZ";
   answerWith({{"A", 20, "xx"}, {"B", 20, "xx"}, {"C", 20, "xx"}});
   startSearch();
-  EXPECT_NE(search->meFlag->image()->sprite->texture->name().find("flags/none"), std::string::npos);
+  EXPECT_EQ(search->meFlag->image()->sprite, nullptr) << "the flag shown before is gone";
   ASSERT_TRUE(runUntilChosen());
   EXPECT_TRUE(logged("NAT :xx"));
-  EXPECT_NE(search->opponentFlag->image()->sprite->texture->name().find("flags/none"), std::string::npos);
+  EXPECT_EQ(search->opponentFlag->image()->sprite, nullptr);
+  const Vec3 unflagged[] = {search->meFlag->position(), search->meNameText->position(),
+                            search->opponentFlag->position(), search->opponentNameText->position()};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(unflagged[i].x, flagged[i].x) << i;
+    EXPECT_FLOAT_EQ(unflagged[i].y, flagged[i].y) << i;
+  }
 }
 
 // ---- cancelling ------------------------------------------------------------------------------

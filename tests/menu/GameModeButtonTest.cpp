@@ -1,11 +1,14 @@
-// The mode selector: the menu opens in mode 0, each arrow release toggles, and every new menu
-// starts again in mode 0.
+// The mode selector: the menu opens in mode 0, each arrow release toggles, every new menu
+// starts again in mode 0, and its label and arrow stay inside the screen's sides on phones from
+// 9:16 to 9:21.
 #include <gtest/gtest.h>
 
 #include "menu/GameModeButton.h"
 #include "menu/MenuFixture.h"
 #include "platform/Screens.h"
 #include "support/CaseText.h"
+#include "support/Phone.h"
+#include "support/WorldExtent.h"
 
 namespace rps::testing {
 namespace {
@@ -90,6 +93,56 @@ TEST_F(ModeSelector, ReturningFromATwoPlayerMatchOpensTheMenuInModeZero) {
   EXPECT_TRUE(shown("pvscpu"));
   EXPECT_FALSE(shown("pvsp"));
   EXPECT_EQ(GameModeButton::live()->count, 1);
+}
+
+// ---- on tall phones ------------------------------------------------------------------------
+
+class SelectorOnPhone : public MenuFixture, public ::testing::WithParamInterface<Phone> {
+ protected:
+  // Both labels (one at a time) and the arrow, at rest, lie inside the view's sides.
+  void expectInsideTheView() {
+    const float halfWidth = GameResolution::live()->camWidth / 2;
+    for (int mode = 0; mode < 2; ++mode) {
+      for (const char* piece : {mode == 0 ? "pvscpu" : "pvsp", "arrow"}) {
+        ASSERT_TRUE(shown(piece)) << piece;
+        const Extent e = worldExtent(object(piece));
+        EXPECT_GE(e.left, -halfWidth) << piece;
+        EXPECT_LE(e.right, halfWidth) << piece;
+      }
+      tap("arrow");
+      run(0.5);
+    }
+  }
+
+  ScreenOf<> screen{GetParam()};
+};
+
+TEST_P(SelectorOnPhone, ItsLabelAndArrowStayInsideTheSides) {
+  openMenu();
+  settle();
+  expectInsideTheView();
+}
+
+TEST_P(SelectorOnPhone, ItsLabelAndArrowStayInsideTheSidesAfterAResize) {
+  NullRenderDevice start(540, 960);
+  Runtime::get().setRenderDevice(&start);
+  openMenu();
+  settle();
+  Runtime::get().setRenderDevice(&screen.device);
+  Runtime::get().screenResized();
+  step();
+  expectInsideTheView();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SelectorOnPhone,
+                         ::testing::Values(Phone{540, 960}, Phone{1080, 2340}, Phone{720, 1600}, Phone{1080, 2400},
+                                           Phone{1080, 2520}));
+
+TEST_F(ModeSelector, OnANineBySixteenScreenItKeepsItsOwnSize) {
+  ScreenOf<> screen{{540, 960}};
+  openMenu();
+  settle();
+  EXPECT_FLOAT_EQ(object("GameModeButton").worldScale().x, object("MenuCanvas").worldScale().x);
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ class OnPhone : public MatchFixture, public ::testing::WithParamInterface<Param>
 };
 
 using MatchOnPhone = OnPhone<Phone>;
-using StrikeCase = OnPhone<std::tuple<Phone, Strike>>;
 
 // ---- the strike ------------------------------------------------------------------------------
 
@@ -57,11 +56,16 @@ float fingertips(const ScreenObject& hand, const std::string& move, bool left) {
   return left ? b.x + reach : b.x + b.w - reach;
 }
 
-TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
+class StrikeCase : public OnPhone<std::tuple<Phone, Strike>> {
+ protected:
+  void expectTheStrikeMeets();
+};
+
+// Both sides choose; on the frame of the blow the striker's fingers meet the struck hand and the
+// flash sits where they meet.
+void StrikeCase::expectTheStrikeMeets() {
   ASSERT_EQ(assets::svgSize("art/match/hand_rock").x, kHandArtWidth) << "the reaches are parts of this width";
   const Strike strike = std::get<1>(GetParam());
-  openMatch(GameMode::TwoPlayers);
-  run(3.5);
   controls->P1SelectMove(strike.p1);
   controls->OpponentSelectMove(strike.p2);
   // The frame of the blow: the striker has arrived and the flash is placed.
@@ -85,6 +89,24 @@ TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
   EXPECT_NEAR(flash, meet, deepest / 2 + 0.01f) << "the flash is centred between the two meeting points";
   EXPECT_NEAR(scene::find(strike.leftStrikes ? "leftHand" : "righthand")->position().x,
               strike.leftStrikes ? -halfWidth() : halfWidth(), 1e-4f);
+}
+
+TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
+  openMatch(GameMode::TwoPlayers);
+  run(3.5);
+  expectTheStrikeMeets();
+}
+
+// A match built on a 9:16 screen and then resized to the phone's shape strikes as one built there.
+TEST_P(StrikeCase, AfterAResizeTheStrikeStillMeets) {
+  NullRenderDevice start(540, 960);
+  Runtime::get().setRenderDevice(&start);
+  openMatch(GameMode::TwoPlayers);
+  run(3.5);
+  Runtime::get().setRenderDevice(&screen.device);
+  Runtime::get().screenResized();
+  step();
+  expectTheStrikeMeets();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,6 +39,17 @@ class RecordingScreen : public NullRenderDevice {
   static constexpr char kSeparator = '\x1f';
 };
 
+// What was drawn for `label`: a text that starts as `name` does, at the label's size (the header
+// and the profile show the same name at different sizes).
+const RecordingScreen::Drawn* drawnFor(const RecordingScreen& screen, const char* label, const std::string& name) {
+  ScreenObject* o = scene::find(label);
+  if (!o) return nullptr;
+  const int pixels = static_cast<int>(std::lround(o->text()->size * screen.pixelHeight() / 1000.0f));
+  for (const auto& d : screen.drawn)
+    if (d.text.rfind(name.substr(0, 4), 0) == 0 && d.pixelSize == pixels) return &d;
+  return nullptr;
+}
+
 struct NameCase {
   const char* label;  // the name label's object path
   bool inProfile;
@@ -60,16 +71,7 @@ class LongName : public MenuFixture, public ::testing::WithParamInterface<NameCa
     screen.drawn.clear();
     Runtime::get().draw();
   }
-  // What was drawn for the case's label: a text that starts as `name` does, at the label's size
-  // (the header and the profile show the same name at different sizes).
-  const RecordingScreen::Drawn* drawnName(const std::string& name) {
-    ScreenObject* label = scene::find(GetParam().label);
-    if (!label) return nullptr;
-    const int pixels = static_cast<int>(std::lround(label->text()->size * screen.pixelHeight() / 1000.0f));
-    for (const auto& d : screen.drawn)
-      if (d.text.rfind(name.substr(0, 4), 0) == 0 && d.pixelSize == pixels) return &d;
-    return nullptr;
-  }
+  const RecordingScreen::Drawn* drawnName(const std::string& name) { return drawnFor(screen, GetParam().label, name); }
 
   ScreenOf<RecordingScreen> phone{{540, 960}};
   RecordingScreen& screen = phone.device;
@@ -98,6 +100,27 @@ TEST_P(LongName, AShortNameIsDrawnWholeAtFullSize) {
 INSTANTIATE_TEST_SUITE_P(Labels, LongName,
                          ::testing::Values(NameCase{"userNameText", false},
                                            NameCase{"userSettingsCanvas/meNameText", true}));
+
+// The longest guest name, on phones from 9:16 to 9:21: the header makes room for it whole.
+class GuestNameOnPhone : public MenuFixture, public ::testing::WithParamInterface<Phone> {
+ protected:
+  ScreenOf<RecordingScreen> phone{GetParam()};
+};
+
+TEST_P(GuestNameOnPhone, IsDrawnWholeInTheHeader) {
+  Settings::userName = "MISAFIR8999";
+  openMenu();
+  run(0.5);
+  phone.device.drawn.clear();
+  Runtime::get().draw();
+  const RecordingScreen::Drawn* d = drawnFor(phone.device, "userNameText", "MISAFIR8999");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->text, "MISAFIR8999");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, GuestNameOnPhone,
+                         ::testing::Values(Phone{540, 960}, Phone{1080, 2340}, Phone{720, 1600}, Phone{1080, 2400},
+                                           Phone{1080, 2520}));
 
 }  // namespace
 }  // namespace rps::testing

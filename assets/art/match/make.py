@@ -369,7 +369,7 @@ def badge(text, face, dark, light, robot=False):
     items.append(fill(rrect(x + 12, y + 12, w - 24, 60, 30), light, 0.55))
     items.append(fill(capsule(x + 70, y + 36, x + 300, y + 36, 12), WHITE, HIGHLIGHT_OPACITY))
     items.append(stroke(rrect(x, y, w, h, r), INK, outline))
-    left = x + (190 if robot else 40)
+    left = x + (212 if robot else 40)
     right = x + w - 40
     size = 118
     _, box = word(text, size, 0, 0, tracking=6)
