@@ -354,11 +354,42 @@ std::optional<PixelBox> SdlRenderDevice::settledPixels(const Texture& texture, c
 
 namespace {
 
-bool copyRectangle(SDL_Renderer* renderer, SDL_Texture* sdl, const Texture& texture, const Rect& src, const Vec2 c[4]) {
+// The software renderer's copy of an upright, smoothly sampled picture at another size: the
+// picture stretched once to that size, drawn with this draw's blending and tint. The renderer paints the whole
+// parts of the copy's size (see painted).
+bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Placement& place) {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1) return false;  // the drawn size is not the painted one
+  // Nearest sampling while blending picks its texels apart from the stretch routine's.
+  SDL_ScaleMode sampling = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(data.texture, &sampling) != 0 || sampling != SDL_ScaleModeLinear) return false;
+  const int width = static_cast<int>(place.to.w), height = static_cast<int>(place.to.h);
+  if (place.angle != 0 || place.mirrored || width <= 0 || height <= 0 ||
+      (width == place.from.w && height == place.from.h))
+    return false;
+  SDL_Texture* stretched = data.stretched.at(renderer, data.texture, place.from, width, height);
+  if (!stretched) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(data.texture, &blend);
+  SDL_GetTextureColorMod(data.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(data.texture, &a);
+  SDL_SetTextureBlendMode(stretched, blend);
+  SDL_SetTextureColorMod(stretched, r, g, b);
+  SDL_SetTextureAlphaMod(stretched, a);
+  const SDL_Rect whole{0, 0, width, height};
+  const SDL_FRect to{place.to.x, place.to.y, static_cast<float>(width), static_cast<float>(height)};
+  return SDL_RenderCopyF(renderer, stretched, &whole, &to) == 0;
+}
+
+bool copyRectangle(SDL_Renderer* renderer, const SdlTextureData& data, bool software, const Texture& texture,
+                   const Rect& src, const Vec2 c[4]) {
   auto place = placement(texture, src, c);
   if (!place) return false;
   if (place->to.w <= 0) return true;  // nothing to see
-  SDL_RenderCopyExF(renderer, sdl, &place->from, &place->to, place->angle, nullptr,
+  if (software && copyStretched(renderer, data, *place)) return true;
+  SDL_RenderCopyExF(renderer, data.texture, &place->from, &place->to, place->angle, nullptr,
                     place->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
@@ -374,7 +405,7 @@ void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Ve
   SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
-  if (copyRectangle(renderer_, sdl, texture, src, corners)) return;
+  if (copyRectangle(renderer_, *data, software_, texture, src, corners)) return;
 
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);

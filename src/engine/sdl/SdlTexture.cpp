@@ -29,6 +29,7 @@ SdlTextureData::SdlTextureData(SurfaceRecipe recipe, bool smooth, std::weak_ptr<
     : device(std::move(owner)), recipe_(std::move(recipe)), smooth_(smooth) {}
 
 SdlTextureData::~SdlTextureData() {
+  stretched.drop(!device.expired());
   if (texture && !device.expired()) SDL_DestroyTexture(texture);
 }
 
@@ -54,6 +55,7 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height) {
 
 bool SdlTextureData::remake(SDL_Renderer* renderer) {
   SDL_Texture* old = texture;
+  stretched.drop(!device.expired());
   int width = 0, height = 0;
   texture = nullptr;
   bool made = make(renderer, width, height);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/Devices.h"
+#include "engine/sdl/StretchedCopy.h"
 
 namespace rps {
 
@@ -33,6 +34,8 @@ struct SdlTextureData : TextureData {
   // The largest rectangle of opaque pixels (rows from the top), for a picture that is not opaque
   // all over and big enough to hide much; else empty.
   SDL_Rect opaqueInside{0, 0, 0, 0};
+  // The picture as last drawn at another size by the software renderer; dropped as it is made again.
+  mutable StretchedCopy stretched;
 
  private:
   SurfaceRecipe recipe_;

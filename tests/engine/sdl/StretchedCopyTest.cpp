@@ -1,0 +1,144 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/StretchedCopy.h"
+
+namespace rps::sdltest {
+namespace {
+
+struct StretchCase {
+  int textureWidth, textureHeight;
+  bool smooth;
+  SDL_FRect to;  // where the whole picture is drawn, rows from the top
+  Color tint;
+};
+
+// Pixels of every colour and opacity, so that any sampling or rounding change shows.
+std::vector<unsigned> speckled(int width, int height, unsigned seed) {
+  std::vector<unsigned> pixels(static_cast<std::size_t>(width) * height);
+  for (unsigned& p : pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+  }
+  return pixels;
+}
+
+class StretchedCopyTest : public HeadlessScreen, public ::testing::WithParamInterface<StretchCase> {
+ protected:
+  void SetUp() override {
+    HeadlessScreen::SetUp();
+    if (!devices_) return;
+    const auto under = speckled(kWidth, kHeight, 7);
+    background_ = device().createTexture(kWidth, kHeight, under.data(), false);
+  }
+  // The screen cleared, then the speckled background blended over it 1:1.
+  void paintBackground() {
+    device().clear({0.2f, 0.4f, 0.6f, 1});
+    Vec2 corners[4];
+    wholeScreen(corners);
+    device().drawQuad(*background_, whole(*background_), corners, {1, 1, 1, 1});
+  }
+  void drawAt(const Texture& texture, const SDL_FRect& to, Color tint) {
+    const Vec2 corners[4] = {{to.x, to.y + to.h}, {to.x + to.w, to.y + to.h}, {to.x + to.w, to.y}, {to.x, to.y}};
+    device().drawQuad(texture, whole(texture), corners, tint);
+  }
+  // What the renderer paints when it stretches the picture itself.
+  std::vector<Rgba> drawnDirectly(const Texture& texture, const SDL_FRect& to, Color tint) {
+    paintBackground();
+    SDL_Texture* sdl = device().sdlTexture(texture);
+    auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(sdl, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(sdl, channel(tint.a));
+    const SDL_Rect from{0, 0, texture.width(), texture.height()};
+    SDL_RenderCopyF(device().renderer(), sdl, &from, &to);
+    return screen();
+  }
+  std::vector<Rgba> drawnByDevice(const Texture& texture, const SDL_FRect& to, Color tint) {
+    paintBackground();
+    drawAt(texture, to, tint);
+    return screen();
+  }
+  std::vector<Rgba> screen() {
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(pixel(x, y));
+    return pixels;
+  }
+  static int differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      count += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b || a[i].a != b[i].a;
+    return count;
+  }
+  static const StretchedCopy& stretchedOf(const Texture& texture) {
+    return dynamic_cast<const SdlTextureData&>(*texture.data()).stretched;
+  }
+
+  TextureRef background_;
+};
+
+TEST_P(StretchedCopyTest, PictureDrawnAtAnotherSizeEqualsTheRenderersStretchEveryFrame) {
+  const StretchCase& c = GetParam();
+  const auto pixels = speckled(c.textureWidth, c.textureHeight, 11);
+  TextureRef texture = device().createTexture(c.textureWidth, c.textureHeight, pixels.data(), c.smooth);
+  ASSERT_TRUE(texture);
+  const std::vector<Rgba> expected = drawnDirectly(*texture, c.to, c.tint);
+  EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "first draw";
+  EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "drawn from the stretched copy";
+  // Nearest sampling is left to the renderer, which samples apart from the stretch routine.
+  EXPECT_EQ(stretchedOf(*texture).held(), c.smooth);
+  EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "drawn again from it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndFilterings, StretchedCopyTest,
+    ::testing::Values(StretchCase{1, 2, true, {0, 0, 64, 64}, {0, 0, 0, 0.6f}},            // a dim's gradient
+                      StretchCase{7, 5, true, {3.5f, 2.25f, 50.7f, 41.2f}, {1, 1, 1, 1}},  // grown, off the grid
+                      StretchCase{40, 30, true, {5, 9, 23, 17}, {0.8f, 0.5f, 1, 0.7f}},    // shrunk and tinted
+                      StretchCase{9, 9, true, {-10, 20, 80, 30}, {1, 1, 1, 1}},            // partly off the screen
+                      StretchCase{7, 5, false, {3.5f, 2.25f, 50.7f, 41.2f}, {1, 1, 1, 1}},
+                      StretchCase{40, 30, false, {5, 9, 23, 17}, {1, 1, 1, 0.5f}},
+                      StretchCase{9, 9, false, {-10, 20, 80, 30}, {0.5f, 1, 1, 1}}));
+
+class StretchedCopyLifeTest : public StretchedCopyTest {};
+
+TEST_F(StretchedCopyLifeTest, PictureDrawnAtItsOwnSizeKeepsNoCopy) {
+  const auto pixels = speckled(20, 10, 3);
+  TextureRef texture = device().createTexture(20, 10, pixels.data(), true);
+  for (int frame = 0; frame < 2; ++frame) drawAt(*texture, {4, 4, 20, 10}, {1, 1, 1, 1});
+  EXPECT_FALSE(stretchedOf(*texture).held());
+}
+
+TEST_F(StretchedCopyLifeTest, PictureChangingSizeEachFrameKeepsNoCopyAndIsDrawnAtEachSize) {
+  const auto pixels = speckled(6, 6, 5);
+  TextureRef texture = device().createTexture(6, 6, pixels.data(), true);
+  for (float side = 20; side < 60; side += 10) {
+    const SDL_FRect to{2, 2, side, side};
+    const std::vector<Rgba> expected = drawnDirectly(*texture, to, {1, 1, 1, 1});
+    EXPECT_EQ(differing(drawnByDevice(*texture, to, {1, 1, 1, 1}), expected), 0) << side;
+    EXPECT_FALSE(stretchedOf(*texture).held());
+  }
+}
+
+TEST_F(StretchedCopyLifeTest, CopyIsDroppedWhenItsTextureIsMadeAgain) {
+  const auto pixels = speckled(6, 6, 9);
+  TextureRef texture = device().createTexture(6, 6, pixels.data(), true);
+  const SDL_FRect to{1, 3, 50, 40};
+  for (int frame = 0; frame < 2; ++frame) drawAt(*texture, to, {1, 1, 1, 1});
+  ASSERT_TRUE(stretchedOf(*texture).held());
+  ASSERT_EQ(device().remakeTextures(), 0);
+  EXPECT_FALSE(stretchedOf(*texture).held());
+  const std::vector<Rgba> expected = drawnDirectly(*texture, to, {1, 1, 1, 1});
+  drawAt(*texture, to, {1, 1, 1, 1});
+  EXPECT_EQ(differing(drawnByDevice(*texture, to, {1, 1, 1, 1}), expected), 0);
+  EXPECT_TRUE(stretchedOf(*texture).held());
+}
+
+}  // namespace
+}  // namespace rps::sdltest
