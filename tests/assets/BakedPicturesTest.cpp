@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,14 +34,37 @@ std::vector<Baked> bakedList() {
   return list;
 }
 
-bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+// How far two pictures of one size are apart: the pixels that differ and the largest
+// difference of a channel.
+struct PixelDifference {
+  long pixels = 0;
+  int largest = 0;
+};
+
+// The pictures are baked on x86-64, where they are the drawing's very pixels. Another
+// processor's build of the rasteriser rounds a few edge pixels one level apart (arm64 contracts
+// multiply-adds), so there the bake is held to that.
+#if defined(__x86_64__)
+constexpr int kLargestDifference = 0;
+constexpr long kDifferentPixelsPerMillion = 0;
+#else
+constexpr int kLargestDifference = 1;
+constexpr long kDifferentPixelsPerMillion = 100;
+#endif
+
+PixelDifference difference(const SDL_Surface* a, const SDL_Surface* b) {
+  PixelDifference d;
   for (int y = 0; y < a->h; ++y) {
     const auto* rowA = static_cast<const unsigned char*>(a->pixels) + static_cast<std::size_t>(a->pitch) * y;
     const auto* rowB = static_cast<const unsigned char*>(b->pixels) + static_cast<std::size_t>(b->pitch) * y;
-    if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0) return false;
+    for (int x = 0; x < a->w; ++x) {
+      int most = 0;
+      for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(rowA[x * 4 + c] - rowB[x * 4 + c]));
+      if (most > 0) ++d.pixels;
+      d.largest = std::max(d.largest, most);
+    }
   }
-  return true;
+  return d;
 }
 
 TEST(BakedPictures, HoldExactlyThePixelsOfTheirDrawings) {
@@ -54,8 +78,13 @@ TEST(BakedPictures, HoldExactlyThePixelsOfTheirDrawings) {
     ASSERT_NE(loaded, nullptr) << b.name;
     std::ifstream bakedFile(svgpicture::bakedName(svg, b.width, b.height));
     EXPECT_TRUE(bakedFile.good()) << b.name << " is not baked at " << b.width << "x" << b.height;
-    EXPECT_TRUE(samePixels(drawn, loaded))
-        << b.name << " at " << b.width << "x" << b.height << " differs from its drawing: run build/bake-pictures";
+    ASSERT_TRUE(drawn->w == loaded->w && drawn->h == loaded->h && drawn->format->format == loaded->format->format)
+        << b.name << " at " << b.width << "x" << b.height << " is baked in another size or format";
+    const PixelDifference d = difference(drawn, loaded);
+    const long allowed = static_cast<long>(drawn->w) * drawn->h * kDifferentPixelsPerMillion / 1000000;
+    EXPECT_TRUE(d.pixels <= allowed && d.largest <= kLargestDifference)
+        << b.name << " at " << b.width << "x" << b.height << ": " << d.pixels
+        << " pixels differ from its drawing, by up to " << d.largest << ": run build/bake-pictures";
     SDL_FreeSurface(drawn);
     SDL_FreeSurface(loaded);
   }
