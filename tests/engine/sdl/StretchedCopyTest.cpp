@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -17,6 +18,11 @@ struct StretchCase {
   SDL_FRect to;  // where the whole picture is drawn, rows from the top
   Color tint;
 };
+
+void PrintTo(const StretchCase& c, std::ostream* out) {
+  *out << c.textureWidth << "x" << c.textureHeight << (c.smooth ? " smooth" : " nearest") << " at (" << c.to.x << ", "
+       << c.to.y << ") " << c.to.w << "x" << c.to.h << " tint alpha " << c.tint.a;
+}
 
 // Pixels of every colour and opacity, so that any sampling or rounding change shows.
 std::vector<unsigned> speckled(int width, int height, unsigned seed) {
