@@ -57,12 +57,13 @@ SDL_Surface* fitWithin(SDL_Surface* surface, int largestSide) {
 
 }  // namespace
 
-namespace {
-bool isSoftware(SDL_Renderer* renderer) {
+SdlRenderDevice::Rasteriser SdlRenderDevice::rasteriserOf(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return Rasteriser::Unknown;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return Rasteriser::Software;
+  const std::string name = info.name ? info.name : "";
+  return name == "opengl" || name == "opengles2" ? Rasteriser::PixelCentres : Rasteriser::Unknown;
 }
-}  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts)
     : renderer_(renderer),
@@ -70,7 +71,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, 
       height_(height),
       fonts_(std::move(fonts)),
       alive_(std::make_shared<SDL_Renderer*>(renderer)),
-      software_(isSoftware(renderer)) {
+      rasteriser_(rasteriserOf(renderer)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log::error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
@@ -188,7 +189,10 @@ TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned*
       auto* target = static_cast<Uint32*>(surface->pixels) + static_cast<std::size_t>(row) * (surface->pitch / 4);
       std::copy(source, source + width, target);
     }
-    return surface;
+    // In the byte order pictures are drawn in, the one SDL blends fastest onto the screen.
+    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return drawn;
   };
   return textureFrom(fill, smooth, "pixels");
 }
@@ -320,21 +324,34 @@ std::pair<int, int> showing(int first, int count, int start, int size, int from,
 // The software renderer paints the columns from the whole part of the left edge, as many as the
 // whole part of the width (rows alike). The edge and the width are the very floats drawQuad
 // hands it.
-std::pair<int, int> painted(float start, float size) {
+std::pair<int, int> truncated(float start, float size) {
   int first = static_cast<int>(start);
   return {first, first + static_cast<int>(size)};
+}
+
+// A graphics card paints the columns whose centres lie inside the edges (rows alike). A centre
+// on an edge goes to one side by the card's own rule, and vertices are snapped to a fraction
+// of a pixel: a column whose centre lies within a 64th of a pixel of an edge is left out.
+std::pair<int, int> centresInside(float start, float size) {
+  constexpr float kMargin = 1.0f / 64;
+  return {static_cast<int>(std::ceil(start - 0.5f + kMargin)),
+          static_cast<int>(std::floor(start + size - 0.5f - kMargin)) + 1};
 }
 
 }  // namespace
 
 std::optional<PixelBox> SdlRenderDevice::paintedPixels(const Texture& texture, const Rect& src,
                                                        const Vec2 corners[4]) const {
-  if (!software_) return std::nullopt;  // a graphics card's rasteriser has rules of its own
+  if (rasteriser_ == Rasteriser::Unknown) return std::nullopt;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1) return std::nullopt;  // the drawn size is not the painted one
   auto place = placement(texture, src, corners);
   if (!place || place->angle != 0 || place->mirrored || place->to.w <= 0) return std::nullopt;
-  auto [x0, x1] = painted(place->to.x, place->to.w);
-  auto [y0, y1] = painted(place->to.y, place->to.h);
-  return PixelBox{x0, y0, x1, y1};
+  auto columns = rasteriser_ == Rasteriser::Software ? truncated : centresInside;
+  auto [x0, x1] = columns(place->to.x, place->to.w);
+  auto [y0, y1] = columns(place->to.y, place->to.h);
+  return PixelBox{x0, y0, std::max(x0, x1), std::max(y0, y1)};
 }
 
 std::optional<PixelBox> SdlRenderDevice::settledPixels(const Texture& texture, const Rect& src, const Vec2 corners[4],
@@ -356,7 +373,7 @@ namespace {
 
 // The software renderer's copy of an upright, smoothly sampled picture at another size: the
 // picture stretched once to that size, drawn with this draw's blending and tint. The renderer paints the whole
-// parts of the copy's size (see painted).
+// parts of the copy's size (see truncated).
 bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Placement& place) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
@@ -405,7 +422,7 @@ void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Ve
   SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
-  if (copyRectangle(renderer_, *data, software_, texture, src, corners)) return;
+  if (copyRectangle(renderer_, *data, rasteriser_ == Rasteriser::Software, texture, src, corners)) return;
 
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);
@@ -432,7 +449,7 @@ bool SdlRenderDevice::followOutputSize() {
 
 void SdlRenderDevice::useRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
-  software_ = isSoftware(renderer);
+  rasteriser_ = rasteriserOf(renderer);
   remakeTextures();
   followOutputSize();
 }

@@ -91,7 +91,14 @@ class SdlRenderDevice : public RenderDevice {
   bool ttfReady_ = false;
   // Textures check it before freeing themselves: once the device is gone the renderer may be too.
   std::shared_ptr<SDL_Renderer*> alive_;
-  bool software_;  // SDL's own software renderer, whose pixel placement paintedPixels knows
+  // How the renderer turns a quad into pixels, which paintedPixels follows.
+  enum class Rasteriser {
+    Software,      // SDL's own: whole parts of the left edge and the width (rows alike)
+    PixelCentres,  // OpenGL and OpenGL ES: the pixels whose centres lie inside
+    Unknown,
+  };
+  static Rasteriser rasteriserOf(SDL_Renderer* renderer);
+  Rasteriser rasteriser_;
   std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again
   std::size_t sweepAt_ = 256;
   bool fallbackNoted_[2] = {false, false};

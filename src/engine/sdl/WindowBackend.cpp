@@ -9,6 +9,7 @@
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/WindowEvents.h"
 #include "engine/sdl/WindowInput.h"
+#include "engine/sdl/WindowRenderer.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -49,17 +50,14 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
     error = std::string("the window cannot be opened: ") + SDL_GetError();
     return nullptr;
   }
-  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!backend->renderer_) {
-    log::warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!backend->renderer_) {
-    error = std::string("the window has no renderer: ") + SDL_GetError();
+  WindowRenderer chosen = createWindowRenderer(backend->window_);
+  if (!chosen.renderer) {
+    error = "the window has no renderer: " + chosen.error;
     return nullptr;
   }
-  SDL_RendererInfo info;
-  backend->vsync_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  if (!chosen.error.empty()) log::warning(chosen.error + "; drawing in software");
+  backend->renderer_ = chosen.renderer;
+  backend->vsync_ = chosen.vsync;
   SDL_SetWindowMinimumSize(backend->window_, kSmallestWidth, kSmallestHeight);
   backend->render_ =
       std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
