@@ -41,6 +41,8 @@ class QuadTally : public RenderDevice {
                                         Color tint) const override {
     return inner_.settledPixels(texture, src, corners, tint);
   }
+  void prepareSvg(const std::string& path, int width, int height) override { inner_.prepareSvg(path, width, height); }
+  void dropPrepared() override { inner_.dropPrepared(); }
   void present() override { inner_.present(); }
   bool savePng(const std::string& path) override { return inner_.savePng(path); }
 

@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   devices->install();
+  devices->renderDevice().drawAhead(true);  // every frame is drawn, as in a window
   constexpr float kFrameSeconds = 1.0f / 60.0f;
   ScriptDriver driver({kFrameSeconds, "journey.rps"});
   log::setSink([&driver](log::Level, std::string_view text) { driver.noteLogLine(std::string(text)); });

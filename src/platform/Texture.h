@@ -27,12 +27,19 @@ class Texture {
   bool made() const { return data_ != nullptr; }
   // Drops the device pixels of a remakeable texture (low memory, a lost render device).
   void forget() const;
+  // What gets the pixels of a texture made on demand ready ahead of its first draw, where the
+  // device can; `prepare` calls it while the pixels are not made.
+  void setPreparer(std::function<void()> preparer) { preparer_ = std::move(preparer); }
+  void prepare() const {
+    if (preparer_ && !data_ && !asked_) preparer_();
+  }
 
  private:
   int width_;
   int height_;
   mutable std::shared_ptr<TextureData> data_;
   Maker maker_;
+  std::function<void()> preparer_;
   mutable bool asked_ = false;
   std::string name_;
 };

@@ -70,6 +70,7 @@ TextureRef svgTexture(const std::string& relative, int width, int height) {
     return made->data();
   };
   auto texture = std::make_shared<Texture>(width, height, file, std::move(maker));
+  texture->setPreparer([file, width, height] { Runtime::get().renderDevice().prepareSvg(file, width, height); });
   textures[key] = texture;
   return texture;
 }

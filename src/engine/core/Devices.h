@@ -54,6 +54,11 @@ class RenderDevice {
                                                 Color /*tint*/) const {
     return std::nullopt;
   }
+  // Starts drawing aside the picture that loadSvg is to be asked for with these arguments, where
+  // the device can (on a thread of its own); loadSvg then only takes it.
+  virtual void prepareSvg(const std::string& /*path*/, int /*width*/, int /*height*/) {}
+  // Forgets the pictures prepared and not yet asked for: the screen they were for has gone.
+  virtual void dropPrepared() {}
   virtual void present() = 0;
   virtual bool savePng(const std::string& path) = 0;
 };

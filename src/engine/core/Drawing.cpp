@@ -70,6 +70,19 @@ bool inside(const Quad& q, Vec2 p) {
 
 bool catchesPointer(const ScreenObject& o) { return (o.image() && o.image()->catchesPointer) || o.button(); }
 
+void prepareOwnTextures(const ScreenObject& o) {
+  if (const SpritePart* part = o.sprite(); part && part->sprite && part->sprite->texture)
+    part->sprite->texture->prepare();
+  if (const ImagePart* image = o.image(); image && image->sprite && image->sprite->texture)
+    image->sprite->texture->prepare();
+}
+
+void prepareTree(const ScreenObject& o) {
+  if (o.destroyed()) return;
+  prepareOwnTextures(o);
+  for (const auto& c : o.children()) prepareTree(*c);
+}
+
 void collectShown(ScreenObject* o, std::vector<ScreenObject*>& out) {
   if (o->destroyed() || !o->shownSelf()) return;
   out.push_back(o);
@@ -87,6 +100,13 @@ std::vector<ScreenObject*> Runtime::drawOrder() const {
     return a->effectiveSortingLayer() < b->effectiveSortingLayer();
   });
   return out;
+}
+
+void Runtime::prepareTextures() {
+  renderDevice().dropPrepared();
+  const std::vector<ScreenObject*> shown = drawOrder();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) prepareOwnTextures(**it);
+  for (const auto& root : objects_.owned()) prepareTree(*root);
 }
 
 ScreenObject* Runtime::hitTest(Vec2 world) const {

@@ -69,6 +69,7 @@ void Runtime::loadPendingScreen() {
   input_.forgetPressed();
 
   objects_.tellCreated(screens_.assemble(*entry));
+  prepareTextures();
 }
 
 Vec2 Runtime::pixelToWorld(Vec2 pixel) const {

@@ -166,6 +166,10 @@ class Runtime {
   void removeDestroyed();
   void loadPendingScreen();
   std::vector<ScreenObject*> drawOrder() const;
+  // Has the device draw aside the pictures of the screen just assembled: those shown first,
+  // from the top of the drawing down (the first frame draws from the bottom up), then the
+  // hidden ones (panels and screens that open later).
+  void prepareTextures();
 
   FrameClock clock_;
   Camera camera_;

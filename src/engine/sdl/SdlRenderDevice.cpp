@@ -13,6 +13,7 @@
 #include "engine/core/AssetFile.h"
 #include "engine/sdl/ImageHeader.h"
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/SurfaceWarmer.h"
 #include "engine/sdl/SvgPicture.h"
 #include "platform/Log.h"
 
@@ -118,7 +119,34 @@ TextureRef SdlRenderDevice::textureFrom(SurfaceRecipe recipe, bool smooth, std::
 
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
-  return textureFrom([path, width, height] { return svgpicture::load(path, width, height); }, true, path);
+  return textureFrom(
+      [path, width, height, warmer = warmer_] {
+        if (SDL_Surface* ready = warmer ? warmer->take({path, width, height}) : nullptr) return ready;
+        return svgpicture::load(path, width, height);
+      },
+      true, path);
+}
+
+void SdlRenderDevice::drawAhead(bool ahead) {
+  if (!ahead) {
+    warmer_.reset();
+  } else if (!warmer_) {
+    warmer_ = std::make_shared<SurfaceWarmer>(
+        [](const SurfaceWarmer::Key& key) {
+          const auto& [file, width, height] = key;
+          return svgpicture::load(file, width, height);
+        },
+        kPreparedBytes);
+  }
+}
+
+void SdlRenderDevice::prepareSvg(const std::string& path, int width, int height) {
+  if (warmer_ && width > 0 && height > 0 && width <= kLargestImageSide && height <= kLargestImageSide)
+    warmer_->ask({path, width, height});
+}
+
+void SdlRenderDevice::dropPrepared() {
+  if (warmer_) warmer_->drop();
 }
 
 TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {

@@ -17,6 +17,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace rps {
 
+class SurfaceWarmer;
+
 struct SdlFonts {
   std::string headlineFontPath;  // FontFace::Headline
   std::string bodyFontPath;      // FontFace::Body
@@ -41,6 +43,14 @@ class SdlRenderDevice : public RenderDevice {
   int pixelWidth() const override { return width_; }
   int pixelHeight() const override { return height_; }
   TextureRef loadSvg(const std::string& path, int width, int height) override;
+  // Pictures are drawn ahead on a thread of their own; those drawn and not yet taken hold at
+  // most this many bytes.
+  static constexpr std::size_t kPreparedBytes = 32u << 20;
+  void prepareSvg(const std::string& path, int width, int height) override;
+  // Whether pictures are drawn ahead: where every frame is drawn (a window, a phone); not where
+  // frames are drawn only now and then (headless runs draw for screenshots only).
+  void drawAhead(bool ahead);
+  void dropPrepared() override;
   // PNG or JPEG, at most kLargestImageSide on each side and kLargestImageBytes long.
   TextureRef decodeImage(const std::vector<unsigned char>& bytes, int largestSide) override;
   // Pixels are 0xRRGGBBAA values, the bottom row first.
@@ -99,6 +109,8 @@ class SdlRenderDevice : public RenderDevice {
   };
   static Rasteriser rasteriserOf(SDL_Renderer* renderer);
   Rasteriser rasteriser_;
+  // While pictures are drawn ahead; shared with the recipes of the pictures it draws.
+  std::shared_ptr<SurfaceWarmer> warmer_;
   std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again
   std::size_t sweepAt_ = 256;
   bool fallbackNoted_[2] = {false, false};

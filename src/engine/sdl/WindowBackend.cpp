@@ -61,6 +61,7 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
   SDL_SetWindowMinimumSize(backend->window_, kSmallestWidth, kSmallestHeight);
   backend->render_ =
       std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
+  backend->render_->drawAhead(true);
   backend->events_ = std::make_unique<WindowEvents>(backend->window_, *backend->render_, *backend->input_);
   // The drawable may already differ from the size asked for (a high-density display, a phone).
   backend->events_->followWindowSize();

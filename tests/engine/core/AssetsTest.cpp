@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SvgHeader.h"
 #include "engine/sdl/SdlTestSupport.h"
@@ -22,8 +26,13 @@ class CountingRenderDevice : public NullRenderDevice {
     ++made;
     return std::make_shared<Texture>(width, height, std::make_shared<TextureData>(), "pixels");
   }
+  void prepareSvg(const std::string& path, int width, int height) override {
+    prepared.push_back(path.substr(path.rfind('/') + 1) + " " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  void dropPrepared() override { prepared.push_back("drop"); }
   int rasterised = 0;
   int made = 0;
+  std::vector<std::string> prepared;
 };
 
 constexpr const char* kBadge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect/></svg>)";
@@ -149,6 +158,32 @@ TEST(SvgHeaderTest, ReadsTheRootElementsSize) {
     EXPECT_EQ(size.width, c.width);
     EXPECT_EQ(size.height, c.height);
   }
+}
+
+// A screen's pictures are asked for ahead as it loads (the device draws each once, however
+// often it is asked): the shown ones first, from the top of the drawing down, then the hidden
+// ones; what the last screen asked for and never drew is let go first.
+TEST_F(AssetsTest, AScreenAsksForItsPicturesAheadShownOnesFirst) {
+  Screens::add({"AssetsTest.Board", 9301, [] {
+                  ScreenObject& board = ScreenObject::create("Board");
+                  board.addSprite(assets::sprite("badge", 1.0f));
+                  ScreenObject& top = ScreenObject::create("Top");
+                  top.addSprite(assets::sprite("badge", 3.0f));
+                  top.sortingLayer = 2;
+                  ScreenObject& panel = ScreenObject::create("Panel", &board);
+                  panel.addSprite(assets::sprite("badge", 2.0f));
+                  panel.setShown(false);
+                }});
+  const int side = assets::sprite("badge", 1.0f)->texture->width();
+  draw(assets::sprite("badge", 3.0f));  // drawn already: not asked for again
+  Screens::load("AssetsTest.Board");
+  Runtime::get().step(1.0f / 60);
+  const std::string one = "badge.svg " + std::to_string(side) + "x" + std::to_string(side / 2);
+  const std::string two = "badge.svg " + std::to_string(2 * side) + "x" + std::to_string(side);
+  std::vector<std::string> firstAsked;
+  for (const std::string& asked : device.prepared)
+    if (std::find(firstAsked.begin(), firstAsked.end(), asked) == firstAsked.end()) firstAsked.push_back(asked);
+  EXPECT_EQ(firstAsked, (std::vector<std::string>{"drop", one, two}));
 }
 
 }  // namespace

@@ -17,13 +17,12 @@
 namespace rps::sdltest {
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFFFF;
-
 class GraphicsCardScreen : public ::testing::TestWithParam<const char*> {
  protected:
   static constexpr int kWidth = 64, kHeight = 64;
 
   void SetUp() override {
+    driverAllocations_ = std::make_unique<DriverAllocations>();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -41,6 +40,7 @@ class GraphicsCardScreen : public ::testing::TestWithParam<const char*> {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    driverAllocations_.reset();
   }
 
   SdlRenderDevice& device() { return *device_; }
@@ -64,6 +64,7 @@ class GraphicsCardScreen : public ::testing::TestWithParam<const char*> {
   }
 
  private:
+  std::unique_ptr<DriverAllocations> driverAllocations_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;

@@ -72,6 +72,20 @@ TEST_F(SdlRenderDeviceTest, SvgIsDrawnAsItsPicture) {
   EXPECT_TRUE(near(pixel(56, 32), kBluePixel));
 }
 
+// Drawn ahead on the device's own thread, the picture is the one drawn on demand.
+TEST_F(SdlRenderDeviceTest, SvgDrawnAheadIsThePictureDrawnOnDemand) {
+  ScratchFolder folder;
+  const std::string file = folder.write("halves.svg", kHalvesSvg);
+  device().drawAhead(true);
+  device().prepareSvg(file, 40, 20);
+  TextureRef texture = device().loadSvg(file, 40, 20);
+  ASSERT_TRUE(texture);
+  device().clear({0, 0, 0, 1});
+  drawWhole(*texture, whole(*texture));
+  EXPECT_TRUE(near(pixel(8, 32), kRedPixel));
+  EXPECT_TRUE(near(pixel(56, 32), kBluePixel));
+}
+
 TEST_F(SdlRenderDeviceTest, SvgThatCannotBeReadGivesNothing) {
   ScratchFolder folder;
   struct Case {

@@ -16,6 +16,17 @@
 #include "engine/sdl/HeadlessDevices.h"
 #include "platform/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RPS_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RPS_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RPS_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace rps::sdltest {
 
 inline SdlFonts gameFonts() {
@@ -97,6 +108,22 @@ class LogLines {
  private:
   log::Sink previous_;
 };
+
+// Mesa keeps some of what its OpenGL driver allocates until the process ends, and SDL unloads
+// the driver before that: what is allocated while this lives is not the game's to leak.
+class DriverAllocations {
+ public:
+#ifdef RPS_LEAK_CHECKED
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#else
+  DriverAllocations() = default;
+#endif
+  DriverAllocations(const DriverAllocations&) = delete;
+  DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
+constexpr unsigned kWhite = 0xFFFFFFFF;
 
 // A small headless screen.
 class HeadlessScreen : public ::testing::Test {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "SdlTestSupport.h"
 #include "engine/sdl/WindowRenderer.h"
 
 namespace rps {
@@ -43,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CpuRasteriserTest,
 class WindowRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    driverAllocations_ = std::make_unique<sdltest::DriverAllocations>();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window_ = SDL_CreateWindow("test", 0, 0, 32, 32, SDL_WINDOW_HIDDEN);
@@ -53,6 +56,7 @@ class WindowRendererTest : public ::testing::Test {
     if (window_) SDL_DestroyWindow(window_);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    driverAllocations_.reset();
   }
   std::string chosen() {
     made_ = createWindowRenderer(window_);
@@ -61,6 +65,7 @@ class WindowRendererTest : public ::testing::Test {
     return info.name;
   }
 
+  std::unique_ptr<sdltest::DriverAllocations> driverAllocations_;
   SDL_Window* window_ = nullptr;
   WindowRenderer made_;
 };

@@ -1,0 +1,83 @@
+#include "engine/sdl/SurfaceWarmer.h"
+
+#include <utility>
+
+namespace rps {
+
+SurfaceWarmer::SurfaceWarmer(Draw draw, std::size_t heldBytes)
+    : draw_(std::move(draw)), heldBytesLimit_(heldBytes), thread_([this] { work(); }) {}
+
+SurfaceWarmer::~SurfaceWarmer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+  drop();
+}
+
+std::size_t SurfaceWarmer::bytesOf(const SDL_Surface* surface) {
+  return surface ? static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch) : 0;
+}
+
+void SurfaceWarmer::ask(const Key& key) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || entries_.contains(key)) return;
+    entries_[key] = Entry{};
+    queue_.push_back(key);
+  }
+  changed_.notify_all();
+}
+
+SDL_Surface* SurfaceWarmer::take(const Key& key) {
+  std::unique_lock lock(mutex_);
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  if (it->second.state == State::Queued) {
+    std::erase(queue_, key);
+    entries_.erase(it);
+    return nullptr;
+  }
+  changed_.wait(lock, [&] { return it->second.state == State::Drawn; });
+  SDL_Surface* surface = it->second.surface;
+  heldBytes_ -= bytesOf(surface);
+  entries_.erase(it);
+  lock.unlock();
+  changed_.notify_all();  // room for more
+  return surface;
+}
+
+void SurfaceWarmer::drop() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
+  // The one being drawn stays, for whoever takes it.
+  std::erase_if(entries_, [this](auto& entry) {
+    if (entry.second.state == State::Drawing) return false;
+    heldBytes_ -= bytesOf(entry.second.surface);
+    SDL_FreeSurface(entry.second.surface);
+    return true;
+  });
+}
+
+void SurfaceWarmer::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || (!queue_.empty() && heldBytes_ < heldBytesLimit_); });
+    if (stopping_) return;
+    Key key = queue_.front();
+    queue_.pop_front();
+    entries_[key].state = State::Drawing;
+    lock.unlock();
+    SDL_Surface* surface = draw_(key);
+    lock.lock();
+    Entry& entry = entries_[key];
+    entry.state = State::Drawn;
+    entry.surface = surface;
+    heldBytes_ += bytesOf(surface);
+    changed_.notify_all();
+  }
+}
+
+}  // namespace rps

@@ -1,0 +1,62 @@
+#pragma once
+// Pictures drawn ahead on a thread of their own: a screen's pictures, hidden ones too (a panel
+// that opens later, the versus screen), are rasterised while the game runs, so that the frame
+// that first shows one only makes its texture. What the thread makes is exactly what the
+// caller would have made; a picture asked for before the thread has started on it is left to
+// the caller, one it is drawing is waited for.
+#include <SDL_surface.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+
+namespace rps {
+
+class SurfaceWarmer {
+ public:
+  using Key = std::tuple<std::string, int, int>;  // file, width, height
+  // Draws the picture of a key: a new surface, or null. Called on the warmer's thread.
+  using Draw = std::function<SDL_Surface*(const Key&)>;
+
+  // Surfaces drawn and not yet taken hold at most `heldBytes`; further pictures are not drawn
+  // ahead.
+  SurfaceWarmer(Draw draw, std::size_t heldBytes);
+  ~SurfaceWarmer();
+  SurfaceWarmer(const SurfaceWarmer&) = delete;
+  SurfaceWarmer& operator=(const SurfaceWarmer&) = delete;
+
+  // Queues the picture unless it is queued, being drawn or drawn.
+  void ask(const Key& key);
+  // The drawn surface of the key, for the caller to free; null when the caller is to draw it
+  // itself (never asked, still queued — it is taken off the queue — or drawn as nothing).
+  SDL_Surface* take(const Key& key);
+  // Forgets what is queued and frees what was drawn and not taken.
+  void drop();
+
+ private:
+  enum class State { Queued, Drawing, Drawn };
+  struct Entry {
+    State state = State::Queued;
+    SDL_Surface* surface = nullptr;
+  };
+  void work();
+  static std::size_t bytesOf(const SDL_Surface* surface);
+
+  Draw draw_;
+  std::size_t heldBytesLimit_;
+  std::size_t heldBytes_ = 0;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Key> queue_;
+  std::map<Key, Entry> entries_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace rps

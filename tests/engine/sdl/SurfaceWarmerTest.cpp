@@ -1,0 +1,121 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/SurfaceWarmer.h"
+
+namespace rps {
+namespace {
+
+// Draws a surface of the key's size, holding each drawing until the test lets it through.
+class GatedDrawer {
+ public:
+  SDL_Surface* operator()(const SurfaceWarmer::Key& key) {
+    std::unique_lock lock(mutex_);
+    started_.push_back(std::get<0>(key));
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return open_.contains(std::get<0>(key)); });
+    return SDL_CreateRGBSurfaceWithFormat(0, std::get<1>(key), std::get<2>(key), 32, SDL_PIXELFORMAT_RGBA32);
+  }
+  void letThrough(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    open_.insert(file);
+    changed_.notify_all();
+  }
+  void waitUntilStarted(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return started_.size() >= count; });
+  }
+  std::vector<std::string> started() {
+    std::lock_guard lock(mutex_);
+    return started_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::set<std::string> open_;
+  std::vector<std::string> started_;
+};
+
+class SurfaceWarmerTest : public ::testing::Test {
+ protected:
+  SurfaceWarmer::Draw draw() {
+    return [this](const SurfaceWarmer::Key& key) { return drawer_(key); };
+  }
+  GatedDrawer drawer_;
+};
+
+TEST_F(SurfaceWarmerTest, APictureNeverAskedForIsLeftToTheCaller) {
+  SurfaceWarmer warmer(draw(), 1 << 20);
+  EXPECT_EQ(warmer.take({"a.svg", 4, 4}), nullptr);
+}
+
+TEST_F(SurfaceWarmerTest, ADrawnPictureIsTakenOnce) {
+  SurfaceWarmer warmer(draw(), 1 << 20);
+  drawer_.letThrough("a.svg");
+  warmer.ask({"a.svg", 6, 3});
+  warmer.ask({"a.svg", 6, 3});  // asked twice, drawn once
+  drawer_.waitUntilStarted(1);
+  SDL_Surface* taken = warmer.take({"a.svg", 6, 3});  // waits for the drawing
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->w, 6);
+  EXPECT_EQ(taken->h, 3);
+  SDL_FreeSurface(taken);
+  EXPECT_EQ(warmer.take({"a.svg", 6, 3}), nullptr);
+  EXPECT_EQ(drawer_.started(), std::vector<std::string>{"a.svg"});
+}
+
+TEST_F(SurfaceWarmerTest, OneStillQueuedIsTakenOffTheQueueForTheCallerToDraw) {
+  SurfaceWarmer warmer(draw(), 1 << 20);
+  warmer.ask({"first.svg", 2, 2});
+  warmer.ask({"second.svg", 2, 2});
+  drawer_.waitUntilStarted(1);  // the first holds the thread
+  EXPECT_EQ(warmer.take({"second.svg", 2, 2}), nullptr);
+  drawer_.letThrough("first.svg");
+  SDL_FreeSurface(warmer.take({"first.svg", 2, 2}));
+  warmer.ask({"third.svg", 2, 2});
+  drawer_.waitUntilStarted(2);
+  drawer_.letThrough("third.svg");
+  SDL_FreeSurface(warmer.take({"third.svg", 2, 2}));
+  EXPECT_EQ(drawer_.started(), (std::vector<std::string>{"first.svg", "third.svg"}));
+}
+
+TEST_F(SurfaceWarmerTest, PicturesAreNotDrawnAheadBeyondTheHeldBytes) {
+  SurfaceWarmer warmer(draw(), 8 * 8 * 4);
+  warmer.ask({"small.svg", 8, 8});
+  drawer_.waitUntilStarted(1);
+  warmer.ask({"next.svg", 8, 8});
+  drawer_.letThrough("small.svg");
+  // The small one fills the allowance: the next is still queued, whenever it is asked for.
+  EXPECT_EQ(warmer.take({"next.svg", 8, 8}), nullptr);
+  SDL_Surface* small = warmer.take({"small.svg", 8, 8});
+  ASSERT_NE(small, nullptr);
+  SDL_FreeSurface(small);
+  EXPECT_EQ(drawer_.started(), std::vector<std::string>{"small.svg"});
+}
+
+// The drawn one is freed (the leak checker sees it), the queued one forgotten, the one being
+// drawn kept for whoever takes it.
+TEST_F(SurfaceWarmerTest, DroppingForgetsTheQueueAndWhatWasDrawn) {
+  SurfaceWarmer warmer(draw(), 1 << 20);
+  drawer_.letThrough("drawn.svg");
+  for (const char* file : {"drawn.svg", "drawing.svg", "queued.svg"}) warmer.ask({file, 2, 2});
+  drawer_.waitUntilStarted(2);
+  warmer.drop();
+  EXPECT_EQ(warmer.take({"drawn.svg", 2, 2}), nullptr);
+  EXPECT_EQ(warmer.take({"queued.svg", 2, 2}), nullptr);
+  drawer_.letThrough("drawing.svg");
+  SDL_Surface* drawing = warmer.take({"drawing.svg", 2, 2});
+  EXPECT_NE(drawing, nullptr);
+  SDL_FreeSurface(drawing);
+  EXPECT_EQ(drawer_.started(), (std::vector<std::string>{"drawn.svg", "drawing.svg"}));
+}
+
+}  // namespace
+}  // namespace rps
