@@ -1,13 +1,12 @@
 #include "engine/sdl/MixerChannel.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Devices.h"
 #include "engine/sdl/MixerChannelPool.h"
 #include "engine/sdl/MixerClip.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -21,14 +20,14 @@ MixerChannel::MixerChannel(std::shared_ptr<MixerChannelPool> pool, const Channel
       clip_(settings.clip),
       volume_(mixerVolume(settings.volume)),
       loop_(settings.loop) {
-  Mix_Volume(channel_, volume_);
+  mixer::api().Volume(channel_, volume_);
   MixerClip* clip = mixerClip();
   streamed_ = loop_ && clip && clip->streamable() && pool_->claimMusic();
 }
 
 MixerChannel::~MixerChannel() {
   if (streamed_) {
-    Mix_HaltMusic();
+    mixer::api().HaltMusic();
     pool_->releaseMusic();
   }
   pool_->giveBack(channel_);
@@ -42,45 +41,47 @@ void MixerChannel::play() {
   if (!clip) return;
   if (streamed_) {
     Mix_Music* music = clip->music();
-    Mix_VolumeMusic(volume_);
-    if (music && Mix_PlayMusic(music, -1) < 0)
-      log::warning("Sound " + clip->file() + " cannot be played: " + Mix_GetError());
+    mixer::api().VolumeMusic(volume_);
+    if (music && mixer::api().PlayMusic(music, -1) < 0)
+      log::warning("Sound " + clip->file() + " cannot be played: " + SDL_GetError());
     return;
   }
   Mix_Chunk* chunk = clip->chunk();
   if (!chunk) return;
-  Mix_Volume(channel_, volume_);
-  if (Mix_PlayChannel(channel_, chunk, loop_ ? -1 : 0) < 0)
-    log::warning("Sound " + clip->file() + " cannot be played: " + Mix_GetError());
+  mixer::api().Volume(channel_, volume_);
+  if (mixer::api().PlayChannelTimed(channel_, chunk, loop_ ? -1 : 0, -1) < 0)
+    log::warning("Sound " + clip->file() + " cannot be played: " + SDL_GetError());
 }
 
 void MixerChannel::stop() {
   if (streamed_)
-    Mix_HaltMusic();
+    mixer::api().HaltMusic();
   else
-    Mix_HaltChannel(channel_);
+    mixer::api().HaltChannel(channel_);
   paused_ = false;
 }
 
 void MixerChannel::pause() {
   if (!sounding() || paused_) return;
   if (streamed_)
-    Mix_PauseMusic();
+    mixer::api().PauseMusic();
   else
-    Mix_Pause(channel_);
+    mixer::api().Pause(channel_);
   paused_ = true;
 }
 
 void MixerChannel::unpause() {
   if (!paused()) return;
   if (streamed_)
-    Mix_ResumeMusic();
+    mixer::api().ResumeMusic();
   else
-    Mix_Resume(channel_);
+    mixer::api().Resume(channel_);
   paused_ = false;
 }
 
-bool MixerChannel::sounding() const { return (streamed_ ? Mix_PlayingMusic() : Mix_Playing(channel_)) != 0; }
+bool MixerChannel::sounding() const {
+  return (streamed_ ? mixer::api().PlayingMusic() : mixer::api().Playing(channel_)) != 0;
+}
 bool MixerChannel::playing() const { return sounding() && !paused_; }
 bool MixerChannel::paused() const { return paused_ && sounding(); }
 

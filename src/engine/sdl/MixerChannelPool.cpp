@@ -1,8 +1,8 @@
 #include "engine/sdl/MixerChannelPool.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
+
+#include "engine/sdl/MixerLibrary.h"
 
 namespace rps {
 
@@ -14,13 +14,13 @@ int MixerChannelPool::take() {
     return channel;
   }
   int channel = next_++;
-  int allocated = Mix_AllocateChannels(-1);
-  if (channel >= allocated) Mix_AllocateChannels(std::max({8, allocated * 2, channel + 1}));
+  int allocated = mixer::api().AllocateChannels(-1);
+  if (channel >= allocated) mixer::api().AllocateChannels(std::max({8, allocated * 2, channel + 1}));
   return channel;
 }
 
 void MixerChannelPool::giveBack(int channel) {
-  Mix_HaltChannel(channel);
+  mixer::api().HaltChannel(channel);
   free_.push_back(channel);
   --inUse_;
 }

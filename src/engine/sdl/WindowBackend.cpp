@@ -1,12 +1,12 @@
 #include "engine/sdl/WindowBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/WindowEvents.h"
 #include "engine/sdl/WindowInput.h"
 #include "engine/sdl/WindowRenderer.h"
@@ -74,14 +74,18 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
 }
 
 bool WindowBackend::startSound() {
+  if (std::string error; !mixer::open(error)) {
+    log::warning("No sound: " + error);
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::warning(std::string("No sound: ") + SDL_GetError());
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log::warning(std::string("No sound: ") + Mix_GetError());
-    Mix_Quit();
+  mixer::api().Init(MIX_INIT_OGG);
+  if (mixer::api().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log::warning(std::string("No sound: ") + SDL_GetError());
+    mixer::api().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -95,8 +99,8 @@ WindowBackend::~WindowBackend() {
   if (audio_ && &runtime.audioDevice() == audio_.get()) runtime.setAudioDevice(nullptr);
   audio_.reset();
   if (soundStarted_) {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer::api().CloseAudio();
+    mixer::api().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   events_.reset();

@@ -13,6 +13,7 @@
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/MixerChannel.h"
 #include "engine/sdl/MixerClip.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "platform/Assets.h"
 
 namespace rps::sdltest {
@@ -50,6 +51,8 @@ class MixerAudioDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    ASSERT_TRUE(mixer::open(error)) << error;
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 512), 0) << Mix_GetError();
     device_ = std::make_unique<MixerAudioDevice>();
