@@ -14,8 +14,6 @@
 
 namespace rps {
 namespace {
-// Without vsync the loop sleeps to about this rate rather than spin.
-constexpr double kPacedFramesPerSecond = 60.0;
 // The smallest window the game is drawn in, in the window's points (portrait, as it is meant).
 constexpr int kSmallestWidth = 180, kSmallestHeight = 320;
 }  // namespace
@@ -124,11 +122,11 @@ void WindowBackend::pollEvents() {
   }
 }
 
-void WindowBackend::waitForNextFrame(unsigned long long frameStart) {
+void WindowBackend::waitForNextFrame() {
   if (vsync_) return;
-  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
-  double left = 1.0 / kPacedFramesPerSecond - elapsed;
-  if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+  const double now = static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+  const double wait = pacer_.waitAfterFrame(now);
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void WindowBackend::run() {
@@ -145,7 +143,7 @@ void WindowBackend::run() {
     Runtime::get().step(seconds);
     Runtime::get().draw();
     if (afterFrame) afterFrame();
-    waitForNextFrame(now);
+    waitForNextFrame();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Devices.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlRenderDevice.h"
 
 union SDL_Event;
@@ -26,6 +27,8 @@ struct WindowSettings {
 class WindowBackend {
  public:
   static constexpr const char* kTitle = "Rock Paper Scissors";
+  // Without vertical sync the loop paces frames to this rate rather than spin.
+  static constexpr double kPacedFramesPerSecond = 60.0;
 
   // Null when the window cannot be opened; `error` then tells why. A machine without sound
   // gets a silent audio device and a warning line instead.
@@ -53,11 +56,12 @@ class WindowBackend {
   WindowBackend() = default;
   bool startSound();
   void pollEvents();
-  void waitForNextFrame(unsigned long long frameStart);
+  void waitForNextFrame();
 
   bool videoStarted_ = false;
   bool soundStarted_ = false;
   bool vsync_ = false;
+  FramePacer pacer_{1.0 / kPacedFramesPerSecond};
   bool running_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
