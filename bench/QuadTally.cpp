@@ -11,6 +11,17 @@ void QuadTally::clear(Color color) {
 }
 
 void QuadTally::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
+  note(texture, corners, tint);
+  inner_.drawQuad(texture, src, corners, tint);
+}
+
+void QuadTally::drawQuadAround(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
+                               const PixelBox& covered) {
+  note(texture, corners, tint);
+  inner_.drawQuadAround(texture, src, corners, tint, covered);
+}
+
+void QuadTally::note(const Texture& texture, const Vec2 corners[4], Color tint) {
   float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
   for (int i = 1; i < 4; ++i) {
     x0 = std::min(x0, corners[i].x);
@@ -23,7 +34,6 @@ void QuadTally::drawQuad(const Texture& texture, const Rect& src, const Vec2 cor
   char size[48];
   std::snprintf(size, sizeof size, " %dx%d", texture.width(), texture.height());
   frame_.push_back({texture.name() + size, w * h, inner_.opaque(texture) && tint.a >= 1.0f});
-  inner_.drawQuad(texture, src, corners, tint);
 }
 
 std::string QuadTally::report() const {

@@ -33,6 +33,9 @@ class QuadTally : public RenderDevice {
   TextureRef renderText(const TextRequest& request) override { return inner_.renderText(request); }
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
+  // Tallied as the whole quad: the device may still draw the covered part.
+  void drawQuadAround(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
+                      const PixelBox& covered) override;
   bool opaque(const Texture& texture) const override { return inner_.opaque(texture); }
   std::optional<PixelBox> paintedPixels(const Texture& texture, const Rect& src, const Vec2 corners[4]) const override {
     return inner_.paintedPixels(texture, src, corners);
@@ -52,6 +55,8 @@ class QuadTally : public RenderDevice {
   std::string report() const;
 
  private:
+  void note(const Texture& texture, const Vec2 corners[4], Color tint);
+
   RenderDevice& inner_;
   std::vector<Quad> frame_;
 };

@@ -41,6 +41,13 @@ class RenderDevice {
   // corners in screen pixels: lower-left, lower-right, upper-right, upper-left;
   // src in texture pixels with the origin at the texture's lower-left corner.
   virtual void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) = 0;
+  // The same picture, where the pixels of `covered` may be left as they are: pictures drawn
+  // later paint over them whatever they hold. The device leaves them out where that draws
+  // every other pixel the same.
+  virtual void drawQuadAround(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
+                              const PixelBox& /*covered*/) {
+    drawQuad(texture, src, corners, tint);
+  }
   // Whether every pixel of the texture is fully opaque (what it covers cannot show through).
   virtual bool opaque(const Texture&) const { return false; }
   // The pixels that drawQuad with these arguments paints, exactly, when the device knows how it

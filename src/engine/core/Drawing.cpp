@@ -230,10 +230,16 @@ void Runtime::draw() {
     quads[i].opaque = items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
     quads[i].settled = device.settledPixels(*items[i].texture, items[i].src, items[i].px, items[i].tint);
   }
-  std::vector<bool> hidden =
-      hiddenQuads(quads, static_cast<float>(device.pixelWidth()), static_cast<float>(device.pixelHeight()));
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (!hidden[i] && items[i].texture) device.drawQuad(*items[i].texture, items[i].src, items[i].px, items[i].tint);
+  const float width = static_cast<float>(device.pixelWidth()), height = static_cast<float>(device.pixelHeight());
+  const std::vector<bool> hidden = hiddenQuads(quads, width, height);
+  const std::vector<std::optional<PixelBox>> covered = coveredParts(quads, width, height);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (hidden[i] || !items[i].texture) continue;
+    if (covered[i])
+      device.drawQuadAround(*items[i].texture, items[i].src, items[i].px, items[i].tint, *covered[i]);
+    else
+      device.drawQuad(*items[i].texture, items[i].src, items[i].px, items[i].tint);
+  }
   device.present();
 }
 

@@ -54,17 +54,16 @@ bool covered(const Box& b, const std::vector<Box>& cover) {
   return spans(std::move(across), b.x0, b.x1) || spans(std::move(down), b.y0, b.y1);
 }
 
-}  // namespace
-
-std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height) {
-  std::vector<bool> hidden(quads.size(), false);
+// Walks the quads from the last drawn to the first, calling visit(i, bounds, covers) with what
+// the quads drawn after quad i settle.
+template <typename Visit>
+void withLaterCovers(const std::vector<DrawnQuad>& quads, float width, float height, Visit visit) {
   // What quads drawn later settle: their settled pixels, or for an opaque upright rectangle
   // without them, the rectangle a pixel smaller on every side inside the screen.
   std::vector<Box> cover;
   for (std::size_t i = quads.size(); i-- > 0;) {
-    Box b = bounds(quads[i]);
-    Box seen{std::max(b.x0 - 1, 0.0f), std::max(b.y0 - 1, 0.0f), std::min(b.x1 + 1, width), std::min(b.y1 + 1, height)};
-    hidden[i] = seen.x0 >= seen.x1 || seen.y0 >= seen.y1 || (!cover.empty() && covered(seen, cover));
+    const Box b = bounds(quads[i]);
+    visit(i, b, cover);
     if (const auto& p = quads[i].settled) {
       if (!p->empty())
         cover.push_back({static_cast<float>(p->x0), static_cast<float>(p->y0), static_cast<float>(p->x1),
@@ -74,7 +73,38 @@ std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, 
                        b.y1 >= height ? b.y1 : b.y1 - 1});
     }
   }
+}
+
+}  // namespace
+
+std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height) {
+  std::vector<bool> hidden(quads.size(), false);
+  withLaterCovers(quads, width, height, [&](std::size_t i, const Box& b, const std::vector<Box>& cover) {
+    Box seen{std::max(b.x0 - 1, 0.0f), std::max(b.y0 - 1, 0.0f), std::min(b.x1 + 1, width), std::min(b.y1 + 1, height)};
+    hidden[i] = seen.x0 >= seen.x1 || seen.y0 >= seen.y1 || (!cover.empty() && covered(seen, cover));
+  });
   return hidden;
+}
+
+std::vector<std::optional<PixelBox>> coveredParts(const std::vector<DrawnQuad>& quads, float width, float height) {
+  std::vector<std::optional<PixelBox>> parts(quads.size());
+  withLaterCovers(quads, width, height, [&](std::size_t i, const Box& b, const std::vector<Box>& cover) {
+    long largest = kSmallestCoveredPart - 1;
+    for (const Box& c : cover) {
+      // Covers are whole pixels (settled pixels, or a rectangle's edges less a pixel).
+      PixelBox part{static_cast<int>(std::ceil(std::max(c.x0, std::max(b.x0, 0.0f)))),
+                    static_cast<int>(std::ceil(std::max(c.y0, std::max(b.y0, 0.0f)))),
+                    static_cast<int>(std::floor(std::min(c.x1, std::min(b.x1, width)))),
+                    static_cast<int>(std::floor(std::min(c.y1, std::min(b.y1, height))))};
+      if (part.empty()) continue;
+      const long area = static_cast<long>(part.x1 - part.x0) * (part.y1 - part.y0);
+      if (area > largest) {
+        largest = area;
+        parts[i] = part;
+      }
+    }
+  });
+  return parts;
 }
 
 }  // namespace rps

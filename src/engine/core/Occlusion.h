@@ -24,4 +24,10 @@ struct DrawnQuad {
 // when it cannot show.
 std::vector<bool> hiddenQuads(const std::vector<DrawnQuad>& quads, float width, float height);
 
+// One box per quad, in drawing order: the largest block of its pixels that quads drawn after it
+// settle (paint over whatever was under them), where one of at least kSmallestCoveredPart
+// pixels lies inside it; the device may leave those pixels out when it draws the quad.
+constexpr int kSmallestCoveredPart = 64 * 64;
+std::vector<std::optional<PixelBox>> coveredParts(const std::vector<DrawnQuad>& quads, float width, float height);
+
 }  // namespace rps

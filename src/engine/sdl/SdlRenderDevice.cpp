@@ -399,10 +399,36 @@ std::optional<PixelBox> SdlRenderDevice::settledPixels(const Texture& texture, c
 
 namespace {
 
+// A copy one texel to a pixel in the software renderer, which paints the texels of `from` from
+// the whole parts of the corner of `to` on (see truncated): without the pixels of `covered`
+// (when given), the rest in up to four pieces, each pixel as the whole copy paints it.
+bool copyOneToOne(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to,
+                  const PixelBox* covered) {
+  const int x0 = static_cast<int>(to.x), y0 = static_cast<int>(to.y);
+  const PixelBox painted{x0, y0, x0 + from.w, y0 + from.h};
+  const PixelBox hole = covered ? PixelBox{std::max(covered->x0, painted.x0), std::max(covered->y0, painted.y0),
+                                           std::min(covered->x1, painted.x1), std::min(covered->y1, painted.y1)}
+                                : PixelBox{};
+  if (hole.empty()) return SDL_RenderCopyF(renderer, texture, &from, &to) == 0;
+  const PixelBox pieces[4] = {{painted.x0, painted.y0, painted.x1, hole.y0},
+                              {painted.x0, hole.y1, painted.x1, painted.y1},
+                              {painted.x0, hole.y0, hole.x0, hole.y1},
+                              {hole.x1, hole.y0, painted.x1, hole.y1}};
+  bool drawn = true;
+  for (const PixelBox& piece : pieces) {
+    if (piece.empty()) continue;
+    const SDL_Rect part{from.x + piece.x0 - x0, from.y + piece.y0 - y0, piece.x1 - piece.x0, piece.y1 - piece.y0};
+    const SDL_Rect at{piece.x0, piece.y0, part.w, part.h};
+    drawn &= SDL_RenderCopy(renderer, texture, &part, &at) == 0;
+  }
+  return drawn;
+}
+
 // The software renderer's copy of an upright, smoothly sampled picture at another size: the
 // picture stretched once to that size, drawn with this draw's blending and tint. The renderer paints the whole
 // parts of the copy's size (see truncated).
-bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Placement& place) {
+bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Placement& place,
+                   const PixelBox* covered) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   if (scaleX != 1 || scaleY != 1) return false;  // the drawn size is not the painted one
@@ -425,15 +451,20 @@ bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Pla
   SDL_SetTextureAlphaMod(stretched, a);
   const SDL_Rect whole{0, 0, width, height};
   const SDL_FRect to{place.to.x, place.to.y, static_cast<float>(width), static_cast<float>(height)};
-  return SDL_RenderCopyF(renderer, stretched, &whole, &to) == 0;
+  return copyOneToOne(renderer, stretched, whole, to, covered);
 }
 
 bool copyRectangle(SDL_Renderer* renderer, const SdlTextureData& data, bool software, const Texture& texture,
-                   const Rect& src, const Vec2 c[4]) {
+                   const Rect& src, const Vec2 c[4], const PixelBox* covered) {
   auto place = placement(texture, src, c);
   if (!place) return false;
   if (place->to.w <= 0) return true;  // nothing to see
-  if (software && copyStretched(renderer, data, *place)) return true;
+  if (software && copyStretched(renderer, data, *place, covered)) return true;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (software && covered && place->angle == 0 && !place->mirrored && scaleX == 1 && scaleY == 1 &&
+      static_cast<int>(place->to.w) == place->from.w && static_cast<int>(place->to.h) == place->from.h)
+    return copyOneToOne(renderer, data.texture, place->from, place->to, covered);
   SDL_RenderCopyExF(renderer, data.texture, &place->from, &place->to, place->angle, nullptr,
                     place->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
@@ -442,6 +473,16 @@ bool copyRectangle(SDL_Renderer* renderer, const SdlTextureData& data, bool soft
 }  // namespace
 
 void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) {
+  draw(texture, src, corners, tint, nullptr);
+}
+
+void SdlRenderDevice::drawQuadAround(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
+                                     const PixelBox& covered) {
+  draw(texture, src, corners, tint, &covered);
+}
+
+void SdlRenderDevice::draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
+                           const PixelBox* covered) {
   const SdlTextureData* data = deviceData(texture, alive_);
   SDL_Texture* sdl = data ? data->texture : nullptr;
   if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
@@ -450,7 +491,7 @@ void SdlRenderDevice::drawQuad(const Texture& texture, const Rect& src, const Ve
   SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
-  if (copyRectangle(renderer_, *data, rasteriser_ == Rasteriser::Software, texture, src, corners)) return;
+  if (copyRectangle(renderer_, *data, rasteriser_ == Rasteriser::Software, texture, src, corners, covered)) return;
 
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);

@@ -60,6 +60,10 @@ class SdlRenderDevice : public RenderDevice {
   TextureRef renderText(const TextRequest& request) override;
   void clear(Color color) override;
   void drawQuad(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint) override;
+  // The software renderer leaves the covered pixels out of a picture it copies one texel to a
+  // pixel (drawn at its own size, or a kept stretched copy), in up to four pieces around them.
+  void drawQuadAround(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
+                      const PixelBox& covered) override;
   bool opaque(const Texture& texture) const override;
   // Both known for a picture copied upright and unmirrored by the software renderer (see
   // drawQuad); settled pixels are those of its opaque inside, kept a few texels from the edges
@@ -94,6 +98,7 @@ class SdlRenderDevice : public RenderDevice {
   FontRef openFont(FontFace face, int pixelSize);
   SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color color);
   SDL_Surface* renderGlyphs(const TextRequest& request);
+  void draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint, const PixelBox* covered);
 
   SDL_Renderer* renderer_;
   int width_, height_;

@@ -79,5 +79,39 @@ TEST(OcclusionTest, SettledPixelsOfATranslucentPictureCoverToo) {
   EXPECT_EQ(hiddenQuads({box(100, 100, 900, 1500, false), panel}, 1080, 1920), (std::vector<bool>{false, false}));
 }
 
+// The part of a picture that pictures drawn after it settle, for the device to leave out.
+TEST(OcclusionTest, TheLargestLaterCoveredPartOfEachPictureIsNamed) {
+  const DrawnQuad screen = box(0, 0, 1080, 1920, false);
+  DrawnQuad panel = box(100, 100, 900, 1500, false);
+  panel.settled = PixelBox{120, 130, 880, 1480};
+  DrawnQuad small = box(10, 10, 70, 70, false);
+  small.settled = PixelBox{10, 10, 70, 70};
+  using Parts = std::vector<std::optional<PixelBox>>;
+  struct Case {
+    const char* name;
+    std::vector<DrawnQuad> quads;
+    Parts parts;
+  };
+  const Case cases[] = {
+      {"a dim under a panel", {screen, panel}, {PixelBox{120, 130, 880, 1480}, std::nullopt}},
+      {"a cover too small to be worth it", {screen, small}, {std::nullopt, std::nullopt}},
+      {"the larger of two covers", {screen, small, panel}, {PixelBox{120, 130, 880, 1480}, std::nullopt, std::nullopt}},
+      {"a cover reaching beyond the picture",
+       {box(500, 0.5f, 1080, 700.5f, false), panel},
+       {PixelBox{500, 130, 880, 700}, std::nullopt}},
+      {"a cover beyond the screen",
+       {screen, painted(-300.4f, -10, 600.7f, 1930, {-300, -10, 600, 1930})},
+       {PixelBox{0, 0, 600, 1920}, std::nullopt}},
+      {"a cover drawn before it", {panel, screen}, {std::nullopt, std::nullopt}},
+      {"an opaque rectangle covers a pixel in from its edges",
+       {screen, box(100.5f, 200, 400, 600.5f, true)},
+       {PixelBox{102, 201, 399, 599}, std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(coveredParts(c.quads, 1080, 1920), c.parts);
+  }
+}
+
 }  // namespace
 }  // namespace rps

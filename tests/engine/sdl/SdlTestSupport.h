@@ -125,6 +125,16 @@ class DriverAllocations {
 
 constexpr unsigned kWhite = 0xFFFFFFFF;
 
+// Pixels of every colour and opacity, so that any sampling or rounding change shows.
+inline std::vector<unsigned> speckled(int width, int height, unsigned seed) {
+  std::vector<unsigned> pixels(static_cast<std::size_t>(width) * height);
+  for (unsigned& p : pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+  }
+  return pixels;
+}
+
 // A small headless screen.
 class HeadlessScreen : public ::testing::Test {
  protected:

@@ -24,16 +24,6 @@ void PrintTo(const StretchCase& c, std::ostream* out) {
        << c.to.y << ") " << c.to.w << "x" << c.to.h << " tint alpha " << c.tint.a;
 }
 
-// Pixels of every colour and opacity, so that any sampling or rounding change shows.
-std::vector<unsigned> speckled(int width, int height, unsigned seed) {
-  std::vector<unsigned> pixels(static_cast<std::size_t>(width) * height);
-  for (unsigned& p : pixels) {
-    seed = seed * 1664525u + 1013904223u;
-    p = seed;
-  }
-  return pixels;
-}
-
 class StretchedCopyTest : public HeadlessScreen, public ::testing::WithParamInterface<StretchCase> {
  protected:
   void SetUp() override {
