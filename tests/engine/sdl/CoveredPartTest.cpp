@@ -52,12 +52,6 @@ class CoveredPartTest : public HeadlessScreen, public ::testing::WithParamInterf
     }
     return screen();
   }
-  std::vector<Rgba> screen() {
-    std::vector<Rgba> pixels;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) pixels.push_back(pixel(x, y));
-    return pixels;
-  }
   static bool inCovered(int index) {
     const int x = index % kWidth, y = index / kWidth;
     return x >= kCovered.x0 && x < kCovered.x1 && y >= kCovered.y0 && y < kCovered.y1;

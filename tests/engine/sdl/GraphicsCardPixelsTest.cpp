@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class GraphicsCardScreen : public ::testing::TestWithParam<const char*> {
 
   void SetUp() override {
     driverAllocations_ = std::make_unique<DriverAllocations>();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The environment rules over a hint, and the headless screen sets it to "dummy".
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window_ = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -70,26 +72,12 @@ class GraphicsCardScreen : public ::testing::TestWithParam<const char*> {
   std::unique_ptr<SdlRenderDevice> device_;
 };
 
-struct Edges {
-  float x0, y0, x1, y1;
-};
-
-// Edges between pixels, on pixel centres and a hair off them, partly off the screen.
-const Edges kPlacements[] = {{3.2f, 4.7f, 13.7f, 14.6f},
-                             {3.7f, 4.2f, 14.3f, 13.4f},
-                             {0.5f, 0.5f, 20.8f, 20.8f},
-                             {-2.5f, -3.7f, 18.4f, 9.5f},
-                             {10.99f, 10.01f, 16.01f, 15.99f},
-                             {1, 2, 8, 7},
-                             {20, 30, 64, 64},
-                             {2.49999f, 2.5f, 15.5f, 7.5f}};
-
 // Every pixel the device promises is painted; no pixel a step beyond its promise is.
 TEST_P(GraphicsCardScreen, PaintedPixelsAreThoseTheCopyPaints) {
   std::vector<unsigned> white(7 * 5, kWhite);
   TextureRef texture = device().createTexture(7, 5, white.data(), true);
   ASSERT_TRUE(texture);
-  for (const Edges& e : kPlacements) {
+  for (const Edges& e : copyPlacements()) {
     SCOPED_TRACE(testing::Message() << e.x0 << "," << e.y0 << " to " << e.x1 << "," << e.y1);
     Vec2 at[4];
     corners(e.x0, e.y0, e.x1, e.y1, at);
@@ -116,17 +104,12 @@ TEST_P(GraphicsCardScreen, PaintedPixelsAreThoseTheCopyPaints) {
 // A smoothly sampled panel with see-through edges: its settled pixels come out the same over
 // black and over white.
 TEST_P(GraphicsCardScreen, SettledPixelsDoNotDependOnWhatWasUnder) {
-  constexpr int kSide = 80, kEdge = 6;
-  std::vector<unsigned> panel(kSide * kSide, 0xC08040FFu);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      if (x < kEdge || y < kEdge || x >= kSide - kEdge || y >= kSide - kEdge) panel[y * kSide + x] = 0x20A0E080u;
-  TextureRef texture = device().createTexture(kSide, kSide, panel.data(), true);
+  const std::vector<unsigned> panel = edgedPanel();
+  TextureRef texture = device().createTexture(kPanelSide, kPanelSide, panel.data(), true);
   std::vector<unsigned> white(4, kWhite);
   TextureRef background = device().createTexture(2, 2, white.data(), false);
   ASSERT_TRUE(texture && background);
-  const Edges cases[] = {{3.3f, 2.7f, 60.2f, 61.9f}, {-20.5f, -10.2f, 70.4f, 50.6f}, {10, 10, 30, 40}, {0, 0, 64, 64}};
-  for (const Edges& e : cases) {
+  for (const Edges& e : panelPlacements()) {
     SCOPED_TRACE(testing::Message() << e.x0 << "," << e.y0 << " to " << e.x1 << "," << e.y1);
     Vec2 at[4], screenCorners[4];
     corners(e.x0, e.y0, e.x1, e.y1, at);

@@ -201,18 +201,7 @@ TEST_F(SdlRenderDeviceTest, PaintedPixelsAreThoseTheCopyPaints) {
   std::vector<unsigned> white(7 * 5, kWhite);
   TextureRef texture = device().createTexture(7, 5, white.data(), false);
   ASSERT_TRUE(texture);
-  struct Case {
-    float x0, y0, x1, y1;
-  };
-  const Case cases[] = {{3.2f, 4.7f, 13.7f, 14.6f},
-                        {3.7f, 4.2f, 14.3f, 13.4f},
-                        {0.5f, 0.5f, 20.8f, 20.8f},
-                        {-2.5f, -3.7f, 18.4f, 9.5f},
-                        {10.99f, 10.01f, 16.01f, 15.99f},
-                        {1, 2, 8, 7},
-                        {20, 30, 64, 64},
-                        {2.49999f, 2.5f, 15.5f, 7.5f}};
-  for (const Case& c : cases) {
+  for (const Edges& c : copyPlacements()) {
     SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
     const Vec2 corners[4] = {{c.x0, c.y1}, {c.x1, c.y1}, {c.x1, c.y0}, {c.x0, c.y0}};
     auto box = device().paintedPixels(*texture, whole(*texture), corners);
@@ -251,20 +240,12 @@ TEST_F(SdlRenderDeviceTest, PaintedPixelsAreUnknownForTurnedMirroredOrSlantedPic
 // A panel with see-through edges: its settled pixels come out the same over any background,
 // stretched or shrunk, wherever its edges fall.
 TEST_F(SdlRenderDeviceTest, SettledPixelsDoNotDependOnWhatWasUnder) {
-  constexpr int kSide = 80, kEdge = 6;
-  std::vector<unsigned> panel(kSide * kSide, 0xC08040FFu);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      if (x < kEdge || y < kEdge || x >= kSide - kEdge || y >= kSide - kEdge) panel[y * kSide + x] = 0x20A0E080u;
-  TextureRef texture = device().createTexture(kSide, kSide, panel.data(), false);
+  const std::vector<unsigned> panel = edgedPanel();
+  TextureRef texture = device().createTexture(kPanelSide, kPanelSide, panel.data(), false);
   std::vector<unsigned> white(4, kWhite);
   TextureRef background = device().createTexture(2, 2, white.data(), false);
   ASSERT_TRUE(texture && background);
-  struct Case {
-    float x0, y0, x1, y1;
-  };
-  const Case cases[] = {{3.3f, 2.7f, 60.2f, 61.9f}, {-20.5f, -10.2f, 70.4f, 50.6f}, {10, 10, 30, 40}, {0, 0, 64, 64}};
-  for (const Case& c : cases) {
+  for (const Edges& c : panelPlacements()) {
     SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
     const Vec2 corners[4] = {{c.x0, c.y1}, {c.x1, c.y1}, {c.x1, c.y0}, {c.x0, c.y0}};
     auto box = device().settledPixels(*texture, whole(*texture), corners, {1, 1, 1, 1});

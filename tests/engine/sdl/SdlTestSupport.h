@@ -135,6 +135,42 @@ inline std::vector<unsigned> speckled(int width, int height, unsigned seed) {
   return pixels;
 }
 
+// A rectangle's edges in screen pixels.
+struct Edges {
+  float x0, y0, x1, y1;
+};
+
+// Copies placed with their edges between pixels, on pixel centres and a hair off them, partly
+// off a 64 x 64 screen.
+inline const std::vector<Edges>& copyPlacements() {
+  static const std::vector<Edges> placements = {{3.2f, 4.7f, 13.7f, 14.6f},
+                                                {3.7f, 4.2f, 14.3f, 13.4f},
+                                                {0.5f, 0.5f, 20.8f, 20.8f},
+                                                {-2.5f, -3.7f, 18.4f, 9.5f},
+                                                {10.99f, 10.01f, 16.01f, 15.99f},
+                                                {1, 2, 8, 7},
+                                                {20, 30, 64, 64},
+                                                {2.49999f, 2.5f, 15.5f, 7.5f}};
+  return placements;
+}
+
+// A panel of kPanelSide pixels a side, opaque inside and see-through in its edges of
+// kPanelEdge pixels, and where it is placed on a 64 x 64 screen: stretched, shrunk, partly off.
+constexpr int kPanelSide = 80, kPanelEdge = 6;
+inline std::vector<unsigned> edgedPanel() {
+  std::vector<unsigned> panel(kPanelSide * kPanelSide, 0xC08040FFu);
+  for (int y = 0; y < kPanelSide; ++y)
+    for (int x = 0; x < kPanelSide; ++x)
+      if (x < kPanelEdge || y < kPanelEdge || x >= kPanelSide - kPanelEdge || y >= kPanelSide - kPanelEdge)
+        panel[y * kPanelSide + x] = 0x20A0E080u;
+  return panel;
+}
+inline const std::vector<Edges>& panelPlacements() {
+  static const std::vector<Edges> placements = {
+      {3.3f, 2.7f, 60.2f, 61.9f}, {-20.5f, -10.2f, 70.4f, 50.6f}, {10, 10, 30, 40}, {0, 0, 64, 64}};
+  return placements;
+}
+
 // A small headless screen.
 class HeadlessScreen : public ::testing::Test {
  protected:
@@ -147,6 +183,13 @@ class HeadlessScreen : public ::testing::Test {
   }
 
   SdlRenderDevice& device() { return devices_->renderDevice(); }
+  // Every pixel of the screen, rows from the top.
+  std::vector<Rgba> screen() {
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(pixel(x, y));
+    return pixels;
+  }
   // The screen's pixel once everything drawn so far has landed.
   Rgba pixel(int x, int y) {
     SDL_RenderFlush(device().renderer());

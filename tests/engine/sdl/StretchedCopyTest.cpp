@@ -60,12 +60,6 @@ class StretchedCopyTest : public HeadlessScreen, public ::testing::WithParamInte
     drawAt(texture, to, tint);
     return screen();
   }
-  std::vector<Rgba> screen() {
-    std::vector<Rgba> pixels;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) pixels.push_back(pixel(x, y));
-    return pixels;
-  }
   static int differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
     int count = 0;
     for (std::size_t i = 0; i < a.size(); ++i)

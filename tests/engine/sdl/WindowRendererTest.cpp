@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -46,7 +47,8 @@ class WindowRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     driverAllocations_ = std::make_unique<sdltest::DriverAllocations>();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The environment rules over a hint, and the headless screen sets it to "dummy".
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window_ = SDL_CreateWindow("test", 0, 0, 32, 32, SDL_WINDOW_HIDDEN);
     ASSERT_TRUE(window_) << SDL_GetError();
