@@ -260,6 +260,9 @@ int main(int argc, char** argv) {
   if (options->feed.empty() && FeedAddress::buildSettingIsLoopback()) {
     feed::ServiceOptions feedOptions;
     feedOptions.seed = options->seed.value_or(std::random_device{}());
+    // The game asks one thing at a time on one connection; two threads leave room for one
+    // more, where a thread per core would cost the start of every run.
+    feedOptions.workers = 2;
     localFeed = std::make_unique<feed::FeedService>(feedOptions);
     if (localFeed->start(0))
       FeedAddress::set(localFeed->baseUrl());

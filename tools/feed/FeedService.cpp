@@ -169,6 +169,7 @@ struct FeedService::Impl {
   std::atomic<uint64_t> batches{0};
   int port = 0;
   bool running = false;
+  std::atomic<bool> listenReturned{false};
 };
 
 FeedService::FeedService(ServiceOptions options) : impl_(std::make_unique<Impl>()) {
@@ -180,6 +181,10 @@ FeedService::FeedService(ServiceOptions options) : impl_(std::make_unique<Impl>(
   // A game asks for its portraits one after another on one connection; a new connection every
   // few answers would hold each of those back by a frame.
   impl.server.set_keep_alive_max_count(kMostAnswersPerConnection);
+  if (options.workers > 0) {
+    const auto workers = static_cast<std::size_t>(options.workers);
+    impl.server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+  }
   auto api = [&impl](const httplib::Request& request, httplib::Response& response) {
     std::string query;
     std::size_t q = request.target.find('?');
@@ -218,15 +223,20 @@ bool FeedService::start(int port) {
   if (bound <= 0) return false;
   impl_->port = bound;
   impl_->running = true;
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  // stop() only reaches a server whose accept loop has begun.
-  for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // The socket listens from here on: a client may connect before the accept loop begins.
+  impl_->listenReturned = false;
+  impl_->thread = std::thread([this] {
+    impl_->server.listen_after_bind();
+    impl_->listenReturned = true;
+  });
   return true;
 }
 
 void FeedService::stop() {
   if (!impl_->running) return;
+  // The web server only stops an accept loop that has begun.
+  for (int i = 0; i < 5000 && !impl_->server.is_running() && !impl_->listenReturned; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
   impl_->running = false;

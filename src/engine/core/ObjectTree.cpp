@@ -24,10 +24,14 @@ void ObjectTree::tellCreatedOnce(Component& component) {
   component.created();
 }
 
-void ObjectTree::add(ScreenObject::Ptr root) { roots_.push_back(std::move(root)); }
+void ObjectTree::add(ScreenObject::Ptr root) {
+  roots_.push_back(std::move(root));
+  noteChanged();
+}
 
 void ObjectTree::detach(const ScreenObject* root) {
   std::erase_if(roots_, [&](const ScreenObject::Ptr& r) { return r.get() == root; });
+  noteChanged();
 }
 
 std::vector<ScreenObject*> ObjectTree::roots() const {
@@ -37,17 +41,19 @@ std::vector<ScreenObject*> ObjectTree::roots() const {
   return out;
 }
 
-std::vector<std::shared_ptr<Component>> ObjectTree::liveComponents() const {
-  // Walked several times a frame: sized at once for as many as the last walk found.
-  std::vector<std::shared_ptr<Component>> out;
-  out.reserve(lastComponentCount_);
-  for (const auto& r : roots_) collectComponents(r.get(), out);
-  lastComponentCount_ = out.size();
-  return out;
+std::shared_ptr<const ObjectTree::ComponentList> ObjectTree::liveComponents() const {
+  if (walk_ && walkShape_ == shape_) return walk_;
+  // A list still held by a walk under way stays as it is; otherwise its room is used again.
+  if (!walk_ || walk_.use_count() > 1) walk_ = std::make_shared<ComponentList>();
+  walk_->clear();
+  for (const auto& r : roots_) collectComponents(r.get(), *walk_);
+  walkShape_ = shape_;
+  return walk_;
 }
 
 void ObjectTree::runStarts() const {
-  for (const auto& c : liveComponents()) {
+  const auto walk = liveComponents();
+  for (const auto& c : *walk) {
     if (c->startCalled_ || !c->createdCalled_ || !c->active() || c->object().destroyed()) continue;
     c->startCalled_ = true;
     c->start();
@@ -55,14 +61,16 @@ void ObjectTree::runStarts() const {
 }
 
 void ObjectTree::runUpdates() const {
-  for (const auto& c : liveComponents()) {
+  const auto walk = liveComponents();
+  for (const auto& c : *walk) {
     if (!c->startCalled_ || !c->active() || c->object().destroyed()) continue;
     c->update();
   }
 }
 
 void ObjectTree::tellComponents(void (Component::*call)()) const {
-  for (const auto& c : liveComponents())
+  const auto walk = liveComponents();
+  for (const auto& c : *walk)
     if (c->createdCalled_ && !c->object().destroyed()) ((*c).*call)();
 }
 
@@ -73,17 +81,23 @@ void ObjectTree::tellCreated(const std::vector<std::weak_ptr<ScreenObject>>& mad
     if (!object || object->destroyed()) continue;
     for (const auto& c : object->components()) tellCreatedOnce(*c);
   }
-  for (const auto& c : liveComponents()) tellCreatedOnce(*c);
+  const auto walk = liveComponents();
+  for (const auto& c : *walk) tellCreatedOnce(*c);
 }
 
 void ObjectTree::removeDestroyed() {
+  if (destroysRemoved_ == destroys_) return;
+  destroysRemoved_ = destroys_;
+  // Components go with their objects, as they would without the kept list.
+  walk_.reset();
   std::erase_if(roots_, [](const ScreenObject::Ptr& r) { return r->destroyed(); });
-  // Kept between frames, so that this walk, made every frame, allocates nothing.
+  // Kept between removals, so that this walk allocates nothing.
   removalWalk_.clear();
   for (const auto& r : roots_) collect(r.get(), removalWalk_);
   for (ScreenObject* o : removalWalk_)
     std::erase_if(o->children_, [](const ScreenObject::Ptr& c) { return c->destroyed(); });
   removalWalk_.clear();
+  noteChanged();
 }
 
 void ObjectTree::removeUnkept() {

@@ -1,6 +1,11 @@
 #pragma once
 // The roots of the object tree and the walks over it: components' start and per-frame calls,
 // the notices they hear, and the removal of destroyed objects.
+//
+// The list of live components is kept between walks and made again only after the tree's
+// shape changed (an object made, moved or destroyed, a component attached): most frames
+// change nothing, and several walks run each frame.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,8 +21,17 @@ class ObjectTree {
   std::vector<ScreenObject*> roots() const;
   // Every root held, destroyed ones too until their removal.
   const std::vector<ScreenObject::Ptr>& owned() const { return roots_; }
-  // The components of every object that is not destroyed, parents before children.
-  std::vector<std::shared_ptr<Component>> liveComponents() const;
+  using ComponentList = std::vector<std::shared_ptr<Component>>;
+  // The components of every object that is not destroyed, parents before children. The list
+  // stays as it is while it is held: a walk that changes the tree gets a new one next time.
+  std::shared_ptr<const ComponentList> liveComponents() const;
+  // Every change to the shape of any tree is reported here (ScreenObject does); a tree walks
+  // again after any of them, as an object does not know which tree holds it.
+  static void noteChanged() { ++shape_; }
+  static void noteDestroyed() {
+    ++shape_;
+    ++destroys_;
+  }
 
   // Starts the created, active components that have not started.
   void runStarts() const;
@@ -34,13 +48,21 @@ class ObjectTree {
   // Destroys and removes every root that is not kept across screens.
   void removeUnkept();
   // Drops every root at once.
-  void clear() { roots_.clear(); }
+  void clear() {
+    walk_.reset();
+    roots_.clear();
+    noteChanged();
+  }
 
  private:
   static void tellCreatedOnce(Component& component);
 
   std::vector<ScreenObject::Ptr> roots_;
-  mutable std::size_t lastComponentCount_ = 0;
+  static inline std::uint64_t shape_ = 1;
+  static inline std::uint64_t destroys_ = 0;
+  std::uint64_t destroysRemoved_ = 0;
+  mutable std::shared_ptr<ComponentList> walk_;
+  mutable std::uint64_t walkShape_ = 0;
   std::vector<ScreenObject*> removalWalk_;
 };
 

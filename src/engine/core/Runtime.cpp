@@ -53,7 +53,10 @@ void Runtime::deliverRequests() { devices_.pumpRequests(); }
 void Runtime::runStarts() { objects_.runStarts(); }
 void Runtime::runUpdates() { objects_.runUpdates(); }
 void Runtime::runScheduled() { scheduler_.runDue(); }
-void Runtime::runRoutines() { Scheduler::runRoutines(objects_.liveComponents()); }
+void Runtime::runRoutines() {
+  const auto walk = objects_.liveComponents();
+  Scheduler::runRoutines(*walk);
+}
 void Runtime::runTweens() { tweens_.run(); }
 void Runtime::removeDestroyed() { objects_.removeDestroyed(); }
 

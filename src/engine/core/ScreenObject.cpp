@@ -26,6 +26,7 @@ ScreenObject& ScreenObject::create(std::string name, ScreenObject* parent) {
   if (parent) {
     object->parent_ = parent;
     parent->children_.push_back(std::move(object));
+    ObjectTree::noteChanged();
   } else {
     Runtime::get().addRoot(std::move(object));
   }
@@ -91,6 +92,7 @@ void ScreenObject::setParent(ScreenObject* parent, bool keepWorldPosition) {
     parent_ = nullptr;
     Runtime::get().addRoot(self);
   }
+  ObjectTree::noteChanged();
   if (keepWorldPosition) setPosition(world);
 }
 
@@ -240,6 +242,7 @@ int ScreenObject::effectiveSortingLayer() const {
 void ScreenObject::attach(const std::shared_ptr<Component>& component) {
   component->object_ = this;
   components_.push_back(component);
+  ObjectTree::noteChanged();
   // Outside a screen's assembly a component hears of its creation at once.
   if (!Runtime::get().assembling()) {
     component->createdCalled_ = true;
@@ -249,6 +252,7 @@ void ScreenObject::attach(const std::shared_ptr<Component>& component) {
 
 void ScreenObject::destroy() {
   destroyed_ = true;
+  ObjectTree::noteDestroyed();
   for (const auto& c : children_) c->destroy();
 }
 

@@ -106,5 +106,76 @@ TEST_F(ObjectTreeTest, TellsNoticesToLiveComponentsOnly) {
   EXPECT_EQ(marks, Marks{"A background"});
 }
 
+// The list of components is kept between walks: each change to the tree's shape made after a
+// walk shows in the next one.
+TEST_F(ObjectTreeTest, AWalkAfterAChangeSeesIt) {
+  auto& a = root("A");
+  auto& b = root("B");
+  teller(a);
+  tree.runStarts();
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    Marks expected;
+  };
+  ScreenObject* moved = nullptr;
+  const std::vector<Case> cases{
+      {"a component attached to an object walked before", [&] { teller(b); }, {"A update", "B update"}},
+      {"a child made under an object walked before",
+       [&] {
+         moved = &ScreenObject::create("Child", &a);
+         teller(*moved);
+       },
+       {"A update", "Child update", "B update"}},
+      {"a child moved to another parent",
+       [&] { moved->setParent(&b, false); },
+       {"A update", "B update", "Child update"}},
+      {"an object destroyed", [&] { a.destroy(); }, {"B update", "Child update"}},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    tree.runStarts();
+    marks.clear();
+    tree.runUpdates();
+    EXPECT_EQ(marks, c.expected) << c.change;
+  }
+}
+
+// Makes a new object with a component of its own in each frame.
+class Spawner : public Component {
+ public:
+  explicit Spawner(Marks* marks) : marks_(marks) {}
+  void update() override {
+    auto& made = ScreenObject::create("Made" + std::to_string(++count_), &object());
+    made.addComponent<Teller>(marks_);
+  }
+
+ private:
+  Marks* marks_;
+  int count_ = 0;
+};
+
+TEST_F(ObjectTreeTest, AWalkThatChangesTheTreeGoesOnOverTheListItBeganWith) {
+  auto& a = root("A");
+  a.addComponent<Spawner>(&marks);
+  teller(root("B"));
+  tree.runStarts();
+  tree.runUpdates();  // makes Made1, which starts in the next frame
+  EXPECT_EQ(marks, (Marks{"B start", "B update"}));
+  marks.clear();
+  tree.runStarts();
+  tree.runUpdates();  // makes Made2 under A while the walk is on Made1's list
+  EXPECT_EQ(marks, (Marks{"Made1 start", "Made1 update", "B update"}));
+}
+
+TEST_F(ObjectTreeTest, ComponentsGoWithTheirObjectsAtTheRemoval) {
+  auto& a = root("A");
+  std::weak_ptr<Component> component = teller(a).shared_from_this();
+  tree.runUpdates();  // the walk holds the component
+  a.destroy();
+  tree.removeDestroyed();
+  EXPECT_TRUE(component.expired());
+}
+
 }  // namespace
 }  // namespace rps
