@@ -16,6 +16,7 @@
 #include "app/Help.h"
 #include "app/Options.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/HeadlessDevices.h"
@@ -153,6 +154,9 @@ int runHeadless(const Options& options, const std::string& dataDir) {
 #endif
 
 int runWindow(const Options& options, const std::string& dataDir) {
+  // The web library loads while the window opens; what needs it first waits for the rest. A
+  // headless run opens it at its first request, and one that makes none never does.
+  curl::openAhead();
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {

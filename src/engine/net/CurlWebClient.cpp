@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/net/CurlLibrary.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -46,12 +47,12 @@ bool fetchedScheme(const std::string& url) {
 // Sets the options of one transfer and remembers the first one libcurl refuses.
 class EasyOptions {
  public:
-  explicit EasyOptions(CURL* easy) : easy_(easy) {}
+  EasyOptions(const curl::Api& curl, CURL* easy) : curl_(curl), easy_(easy) {}
   template <typename Value>
   void set(CURLoption option, const char* name, Value value) {
     if (!failure_.empty()) return;
-    CURLcode code = curl_easy_setopt(easy_, option, value);
-    if (code != CURLE_OK) failure_ = std::string("libcurl refuses ") + name + ": " + curl_easy_strerror(code);
+    CURLcode code = curl_.easy_setopt(easy_, option, value);
+    if (code != CURLE_OK) failure_ = std::string("libcurl refuses ") + name + ": " + curl_.easy_strerror(code);
   }
   void refuse(std::string why) {
     if (failure_.empty()) failure_ = std::move(why);
@@ -60,6 +61,7 @@ class EasyOptions {
   const std::string& failure() const { return failure_; }
 
  private:
+  const curl::Api& curl_;
   CURL* easy_;
   std::string failure_;
 };
@@ -99,10 +101,15 @@ struct CurlWebClient::Impl {
   ImageDecoder decoder;
   Limits limits;
   std::string caRoots;  // PEM text; empty: the system's roots
+  // Opened at the first request, so that a client made at start does not wait for libcurl.
+  bool opened = false;
+  const curl::Api* curl = nullptr;
   bool globalReady = false;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
 
+  // Whether requests can be made: libcurl open, started and given a multi handle.
+  bool ready();
   // Null with `failure` when libcurl refuses the transfer or one of its options.
   CURL* makeEasy(Transfer& t, std::string& failure) const;
   void finish(Transfer& t, CURLcode result);
@@ -110,13 +117,24 @@ struct CurlWebClient::Impl {
   void deliver(Transfer& t, CURLcode result);
 };
 
+bool CurlWebClient::Impl::ready() {
+  if (opened) return multi != nullptr;
+  opened = true;
+  std::string error;
+  curl = curl::api(error);
+  if (curl) globalReady = curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (globalReady) multi = curl->multi_init();
+  if (!multi) log::error("Web requests cannot be made: " + (error.empty() ? "libcurl does not start" : error));
+  return multi != nullptr;
+}
+
 CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl->easy_init();
   if (!easy) {
     failure = "libcurl cannot make a transfer";
     return nullptr;
   }
-  EasyOptions options(easy);
+  EasyOptions options(*curl, easy);
   options.set(CURLOPT_URL, "CURLOPT_URL", t.request->url().c_str());
   restrictProtocols(options);
   options.set(CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 1L);
@@ -134,15 +152,15 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   options.set(CURLOPT_PRIVATE, "CURLOPT_PRIVATE", &t);
   if (!options.failure().empty()) {
     failure = options.failure();
-    curl_easy_cleanup(easy);
+    curl->easy_cleanup(easy);
     return nullptr;
   }
   return easy;
 }
 
 void CurlWebClient::Impl::drop(Transfer& t) {
-  curl_multi_remove_handle(multi, t.easy);
-  curl_easy_cleanup(t.easy);
+  curl->multi_remove_handle(multi, t.easy);
+  curl->easy_cleanup(t.easy);
   std::erase_if(transfers, [&](const std::unique_ptr<Transfer>& p) { return p.get() == &t; });
 }
 
@@ -153,11 +171,11 @@ void CurlWebClient::Impl::deliver(Transfer& t, CURLcode result) {
     return;
   }
   if (result != CURLE_OK) {
-    request.fail(0, t.error[0] ? t.error : curl_easy_strerror(result));
+    request.fail(0, t.error[0] ? t.error : curl->easy_strerror(result));
     return;
   }
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   if (status >= 400) {
     request.fail(status, "HTTP " + std::to_string(status));
     return;
@@ -186,9 +204,6 @@ CurlWebClient::CurlWebClient(ImageDecoder decoder) : CurlWebClient(std::move(dec
 CurlWebClient::CurlWebClient(ImageDecoder decoder, Limits limits) : impl_(std::make_unique<Impl>()) {
   impl_->decoder = std::move(decoder);
   impl_->limits = limits;
-  impl_->globalReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (impl_->globalReady) impl_->multi = curl_multi_init();
-  if (!impl_->multi) log::error("Web requests cannot be made: libcurl does not start");
 }
 
 CurlWebClient::~CurlWebClient() {
@@ -198,8 +213,8 @@ CurlWebClient::~CurlWebClient() {
     impl_->drop(t);
     request->fail(0, "the web client has closed");
   }
-  if (impl_->multi) curl_multi_cleanup(impl_->multi);
-  if (impl_->globalReady) curl_global_cleanup();
+  if (impl_->multi) impl_->curl->multi_cleanup(impl_->multi);
+  if (impl_->globalReady) impl_->curl->global_cleanup();
 }
 
 void CurlWebClient::useCaRoots(std::string pem) { impl_->caRoots = std::move(pem); }
@@ -207,16 +222,18 @@ void CurlWebClient::useCaRoots(std::string pem) { impl_->caRoots = std::move(pem
 bool systemHasCaRoots() {
   std::error_code error;
 #if LIBCURL_VERSION_NUM >= 0x075400
-  CURL* easy = curl_easy_init();
+  std::string unopened;
+  const curl::Api* curl = curl::api(unopened);
+  CURL* easy = curl ? curl->easy_init() : nullptr;
   if (!easy) return false;
   // The roots libcurl was built to use: a file, a folder, or (on a phone) neither.
   const char* file = nullptr;
   const char* folder = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_CAINFO, &file);
-  curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+  curl->easy_getinfo(easy, CURLINFO_CAINFO, &file);
+  curl->easy_getinfo(easy, CURLINFO_CAPATH, &folder);
   const bool systemHasRoots = (file && std::filesystem::is_regular_file(file, error)) ||
                               (folder && std::filesystem::is_directory(folder, error));
-  curl_easy_cleanup(easy);
+  curl->easy_cleanup(easy);
   return systemHasRoots;
 #else
   // Before 7.84 libcurl cannot tell its built-in roots: the shipped ones are the sure choice.
@@ -233,7 +250,7 @@ void CurlWebClient::start(const WebRequestRef& request) {
     request->fail(0, "only http and https addresses are fetched");
     return;
   }
-  if (!impl_->multi) {
+  if (!impl_->ready()) {
     request->fail(0, "web requests cannot be made");
     return;
   }
@@ -246,15 +263,16 @@ void CurlWebClient::start(const WebRequestRef& request) {
     request->fail(0, "the request cannot be started: " + failure);
     return;
   }
-  if (CURLMcode code = curl_multi_add_handle(impl_->multi, transfer->easy); code != CURLM_OK) {
-    curl_easy_cleanup(transfer->easy);
-    request->fail(0, std::string("the request cannot be started: ") + curl_multi_strerror(code));
+  const curl::Api& curl = *impl_->curl;
+  if (CURLMcode code = curl.multi_add_handle(impl_->multi, transfer->easy); code != CURLM_OK) {
+    curl.easy_cleanup(transfer->easy);
+    request->fail(0, std::string("the request cannot be started: ") + curl.multi_strerror(code));
     return;
   }
   impl_->transfers.push_back(std::move(transfer));
   // The transfer goes out in the frame that asks for it; what it brings is delivered by pump().
   int stillRunning = 0;
-  curl_multi_perform(impl_->multi, &stillRunning);
+  curl.multi_perform(impl_->multi, &stillRunning);
 }
 
 void CurlWebClient::cancel(const WebRequest& request) {
@@ -269,20 +287,21 @@ void CurlWebClient::cancel(const WebRequest& request) {
 void CurlWebClient::waitForActivity(int milliseconds) {
   if (!impl_->multi || impl_->transfers.empty() || milliseconds <= 0) return;
   int ready = 0;
-  curl_multi_poll(impl_->multi, nullptr, 0, milliseconds, &ready);
+  impl_->curl->multi_poll(impl_->multi, nullptr, 0, milliseconds, &ready);
 }
 
 void CurlWebClient::pump() {
   if (!impl_->multi || impl_->transfers.empty()) return;
+  const curl::Api& curl = *impl_->curl;
   int stillRunning = 0;
-  CURLMcode code = curl_multi_perform(impl_->multi, &stillRunning);
-  if (code != CURLM_OK) log::error(std::string("Web requests stall: ") + curl_multi_strerror(code));
+  CURLMcode code = curl.multi_perform(impl_->multi, &stillRunning);
+  if (code != CURLM_OK) log::error(std::string("Web requests stall: ") + curl.multi_strerror(code));
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
+  while (CURLMsg* message = curl.multi_info_read(impl_->multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURLcode result = message->data.result;
     char* owner = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
     if (owner) impl_->finish(*reinterpret_cast<Transfer*>(owner), result);
   }
 }

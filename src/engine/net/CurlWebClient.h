@@ -1,11 +1,10 @@
 #pragma once
-// Web requests over libcurl, all on one multi handle: a request is sent as soon as it is
-// started, and pump() moves the transfers on once per frame without waiting and delivers the
-// finished ones. Only http and https are fetched, also after a redirect (at most 5); TLS is
-// verified against the system's certificates, or against a CA file the game ships where the
-// system has none (a phone: see systemHasCaRoots). Bodies are capped while they arrive. A server
-// that does not answer is given up on by the transport's guards (connect time-out, lowest
-// speed), not by the game.
+// Web requests over libcurl (engine/net/CurlLibrary, opened at the first request), all on one
+// multi handle: a request is sent as soon as it is started, and pump() moves the transfers on
+// once per frame without waiting and delivers the finished ones. Only http and https are fetched, also after a redirect
+// (at most 5); TLS is verified against the system's certificates, or against a CA file the game ships where the system
+// has none (a phone: see systemHasCaRoots). Bodies are capped while they arrive. A server that does not answer is given
+// up on by the transport's guards (connect time-out, lowest speed), not by the game.
 #include <cstddef>
 #include <functional>
 #include <memory>

@@ -1,0 +1,106 @@
+#include "engine/net/CurlLibrary.h"
+
+#include <SDL_loadso.h>
+
+#include <mutex>
+#include <thread>
+
+namespace rps::curl {
+namespace {
+
+// The library's file on the platforms the game builds for (a desktop, a phone's package).
+constexpr const char* kLibraryNames[] = {"libcurl.so.4", "libcurl.so"};
+
+template <typename Function>
+bool find(void* library, const char* name, Function& out, std::string& missing) {
+  out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+  if (!out) missing += std::string(missing.empty() ? "" : ", ") + name;
+  return out != nullptr;
+}
+
+bool findAll(void* library, Api& api, std::string& missing) {
+  bool all = true;
+  all &= find(library, "curl_global_init", api.global_init, missing);
+  all &= find(library, "curl_global_cleanup", api.global_cleanup, missing);
+  all &= find(library, "curl_easy_init", api.easy_init, missing);
+  all &= find(library, "curl_easy_cleanup", api.easy_cleanup, missing);
+  all &= find(library, "curl_easy_setopt", api.easy_setopt, missing);
+  all &= find(library, "curl_easy_getinfo", api.easy_getinfo, missing);
+  all &= find(library, "curl_easy_strerror", api.easy_strerror, missing);
+  all &= find(library, "curl_multi_init", api.multi_init, missing);
+  all &= find(library, "curl_multi_cleanup", api.multi_cleanup, missing);
+  all &= find(library, "curl_multi_add_handle", api.multi_add_handle, missing);
+  all &= find(library, "curl_multi_remove_handle", api.multi_remove_handle, missing);
+  all &= find(library, "curl_multi_perform", api.multi_perform, missing);
+  all &= find(library, "curl_multi_poll", api.multi_poll, missing);
+  all &= find(library, "curl_multi_info_read", api.multi_info_read, missing);
+  all &= find(library, "curl_multi_strerror", api.multi_strerror, missing);
+  return all;
+}
+
+// The library, opened once and kept for the rest of the run.
+class Opener {
+ public:
+  ~Opener() {
+    // A run that ends before its first request still lets the thread finish.
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void startThread() {
+    std::lock_guard lock(mutex_);
+    if (started_) return;
+    started_ = true;
+    thread_ = std::thread([this] { std::call_once(once_, [this] { open(); }); });
+  }
+
+  const Api* get(std::string& error) {
+    {
+      std::lock_guard lock(mutex_);
+      started_ = true;
+    }
+    std::call_once(once_, [this] { open(); });
+    {
+      std::lock_guard lock(mutex_);
+      if (thread_.joinable()) thread_.join();
+    }
+    error = failure_;
+    return failure_.empty() ? &api_ : nullptr;
+  }
+
+ private:
+  void open() {
+    void* library = nullptr;
+    for (const char* name : kLibraryNames)
+      if ((library = SDL_LoadObject(name))) break;
+    if (!library) {
+      failure_ = std::string("libcurl cannot be loaded: ") + SDL_GetError();
+    } else if (std::string missing; !findAll(library, api_, missing)) {
+      failure_ = "libcurl lacks " + missing;
+      SDL_UnloadObject(library);
+    } else if (api_.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      // Its own start (the TLS library's) is made here too, off the game's thread; it is
+      // counted, so each web client still starts and ends it once more.
+      failure_ = "libcurl does not start";
+    }
+  }
+
+  std::mutex mutex_;
+  std::once_flag once_;
+  std::thread thread_;
+  bool started_ = false;
+  Api api_{};
+  std::string failure_;
+};
+
+Opener& opener() {
+  static Opener instance;
+  return instance;
+}
+
+}  // namespace
+
+void openAhead() { opener().startThread(); }
+
+const Api* api(std::string& error) { return opener().get(error); }
+
+}  // namespace rps::curl

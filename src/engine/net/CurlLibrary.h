@@ -1,0 +1,39 @@
+#pragma once
+// libcurl, opened by the game itself instead of linked: it brings some thirty libraries (TLS,
+// HTTP/2, Kerberos, LDAP, IDN) that would otherwise be mapped and relocated before the first
+// line of the game runs. A window starts opening it on a thread of its own while the window
+// opens (openAhead), and the first request waits only for what is left of that; a headless
+// run opens it at its first request, and a run that makes none (two players on one device,
+// most tests) never loads it.
+#include <curl/curl.h>
+
+#include <string>
+
+namespace rps::curl {
+
+// The functions of libcurl the web client calls, by their names less "curl_".
+struct Api {
+  CURLcode (*global_init)(long);
+  void (*global_cleanup)();
+  CURL* (*easy_init)();
+  void (*easy_cleanup)(CURL*);
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+  CURLM* (*multi_init)();
+  CURLMcode (*multi_cleanup)(CURLM*);
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_perform)(CURLM*, int*);
+  CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd*, unsigned int, int, int*);
+  CURLMsg* (*multi_info_read)(CURLM*, int*);
+  const char* (*multi_strerror)(CURLMcode);
+};
+
+// Starts opening the library on a thread of its own; later calls do nothing.
+void openAhead();
+// The library's functions, once it is open (waiting for openAhead's thread, or opening it
+// here when nothing has); null, with the reason in `error`, when it cannot be opened.
+const Api* api(std::string& error);
+
+}  // namespace rps::curl
