@@ -5,36 +5,31 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/SharedLibrary.h"
+
 namespace rps::curl {
 namespace {
 
 // The library's file on the platforms the game builds for (a desktop, a phone's package).
-constexpr const char* kLibraryNames[] = {"libcurl.so.4", "libcurl.so"};
-
-template <typename Function>
-bool find(void* library, const char* name, Function& out, std::string& missing) {
-  out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-  if (!out) missing += std::string(missing.empty() ? "" : ", ") + name;
-  return out != nullptr;
-}
+constexpr std::initializer_list<const char*> kLibraryNames = {"libcurl.so.4", "libcurl.so"};
 
 bool findAll(void* library, Api& api, std::string& missing) {
   bool all = true;
-  all &= find(library, "curl_global_init", api.global_init, missing);
-  all &= find(library, "curl_global_cleanup", api.global_cleanup, missing);
-  all &= find(library, "curl_easy_init", api.easy_init, missing);
-  all &= find(library, "curl_easy_cleanup", api.easy_cleanup, missing);
-  all &= find(library, "curl_easy_setopt", api.easy_setopt, missing);
-  all &= find(library, "curl_easy_getinfo", api.easy_getinfo, missing);
-  all &= find(library, "curl_easy_strerror", api.easy_strerror, missing);
-  all &= find(library, "curl_multi_init", api.multi_init, missing);
-  all &= find(library, "curl_multi_cleanup", api.multi_cleanup, missing);
-  all &= find(library, "curl_multi_add_handle", api.multi_add_handle, missing);
-  all &= find(library, "curl_multi_remove_handle", api.multi_remove_handle, missing);
-  all &= find(library, "curl_multi_perform", api.multi_perform, missing);
-  all &= find(library, "curl_multi_poll", api.multi_poll, missing);
-  all &= find(library, "curl_multi_info_read", api.multi_info_read, missing);
-  all &= find(library, "curl_multi_strerror", api.multi_strerror, missing);
+  all &= sharedlibrary::find(library, "curl_global_init", api.global_init, missing);
+  all &= sharedlibrary::find(library, "curl_global_cleanup", api.global_cleanup, missing);
+  all &= sharedlibrary::find(library, "curl_easy_init", api.easy_init, missing);
+  all &= sharedlibrary::find(library, "curl_easy_cleanup", api.easy_cleanup, missing);
+  all &= sharedlibrary::find(library, "curl_easy_setopt", api.easy_setopt, missing);
+  all &= sharedlibrary::find(library, "curl_easy_getinfo", api.easy_getinfo, missing);
+  all &= sharedlibrary::find(library, "curl_easy_strerror", api.easy_strerror, missing);
+  all &= sharedlibrary::find(library, "curl_multi_init", api.multi_init, missing);
+  all &= sharedlibrary::find(library, "curl_multi_cleanup", api.multi_cleanup, missing);
+  all &= sharedlibrary::find(library, "curl_multi_add_handle", api.multi_add_handle, missing);
+  all &= sharedlibrary::find(library, "curl_multi_remove_handle", api.multi_remove_handle, missing);
+  all &= sharedlibrary::find(library, "curl_multi_perform", api.multi_perform, missing);
+  all &= sharedlibrary::find(library, "curl_multi_poll", api.multi_poll, missing);
+  all &= sharedlibrary::find(library, "curl_multi_info_read", api.multi_info_read, missing);
+  all &= sharedlibrary::find(library, "curl_multi_strerror", api.multi_strerror, missing);
   return all;
 }
 
@@ -70,8 +65,7 @@ class Opener {
  private:
   void open() {
     void* library = nullptr;
-    for (const char* name : kLibraryNames)
-      if ((library = SDL_LoadObject(name))) break;
+    library = sharedlibrary::openFirstOf(kLibraryNames);
     if (!library) {
       failure_ = std::string("libcurl cannot be loaded: ") + SDL_GetError();
     } else if (std::string missing; !findAll(library, api_, missing)) {

@@ -2,45 +2,40 @@
 
 #include <SDL.h>
 
+#include "engine/core/SharedLibrary.h"
+
 namespace rps::mixer {
 namespace {
 
 // The library's file on each platform SDL builds for.
-constexpr const char* kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib",
-                                         "SDL2_mixer.dll"};
+constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
+                                                              "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
 
 Api loaded{};
 
-template <typename Function>
-bool find(void* library, const char* name, Function& out, std::string& missing) {
-  out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-  if (!out) missing += std::string(missing.empty() ? "" : ", ") + name;
-  return out != nullptr;
-}
-
 bool findAll(void* library, std::string& missing) {
   bool all = true;
-  all &= find(library, "Mix_Init", loaded.Init, missing);
-  all &= find(library, "Mix_Quit", loaded.Quit, missing);
-  all &= find(library, "Mix_OpenAudio", loaded.OpenAudio, missing);
-  all &= find(library, "Mix_CloseAudio", loaded.CloseAudio, missing);
-  all &= find(library, "Mix_AllocateChannels", loaded.AllocateChannels, missing);
-  all &= find(library, "Mix_Volume", loaded.Volume, missing);
-  all &= find(library, "Mix_VolumeMusic", loaded.VolumeMusic, missing);
-  all &= find(library, "Mix_PlayChannelTimed", loaded.PlayChannelTimed, missing);
-  all &= find(library, "Mix_PlayMusic", loaded.PlayMusic, missing);
-  all &= find(library, "Mix_HaltChannel", loaded.HaltChannel, missing);
-  all &= find(library, "Mix_HaltMusic", loaded.HaltMusic, missing);
-  all &= find(library, "Mix_Pause", loaded.Pause, missing);
-  all &= find(library, "Mix_Resume", loaded.Resume, missing);
-  all &= find(library, "Mix_PauseMusic", loaded.PauseMusic, missing);
-  all &= find(library, "Mix_ResumeMusic", loaded.ResumeMusic, missing);
-  all &= find(library, "Mix_Playing", loaded.Playing, missing);
-  all &= find(library, "Mix_PlayingMusic", loaded.PlayingMusic, missing);
-  all &= find(library, "Mix_LoadWAV_RW", loaded.LoadWAV_RW, missing);
-  all &= find(library, "Mix_LoadMUS_RW", loaded.LoadMUS_RW, missing);
-  all &= find(library, "Mix_FreeChunk", loaded.FreeChunk, missing);
-  all &= find(library, "Mix_FreeMusic", loaded.FreeMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_Init", loaded.Init, missing);
+  all &= sharedlibrary::find(library, "Mix_Quit", loaded.Quit, missing);
+  all &= sharedlibrary::find(library, "Mix_OpenAudio", loaded.OpenAudio, missing);
+  all &= sharedlibrary::find(library, "Mix_CloseAudio", loaded.CloseAudio, missing);
+  all &= sharedlibrary::find(library, "Mix_AllocateChannels", loaded.AllocateChannels, missing);
+  all &= sharedlibrary::find(library, "Mix_Volume", loaded.Volume, missing);
+  all &= sharedlibrary::find(library, "Mix_VolumeMusic", loaded.VolumeMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_PlayChannelTimed", loaded.PlayChannelTimed, missing);
+  all &= sharedlibrary::find(library, "Mix_PlayMusic", loaded.PlayMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_HaltChannel", loaded.HaltChannel, missing);
+  all &= sharedlibrary::find(library, "Mix_HaltMusic", loaded.HaltMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_Pause", loaded.Pause, missing);
+  all &= sharedlibrary::find(library, "Mix_Resume", loaded.Resume, missing);
+  all &= sharedlibrary::find(library, "Mix_PauseMusic", loaded.PauseMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_ResumeMusic", loaded.ResumeMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_Playing", loaded.Playing, missing);
+  all &= sharedlibrary::find(library, "Mix_PlayingMusic", loaded.PlayingMusic, missing);
+  all &= sharedlibrary::find(library, "Mix_LoadWAV_RW", loaded.LoadWAV_RW, missing);
+  all &= sharedlibrary::find(library, "Mix_LoadMUS_RW", loaded.LoadMUS_RW, missing);
+  all &= sharedlibrary::find(library, "Mix_FreeChunk", loaded.FreeChunk, missing);
+  all &= sharedlibrary::find(library, "Mix_FreeMusic", loaded.FreeMusic, missing);
   return all;
 }
 
@@ -55,8 +50,7 @@ bool open(std::string& error) {
     error = failure;
     return false;
   }
-  for (const char* name : kLibraryNames)
-    if ((library = SDL_LoadObject(name))) break;
+  library = sharedlibrary::openFirstOf(kLibraryNames);
   if (!library) {
     failure = std::string("SDL_mixer cannot be loaded: ") + SDL_GetError();
   } else if (std::string missing; !findAll(library, missing)) {

@@ -1,9 +1,9 @@
-#include "engine/net/CurlLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
+
+#include "engine/net/CurlLibrary.h"
 
 namespace rps {
 namespace {
