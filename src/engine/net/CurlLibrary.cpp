@@ -36,6 +36,11 @@ bool findAll(void* library, Api& api, std::string& missing) {
 // The library, opened once and kept for the rest of the run.
 class Opener {
  public:
+  Opener() = default;
+  Opener(const Opener&) = delete;
+  Opener& operator=(const Opener&) = delete;
+  Opener(Opener&&) = delete;
+  Opener& operator=(Opener&&) = delete;
   ~Opener() {
     // A run that ends before its first request still lets the thread finish.
     if (thread_.joinable()) thread_.join();

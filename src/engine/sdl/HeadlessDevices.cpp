@@ -7,24 +7,6 @@
 #include "engine/core/Runtime.h"
 
 namespace rps {
-namespace {
-// An RGBA32 canvas whose pixels stay untouched zero pages until drawn on: SDL would clear every
-// byte of its own, and a run that never draws (a script without screenshots) would pay for it
-// at start.
-SDL_Surface* makeCanvas(int width, int height) {
-  const int pitch = width * 4;
-  void* pixels = SDL_calloc(static_cast<std::size_t>(height), static_cast<std::size_t>(pitch));
-  if (!pixels) return nullptr;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-  if (!canvas) {
-    SDL_free(pixels);
-    return nullptr;
-  }
-  // The surface owns its pixels: SDL_FreeSurface gives them back with SDL_free.
-  canvas->flags &= ~SDL_PREALLOC;
-  return canvas;
-}
-}  // namespace
 
 std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, SdlFonts fonts, std::string& error) {
   if (width <= 0 || height <= 0) {
@@ -39,7 +21,7 @@ std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, Sd
     return nullptr;
   }
   devices->videoStarted_ = true;
-  devices->surface_ = makeCanvas(width, height);
+  devices->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (devices->surface_) devices->renderer_ = SDL_CreateSoftwareRenderer(devices->surface_);
   if (!devices->renderer_) {
     error = std::string("the software renderer cannot start: ") + SDL_GetError();
@@ -54,7 +36,7 @@ bool HeadlessDevices::resize(int width, int height, std::string& error) {
     error = "the screen size " + std::to_string(width) + " x " + std::to_string(height) + " has no pixels";
     return false;
   }
-  SDL_Surface* surface = makeCanvas(width, height);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
     error = std::string("the software renderer cannot start: ") + SDL_GetError();
