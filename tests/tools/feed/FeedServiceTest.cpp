@@ -320,6 +320,30 @@ TEST_F(FeedServiceTest, EachUnseededRequestIsANewBatch) {
   EXPECT_NE(json::parse(a->body)["info"]["seed"], json::parse(b->body)["info"]["seed"]);
 }
 
+// The game's own service answers on two threads: a connection kept open by one client does
+// not hold back another's.
+TEST(FeedServiceWorkersTest, TwoKeptConnectionsAreAnsweredSideBySide) {
+  ServiceOptions options;
+  options.workers = 2;
+  FeedService service(options);
+  ASSERT_TRUE(service.start(0));
+  httplib::Client first("127.0.0.1", service.port());
+  httplib::Client second("127.0.0.1", service.port());
+  for (httplib::Client* client : {&first, &second}) {
+    client->set_keep_alive(true);
+    client->set_read_timeout(2, 0);
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (httplib::Client* client : {&first, &second}) {
+      auto result = client->Get("/api/portraits/thumb/women/1.png");
+      ASSERT_TRUE(result) << "round " << round;
+      EXPECT_EQ(result->status, 200);
+    }
+  }
+  service.stop();
+  EXPECT_FALSE(service.running());
+}
+
 TEST_F(FeedServiceTest, AStoppedServiceNoLongerAnswers) {
   int port = service.port();
   service.stop();
