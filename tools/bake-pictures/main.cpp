@@ -1,15 +1,15 @@
 // bake-pictures: writes the baked pictures the game loads in place of rasterising their SVGs,
-// each "NAME@WxH.png" beside "NAME.svg", for every line "NAME WIDTH HEIGHT" of the list
+// each "NAME@WxH.qoi" beside "NAME.svg", for every line "NAME WIDTH HEIGHT" of the list
 // (assets/art/baked.txt: the pictures of the first screen at common phone sizes).
 //   build/bake-pictures [ASSET_DIR]
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "QoiWriter.h"
 #include "engine/sdl/SvgPicture.h"
 
 int main(int argc, char** argv) {
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     }
     const std::string svg = assets + "/" + name + ".svg";
     SDL_Surface* drawn = rps::svgpicture::rasterise(svg, width, height);
-    const std::string png = rps::svgpicture::bakedName(svg, width, height);
-    if (!drawn || IMG_SavePNG(drawn, png.c_str()) != 0) {
+    const std::string baked = rps::svgpicture::bakedName(svg, width, height);
+    if (!drawn || !rps::qoi::save(drawn, baked)) {
       std::fprintf(stderr, "bake-pictures: %s cannot be baked at %dx%d\n", name.c_str(), width, height);
       ++failures;
     }

@@ -13,7 +13,7 @@ constexpr Uint32 kDrawnFormat = SDL_PIXELFORMAT_RGBA32;
 SDL_Surface* baked(const std::string& svgFile, int width, int height) {
   SDL_RWops* file = assetfile::open(bakedName(svgFile, width, height));
   if (!file) return nullptr;
-  SDL_Surface* read = IMG_isPNG(file) ? IMG_LoadPNG_RW(file) : nullptr;
+  SDL_Surface* read = IMG_isQOI(file) ? IMG_LoadQOI_RW(file) : nullptr;
   SDL_RWclose(file);
   if (!read) return nullptr;
   if (read->w != width || read->h != height) {
@@ -30,7 +30,7 @@ SDL_Surface* baked(const std::string& svgFile, int width, int height) {
 std::string bakedName(const std::string& svgFile, int width, int height) {
   const std::string stem =
       svgFile.size() > 4 && svgFile.ends_with(".svg") ? svgFile.substr(0, svgFile.size() - 4) : svgFile;
-  return stem + "@" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+  return stem + "@" + std::to_string(width) + "x" + std::to_string(height) + ".qoi";
 }
 
 SDL_Surface* rasterise(const std::string& svgFile, int width, int height) {

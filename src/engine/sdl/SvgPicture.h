@@ -1,7 +1,8 @@
 #pragma once
 // The pixels of an SVG drawing at a given size: rasterised from the drawing, or decoded from the
-// picture baked from it at that size, "NAME@WxH.png" beside "NAME.svg" (scripts/bake-pictures),
-// which holds exactly the same pixels and decodes many times faster than the drawing rasterises.
+// picture baked from it at that size, "NAME@WxH.qoi" beside "NAME.svg" (build/bake-pictures),
+// which holds exactly the same pixels and decodes many times faster than the drawing rasterises
+// (a QOI file: four times faster than a PNG of the same pixels, and as small for this art).
 #include <string>
 
 struct SDL_Surface;
