@@ -28,7 +28,9 @@ Pixels pattern(int count, const std::function<std::array<std::uint8_t, 4>(int)>&
 
 // The pixels SDL2_image reads from the bytes, in RGBA order; empty when it reads none.
 Pixels readBack(const std::vector<std::uint8_t>& bytes, int width, int height) {
-  SDL_Surface* read = IMG_LoadQOI_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* read = IMG_LoadQOI_RW(file);
+  SDL_RWclose(file);
   if (!read) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(read);
