@@ -42,13 +42,14 @@ struct PixelDifference {
 };
 
 // The pictures are baked on x86-64, where they are the drawing's very pixels. Another
-// processor's build of the rasteriser rounds a few edge pixels one level apart (arm64 contracts
-// multiply-adds), so there the bake is held to that.
+// processor's build of the rasteriser rounds a few edge pixels apart (arm64 contracts
+// multiply-adds; where gradients meet an edge, as on the search panel, by up to two levels in
+// a handful of pixels), so there the bake is held to that.
 #if defined(__x86_64__)
 constexpr int kLargestDifference = 0;
 constexpr long kDifferentPixelsPerMillion = 0;
 #else
-constexpr int kLargestDifference = 1;
+constexpr int kLargestDifference = 2;
 constexpr long kDifferentPixelsPerMillion = 100;
 #endif
 
