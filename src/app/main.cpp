@@ -118,6 +118,9 @@ int runHeadless(const Options& options, const std::string& dataDir) {
     return 1;
   }
   devices->install();
+  // Opened after the local feed and the devices have started their threads: a thread starting
+  // while the libraries load would wait for the loader.
+  curl::openAhead();
   stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
@@ -154,8 +157,7 @@ int runHeadless(const Options& options, const std::string& dataDir) {
 #endif
 
 int runWindow(const Options& options, const std::string& dataDir) {
-  // The web library loads while the window opens; what needs it first waits for the rest. A
-  // headless run opens it at its first request, and one that makes none never does.
+  // The web library loads while the window opens; what needs it first waits for the rest.
   curl::openAhead();
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);

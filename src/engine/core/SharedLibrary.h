@@ -1,17 +1,55 @@
 #pragma once
-// A library the game opens itself (SDL_LoadObject) instead of linking it, and its functions
-// found by name.
+// A library the game opens itself instead of linking it, and its functions found by name.
+#include <SDL_error.h>
 #include <SDL_loadso.h>
+#include <dlfcn.h>
 
 #include <initializer_list>
 #include <string>
 
 namespace rps::sharedlibrary {
 
+// Where the symbols of a library and of the libraries it brings are looked up first.
+enum class Lookup {
+  // In what the game has loaded already, as for a library the game links.
+  GameFirst,
+  // In its own libraries: a library that brings a tree of its own (libcurl brings some thirty)
+  // then finds each of their symbols there instead of after the seventy libraries the game has
+  // loaded, so it loads faster. Only for a library whose dependencies share no state with the
+  // game through their symbols. The sanitizers refuse such a load, so their builds look up as
+  // for GameFirst.
+  OwnFirst,
+};
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The library of that file name; null, with the reason in SDL's error, when it cannot be opened.
+inline void* open(const char* name, Lookup lookup) {
+#if defined(RTLD_DEEPBIND)
+  if (lookup == Lookup::OwnFirst && !kSanitized) {
+    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+    if (!library) SDL_SetError("%s", dlerror());
+    return library;
+  }
+#endif
+  (void)lookup;
+  return SDL_LoadObject(name);
+}
+
 // The first of the file names that opens (one per platform); null, with SDL's error, when none.
-inline void* openFirstOf(std::initializer_list<const char*> names) {
+inline void* openFirstOf(std::initializer_list<const char*> names, Lookup lookup = Lookup::GameFirst) {
   for (const char* name : names)
-    if (void* library = SDL_LoadObject(name)) return library;
+    if (void* library = open(name, lookup)) return library;
   return nullptr;
 }
 

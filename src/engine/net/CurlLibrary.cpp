@@ -70,7 +70,7 @@ class Opener {
  private:
   void open() {
     void* library = nullptr;
-    library = sharedlibrary::openFirstOf(kLibraryNames);
+    library = sharedlibrary::openFirstOf(kLibraryNames, sharedlibrary::Lookup::OwnFirst);
     if (!library) {
       failure_ = std::string("libcurl cannot be loaded: ") + SDL_GetError();
     } else if (std::string missing; !findAll(library, api_, missing)) {

@@ -1,10 +1,9 @@
 #pragma once
 // libcurl, opened by the game itself instead of linked: it brings some thirty libraries (TLS,
 // HTTP/2, Kerberos, LDAP, IDN) that would otherwise be mapped and relocated before the first
-// line of the game runs. A window starts opening it on a thread of its own while the window
-// opens (openAhead), and the first request waits only for what is left of that; a headless
-// run opens it at its first request, and a run that makes none (two players on one device,
-// most tests) never loads it.
+// line of the game runs. The game starts opening it on a thread of its own while its screen
+// opens (openAhead), and the first request waits only for what is left of that. Its libraries
+// look up their symbols among themselves first.
 #include <curl/curl.h>
 
 #include <string>

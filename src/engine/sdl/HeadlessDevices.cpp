@@ -13,14 +13,12 @@ std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, Sd
     error = "the screen size " + std::to_string(width) + " x " + std::to_string(height) + " has no pixels";
     return nullptr;
   }
+  // The software renderer draws on a surface without SDL's video: starting it would only look
+  // for input devices, which a run without a window does not read. Whatever starts later stays
+  // off the real display and speakers.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<HeadlessDevices> devices(new HeadlessDevices());
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("SDL cannot start: ") + SDL_GetError();
-    return nullptr;
-  }
-  devices->videoStarted_ = true;
   devices->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (devices->surface_) devices->renderer_ = SDL_CreateSoftwareRenderer(devices->surface_);
   if (!devices->renderer_) {
@@ -64,7 +62,6 @@ HeadlessDevices::~HeadlessDevices() {
   render_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace rps

@@ -1,7 +1,6 @@
 #pragma once
-// The devices of a run without a window: SDL's dummy video and audio drivers, the software
-// renderer drawing on an RGBA32 surface (which screenshots read), and a silent audio device
-// that keeps a record of what was played.
+// The devices of a run without a window: the software renderer drawing on an RGBA32 surface
+// (which screenshots read), and a silent audio device that keeps a record of what was played.
 #include <memory>
 #include <string>
 
@@ -36,7 +35,6 @@ class HeadlessDevices {
  private:
   HeadlessDevices() = default;
 
-  bool videoStarted_ = false;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> render_;
