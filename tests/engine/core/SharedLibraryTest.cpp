@@ -1,0 +1,48 @@
+#include <SDL_error.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SharedLibrary.h"
+
+namespace rps {
+namespace {
+
+using sharedlibrary::Lookup;
+
+class SharedLibraryTest : public ::testing::TestWithParam<Lookup> {};
+
+// zlib stands for any library the game opens: the game links it too, so it is there.
+TEST_P(SharedLibraryTest, OpensTheFirstNameThatExistsAndFindsItsFunctions) {
+  void* library = sharedlibrary::openFirstOf({"libno-such-library.so.9", "libz.so.1"}, GetParam());
+  ASSERT_NE(library, nullptr) << SDL_GetError();
+  const char* (*zlibVersion)() = nullptr;
+  std::string missing;
+  EXPECT_TRUE(sharedlibrary::find(library, "zlibVersion", zlibVersion, missing));
+  ASSERT_NE(zlibVersion, nullptr);
+  EXPECT_EQ(std::string(zlibVersion()).substr(0, 2), "1.");
+  SDL_UnloadObject(library);
+}
+
+TEST_P(SharedLibraryTest, AMissingLibraryLeavesItsNameInTheError) {
+  SDL_ClearError();
+  EXPECT_EQ(sharedlibrary::openFirstOf({"libno-such-library.so.9"}, GetParam()), nullptr);
+  EXPECT_NE(std::string(SDL_GetError()).find("libno-such-library.so.9"), std::string::npos) << SDL_GetError();
+}
+
+TEST_P(SharedLibraryTest, MissingFunctionsAreListedByName) {
+  void* library = sharedlibrary::openFirstOf({"libz.so.1"}, GetParam());
+  ASSERT_NE(library, nullptr) << SDL_GetError();
+  void (*absent)() = nullptr;
+  std::string missing;
+  EXPECT_FALSE(sharedlibrary::find(library, "no_such_function", absent, missing));
+  EXPECT_FALSE(sharedlibrary::find(library, "nor_this_one", absent, missing));
+  EXPECT_EQ(missing, "no_such_function, nor_this_one");
+  SDL_UnloadObject(library);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLookups, SharedLibraryTest, ::testing::Values(Lookup::GameFirst, Lookup::OwnFirst),
+                         [](const auto& info) { return info.param == Lookup::GameFirst ? "GameFirst" : "OwnFirst"; });
+
+}  // namespace
+}  // namespace rps
