@@ -31,9 +31,13 @@ float ColumnFade::alphaAt(float y, float height) const {
 void ColumnFade::update() {
   if (!holder) return;
   const float height = object().rectSize().y;
+  // A picture's place in the window, as worldToLocal(position()) gives it, with the two
+  // transforms worked out once for the whole column.
+  const Affine worldToWindow = object().localToWorldTransform().inverse();
+  const Affine holderToWorld = holder->localToWorldTransform();
   for (const auto& picture : holder->children()) {
     if (picture->destroyed()) continue;
-    float y = object().worldToLocal(picture->position().xy()).y;
+    float y = worldToWindow.apply(holderToWorld.apply(picture->localPosition().xy())).y;
     setAlpha(*picture, alphaAt(y, height));
   }
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Affine.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Texture.h"
@@ -200,6 +201,8 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   Vec2 worldScale() const;  // product of the local scales up the tree
   Vec2 localToWorld(Vec2 local) const;
   Vec2 worldToLocal(Vec2 world) const;
+  // What localToWorld applies, for one who converts many points: its inverse is worldToLocal's.
+  Affine localToWorldTransform() const;
 
   // Parts.
   SpritePart* sprite() { return sprite_ ? &*sprite_ : nullptr; }

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Affine.h"
 #include "engine/core/Occlusion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TextFit.h"
+#include "platform/Affine.h"
 
 namespace rps {
 namespace {

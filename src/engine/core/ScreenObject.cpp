@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/core/Affine.h"
 #include "engine/core/Runtime.h"
+#include "platform/Affine.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -124,6 +124,7 @@ Vec2 ScreenObject::worldScale() const {
 
 Vec2 ScreenObject::localToWorld(Vec2 local) const { return worldMatrix(this).apply(local); }
 Vec2 ScreenObject::worldToLocal(Vec2 world) const { return worldMatrix(this).inverse().apply(world); }
+Affine ScreenObject::localToWorldTransform() const { return worldMatrix(this); }
 
 SpritePart& ScreenObject::addSprite(SpriteRef sprite) {
   sprite_.emplace();

@@ -11,7 +11,12 @@ struct Affine {
 
   static Affine trs(Vec2 t, float degrees, Vec2 s) {
     float r = degToRad(degrees);
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: the sine of ±0 is ±0 and its cosine 1, exactly.
+    float cs = 1, sn = r;
+    if (r != 0) {
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
