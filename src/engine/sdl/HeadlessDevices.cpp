@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Runtime.h"
+#include "engine/sdl/HeadlessCanvas.h"
 
 namespace rps {
 
@@ -19,8 +20,8 @@ std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, Sd
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<HeadlessDevices> devices(new HeadlessDevices());
-  devices->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (devices->surface_) devices->renderer_ = SDL_CreateSoftwareRenderer(devices->surface_);
+  devices->canvas_ = HeadlessCanvas::make(width, height);
+  if (devices->canvas_) devices->renderer_ = SDL_CreateSoftwareRenderer(devices->canvas_->surface());
   if (!devices->renderer_) {
     error = std::string("the software renderer cannot start: ") + SDL_GetError();
     return nullptr;
@@ -34,18 +35,16 @@ bool HeadlessDevices::resize(int width, int height, std::string& error) {
     error = "the screen size " + std::to_string(width) + " x " + std::to_string(height) + " has no pixels";
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  std::unique_ptr<HeadlessCanvas> canvas = HeadlessCanvas::make(width, height);
+  SDL_Renderer* renderer = canvas ? SDL_CreateSoftwareRenderer(canvas->surface()) : nullptr;
   if (!renderer) {
     error = std::string("the software renderer cannot start: ") + SDL_GetError();
-    SDL_FreeSurface(surface);
     return false;
   }
   render_->useRenderer(renderer);
   SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
   renderer_ = renderer;
-  surface_ = surface;
+  canvas_ = std::move(canvas);
   Runtime::get().screenResized();
   return true;
 }
@@ -55,13 +54,15 @@ void HeadlessDevices::install() {
   Runtime::get().setAudioDevice(&audio_);
 }
 
+SDL_Surface* HeadlessDevices::surface() const { return canvas_->surface(); }
+
 HeadlessDevices::~HeadlessDevices() {
   Runtime& runtime = Runtime::get();
   if (render_ && &runtime.renderDevice() == render_.get()) runtime.setRenderDevice(nullptr);
   if (&runtime.audioDevice() == &audio_) runtime.setAudioDevice(nullptr);
   render_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
+  canvas_.reset();
 }
 
 }  // namespace rps

@@ -12,6 +12,8 @@ struct SDL_Renderer;
 
 namespace rps {
 
+class HeadlessCanvas;
+
 class HeadlessDevices {
  public:
   // Null when SDL cannot be started; `error` then tells why.
@@ -23,7 +25,7 @@ class HeadlessDevices {
   SdlRenderDevice& renderDevice() { return *render_; }
   RecordingAudioDevice& audioDevice() { return audio_; }
   // What has been drawn so far, in SDL_PIXELFORMAT_RGBA32.
-  SDL_Surface* surface() const { return surface_; }
+  SDL_Surface* surface() const;
 
   // Makes these the runtime's devices; they are taken back out when this goes.
   void install();
@@ -35,7 +37,7 @@ class HeadlessDevices {
  private:
   HeadlessDevices() = default;
 
-  SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<HeadlessCanvas> canvas_;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> render_;
   RecordingAudioDevice audio_;
