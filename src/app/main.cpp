@@ -120,7 +120,7 @@ int runHeadless(const Options& options, const std::string& dataDir) {
   devices->install();
   // Opened after the local feed and the devices have started their threads: a thread starting
   // while the libraries load would wait for the loader.
-  curl::openAhead();
+  curl::OpenAhead curlAhead;
   stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
@@ -158,7 +158,7 @@ int runHeadless(const Options& options, const std::string& dataDir) {
 
 int runWindow(const Options& options, const std::string& dataDir) {
   // The web library loads while the window opens; what needs it first waits for the rest.
-  curl::openAhead();
+  curl::OpenAhead curlAhead;
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {

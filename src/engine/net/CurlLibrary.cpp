@@ -41,10 +41,7 @@ class Opener {
   Opener& operator=(const Opener&) = delete;
   Opener(Opener&&) = delete;
   Opener& operator=(Opener&&) = delete;
-  ~Opener() {
-    // A run that ends before its first request still lets the thread finish.
-    if (thread_.joinable()) thread_.join();
-  }
+  ~Opener() { waitForThread(); }
 
   void startThread() {
     std::lock_guard lock(mutex_);
@@ -59,12 +56,14 @@ class Opener {
       started_ = true;
     }
     std::call_once(once_, [this] { open(); });
-    {
-      std::lock_guard lock(mutex_);
-      if (thread_.joinable()) thread_.join();
-    }
+    waitForThread();
     error = failure_;
     return failure_.empty() ? &api_ : nullptr;
+  }
+
+  void waitForThread() {
+    std::lock_guard lock(mutex_);
+    if (thread_.joinable()) thread_.join();
   }
 
  private:
@@ -98,7 +97,9 @@ Opener& opener() {
 
 }  // namespace
 
-void openAhead() { opener().startThread(); }
+OpenAhead::OpenAhead() { opener().startThread(); }
+
+OpenAhead::~OpenAhead() { opener().waitForThread(); }
 
 const Api* api(std::string& error) { return opener().get(error); }
 

@@ -11,8 +11,8 @@ namespace {
 // Whether each request asks first, or the thread opened ahead is still at work, every caller
 // gets the one library, whole.
 TEST(CurlLibraryTest, CallersAtOnceGetTheOneLibraryOpenedAhead) {
-  curl::openAhead();
-  curl::openAhead();
+  curl::OpenAhead ahead;
+  curl::OpenAhead again;
   std::vector<const curl::Api*> seen(4, nullptr);
   std::vector<std::thread> callers;
   for (auto& slot : seen)
