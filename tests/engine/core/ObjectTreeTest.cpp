@@ -59,6 +59,24 @@ TEST_F(ObjectTreeTest, StartsEachActiveComponentOnceBeforeItsFirstFrame) {
   EXPECT_EQ(marks, (Marks{"A start", "A update", "B start", "A update", "B update"}));
 }
 
+// Frames that start nothing do not forget who is still waiting.
+TEST_F(ObjectTreeTest, AComponentWaitingHiddenStartsWhenShownFramesLaterInTheTreesOrder) {
+  auto& a = root("A");
+  auto& b = root("B");
+  auto& c = root("C");
+  teller(a);
+  teller(b);
+  teller(c);
+  a.setShown(false);
+  c.setShown(false);
+  for (int frame = 0; frame < 3; ++frame) tree.runStarts();
+  c.setShown(true);
+  a.setShown(true);
+  tree.runStarts();
+  tree.runStarts();
+  EXPECT_EQ(marks, (Marks{"B start", "A start", "C start"}));
+}
+
 TEST_F(ObjectTreeTest, GoesOverParentsBeforeChildrenAndSkipsDestroyedBranches) {
   auto& a = root("A");
   auto& child = ScreenObject::create("Child", &a);
