@@ -53,6 +53,41 @@ inline void* openFirstOf(std::initializer_list<const char*> names, Lookup lookup
   return nullptr;
 }
 
+// A library opened the first time the game needs it and kept for the rest of the run, with its
+// functions found by `findAll` (which adds the name of each missing one to its list). Every
+// later call gives the first one's answer. For the game's thread only.
+class OpenedOnce {
+ public:
+  using FindAll = bool (*)(void* library, std::string& missing);
+  OpenedOnce(const char* title, std::initializer_list<const char*> names, FindAll findAll)
+      : title_(title), names_(names), findAll_(findAll) {}
+
+  // False, with the reason in `error`, when the library cannot be opened or lacks a function.
+  bool open(std::string& error) {
+    if (!tried_) {
+      tried_ = true;
+      library_ = openFirstOf(names_);
+      if (!library_) {
+        failure_ = std::string(title_) + " cannot be loaded: " + SDL_GetError();
+      } else if (std::string missing; !findAll_(library_, missing)) {
+        failure_ = std::string(title_) + " lacks " + missing;
+        SDL_UnloadObject(library_);
+        library_ = nullptr;
+      }
+    }
+    error = failure_;
+    return library_ != nullptr;
+  }
+
+ private:
+  const char* title_;
+  std::initializer_list<const char*> names_;
+  FindAll findAll_;
+  bool tried_ = false;
+  void* library_ = nullptr;
+  std::string failure_;
+};
+
 // Finds `name` in `library`; a missing one is added to `missing`, the list the error names.
 template <typename Function>
 bool find(void* library, const char* name, Function& out, std::string& missing) {

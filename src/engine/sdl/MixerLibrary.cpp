@@ -43,23 +43,8 @@ bool findAll(void* library, std::string& missing) {
 
 bool open(std::string& error) {
   // Kept for the rest of the run: sounds and music play from it until the process ends.
-  static void* library = nullptr;
-  static std::string failure;
-  if (library) return true;
-  if (!failure.empty()) {
-    error = failure;
-    return false;
-  }
-  library = sharedlibrary::openFirstOf(kLibraryNames);
-  if (!library) {
-    failure = std::string("SDL_mixer cannot be loaded: ") + SDL_GetError();
-  } else if (std::string missing; !findAll(library, missing)) {
-    failure = "SDL_mixer lacks " + missing;
-    SDL_UnloadObject(library);
-    library = nullptr;
-  }
-  error = failure;
-  return library != nullptr;
+  static sharedlibrary::OpenedOnce library("SDL_mixer", kLibraryNames, findAll);
+  return library.open(error);
 }
 
 const Api& api() { return loaded; }

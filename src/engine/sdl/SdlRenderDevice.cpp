@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/AssetFile.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ImageHeader.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/SurfaceWarmer.h"
@@ -34,7 +35,7 @@ std::string colourKey(Color c) {
 
 TTF_Font* openFontFile(const std::string& file, int pixelSize) {
   SDL_RWops* in = assetfile::open(file);
-  return in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
+  return in ? fonts::api().OpenFontRW(in, 1, pixelSize) : nullptr;
 }
 
 using svgpicture::toExactSize;
@@ -72,16 +73,13 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, 
       height_(height),
       fonts_(std::move(fonts)),
       alive_(std::make_shared<SDL_Renderer*>(renderer)),
-      rasteriser_(rasteriserOf(renderer)) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) log::error(std::string("Text cannot be drawn: ") + TTF_GetError());
-}
+      rasteriser_(rasteriserOf(renderer)) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
   textCache_.clear();
   fontCache_.clear();
   alive_.reset();
-  if (ttfReady_) TTF_Quit();
+  if (text_ == TextState::Ready) fonts::api().Quit();
 }
 
 namespace {
@@ -238,10 +236,10 @@ SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize)
     opened = openFontFile(kFallbackFontPath, pixelSize);
   }
   if (!opened) {
-    log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + TTF_GetError());
+    log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + SDL_GetError());
     return nullptr;
   }
-  return FontRef(opened, TTF_CloseFont);
+  return FontRef(opened, fonts::api().CloseFont);
 }
 
 SdlRenderDevice::FontRef SdlRenderDevice::font(FontFace face, int pixelSize, int outline) {
@@ -250,17 +248,18 @@ SdlRenderDevice::FontRef SdlRenderDevice::font(FontFace face, int pixelSize, int
   if (auto cached = fontCache_.find(key)) return *cached;
   FontRef made = openFont(face, pixelSize);
   if (!made) return nullptr;
-  TTF_SetFontOutline(made.get(), outline);
-  TTF_SetFontWrappedAlign(made.get(), TTF_WRAPPED_ALIGN_CENTER);
+  fonts::api().SetFontOutline(made.get(), outline);
+  fonts::api().SetFontWrappedAlign(made.get(), TTF_WRAPPED_ALIGN_CENTER);
   fontCache_.put(key, made);
   return made;
 }
 
 SDL_Surface* SdlRenderDevice::renderLine(TTF_Font* font, const std::string& text, Color color) {
   SDL_Color c = sdlColor(color, color.a);
-  SDL_Surface* s = text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), c)
-                                                        : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0);
-  if (!s) log::error("Text \"" + text + "\" cannot be drawn: " + TTF_GetError());
+  const fonts::Api& ttf = fonts::api();
+  SDL_Surface* s = text.find('\n') == std::string::npos ? ttf.RenderUTF8_Blended(font, text.c_str(), c)
+                                                        : ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0);
+  if (!s) log::error("Text \"" + text + "\" cannot be drawn: " + SDL_GetError());
   return s;
 }
 
@@ -284,8 +283,24 @@ SDL_Surface* SdlRenderDevice::renderGlyphs(const TextRequest& request) {
   return outline;
 }
 
+bool SdlRenderDevice::textReady() {
+  if (text_ == TextState::Untried) {
+    std::string error;
+    if (!fonts::open(error)) {
+      log::error("Text cannot be drawn: " + error);
+      text_ = TextState::Failed;
+    } else if (fonts::api().Init() != 0) {
+      log::error(std::string("Text cannot be drawn: ") + SDL_GetError());
+      text_ = TextState::Failed;
+    } else {
+      text_ = TextState::Ready;
+    }
+  }
+  return text_ == TextState::Ready;
+}
+
 TextureRef SdlRenderDevice::renderText(const TextRequest& request) {
-  if (request.text.empty() || !ttfReady_) return nullptr;
+  if (request.text.empty() || !textReady()) return nullptr;
   std::string key = request.text + '\x1f' + std::to_string(static_cast<int>(request.font)) + '/' +
                     std::to_string(request.pixelSize) + '/' + colourKey(request.color) + '/' +
                     std::to_string(request.outlinePixels) + '/' + colourKey(request.outlineColor);

@@ -98,12 +98,15 @@ class SdlRenderDevice : public RenderDevice {
   FontRef openFont(FontFace face, int pixelSize);
   SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color color);
   SDL_Surface* renderGlyphs(const TextRequest& request);
+  bool textReady();
   void draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint, const PixelBox* covered);
 
   SDL_Renderer* renderer_;
   int width_, height_;
   SdlFonts fonts_;
-  bool ttfReady_ = false;
+  // SDL_ttf is opened and started at the first text; a failure is told once and kept.
+  enum class TextState { Untried, Ready, Failed };
+  TextState text_ = TextState::Untried;
   // Textures check it before freeing themselves: once the device is gone the renderer may be too.
   std::shared_ptr<SDL_Renderer*> alive_;
   // How the renderer turns a quad into pixels, which paintedPixels follows.
