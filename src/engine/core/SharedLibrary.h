@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace rps::sharedlibrary {
 
@@ -60,13 +61,14 @@ class OpenedOnce {
  public:
   using FindAll = bool (*)(void* library, std::string& missing);
   OpenedOnce(const char* title, std::initializer_list<const char*> names, FindAll findAll)
-      : title_(title), names_(names), findAll_(findAll) {}
+      : title_(title), names_(names.begin(), names.end()), findAll_(findAll) {}
 
   // False, with the reason in `error`, when the library cannot be opened or lacks a function.
   bool open(std::string& error) {
     if (!tried_) {
       tried_ = true;
-      library_ = openFirstOf(names_);
+      for (const char* name : names_)
+        if ((library_ = sharedlibrary::open(name, Lookup::GameFirst))) break;
       if (!library_) {
         failure_ = std::string(title_) + " cannot be loaded: " + SDL_GetError();
       } else if (std::string missing; !findAll_(library_, missing)) {
@@ -81,7 +83,7 @@ class OpenedOnce {
 
  private:
   const char* title_;
-  std::initializer_list<const char*> names_;
+  std::vector<const char*> names_;
   FindAll findAll_;
   bool tried_ = false;
   void* library_ = nullptr;

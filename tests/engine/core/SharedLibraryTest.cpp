@@ -46,3 +46,54 @@ INSTANTIATE_TEST_SUITE_P(BothLookups, SharedLibraryTest, ::testing::Values(Looku
 
 }  // namespace
 }  // namespace rps
+
+namespace rps {
+namespace {
+
+int findCalls = 0;
+
+bool findZlibVersion(void* library, std::string& missing) {
+  ++findCalls;
+  const char* (*zlibVersion)() = nullptr;
+  return sharedlibrary::find(library, "zlibVersion", zlibVersion, missing);
+}
+
+bool findWhatZlibLacks(void* library, std::string& missing) {
+  ++findCalls;
+  void (*absent)() = nullptr;
+  return sharedlibrary::find(library, "no_such_function", absent, missing);
+}
+
+struct OnceCase {
+  const char* name;
+  const char* file;
+  sharedlibrary::OpenedOnce::FindAll findAll;
+  bool opens;
+  const char* errorStart;
+};
+
+class OpenedOnceTest : public ::testing::TestWithParam<OnceCase> {};
+
+// The first call decides: later ones give its answer without opening or looking again.
+TEST_P(OpenedOnceTest, TheFirstAnswerStands) {
+  const OnceCase& c = GetParam();
+  findCalls = 0;
+  sharedlibrary::OpenedOnce library("The library", {c.file}, c.findAll);
+  for (int call = 0; call < 2; ++call) {
+    std::string error = "stale";
+    EXPECT_EQ(library.open(error), c.opens);
+    EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+  }
+  EXPECT_LE(findCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, OpenedOnceTest,
+                         ::testing::Values(OnceCase{"Opens", "libz.so.1", findZlibVersion, true, ""},
+                                           OnceCase{"Missing", "libno-such-library.so.9", findZlibVersion, false,
+                                                    "The library cannot be loaded: "},
+                                           OnceCase{"Lacking", "libz.so.1", findWhatZlibLacks, false,
+                                                    "The library lacks no_such_function"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rps
