@@ -15,11 +15,13 @@
 #include "app/HeadlessCommands.h"
 #include "app/Help.h"
 #include "app/Options.h"
+#include "engine/core/LibrariesAhead.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/HeadlessDevices.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/PreferredRegion.h"
 #include "engine/sdl/SystemLog.h"
 #include "engine/sdl/VirtualPads.h"
@@ -59,6 +61,16 @@ const char* kNoDisplay =
     "  build/rps --headless --start GameScreen --mode 1 --script tests/journeys/two_player_match.rps\n"
     "or in a virtual display:\n"
     "  xvfb-run -s \"-screen 0 540x960x24\" build/rps\n";
+
+void openWeb() {
+  std::string ignored;  // told by the first request, if it cannot be opened
+  curl::api(ignored);
+}
+
+void openPictures() {
+  std::string ignored;  // told by the first picture, if it cannot be opened
+  image::api(ignored);
+}
 
 SdlFonts fonts() { return {assets::path("fonts/LeagueSpartan-Bold.otf"), assets::path("fonts/Quicksand-Bold.ttf")}; }
 
@@ -118,9 +130,10 @@ int runHeadless(const Options& options, const std::string& dataDir) {
     return 1;
   }
   devices->install();
-  // Opened after the local feed and the devices have started their threads: a thread starting
-  // while the libraries load would wait for the loader.
-  curl::OpenAhead curlAhead;
+  // Opened after the local feed has started its threads (a thread starting while libraries
+  // load waits for the loader): libcurl for the first request, then SDL_image for the first
+  // picture, which comes from the web.
+  LibrariesAhead ahead({openWeb, openPictures});
   stopsignals::install();
   ScriptDriver driver({options.frameSeconds, options.script});
   installHeadlessLog(driver);
@@ -157,8 +170,9 @@ int runHeadless(const Options& options, const std::string& dataDir) {
 #endif
 
 int runWindow(const Options& options, const std::string& dataDir) {
-  // The web library loads while the window opens; what needs it first waits for the rest.
-  curl::OpenAhead curlAhead;
+  // The libraries load while the window opens: SDL_image first, as the first frame draws
+  // pictures, then libcurl.
+  LibrariesAhead ahead({openPictures, openWeb});
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {

@@ -1,7 +1,6 @@
 #include "Portraits.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <array>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <tuple>
 
 #include "PngWriter.h"
+#include "engine/sdl/ImageLibrary.h"
 
 namespace rps::feed {
 namespace {
@@ -128,7 +128,9 @@ std::vector<unsigned char> makePortraitPng(bool male, int index, int size) {
   std::lock_guard<std::mutex> guard(drawing);
   std::string svg = portraitSvg(male, index, size);
   SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* drawn = in ? IMG_LoadSizedSVG_RW(in, size, size) : nullptr;
+  std::string unopened;
+  const image::Api* img = image::api(unopened);
+  SDL_Surface* drawn = in && img ? img->LoadSizedSVG_RW(in, size, size) : nullptr;
   if (in) SDL_RWclose(in);
   SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(drawn);

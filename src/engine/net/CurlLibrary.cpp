@@ -3,7 +3,6 @@
 #include <SDL_loadso.h>
 
 #include <mutex>
-#include <thread>
 
 #include "engine/core/SharedLibrary.h"
 
@@ -33,37 +32,14 @@ bool findAll(void* library, Api& api, std::string& missing) {
   return all;
 }
 
-// The library, opened once and kept for the rest of the run.
+// The library, opened once and kept for the rest of the run, by whichever thread asks first
+// while the others wait.
 class Opener {
  public:
-  Opener() = default;
-  Opener(const Opener&) = delete;
-  Opener& operator=(const Opener&) = delete;
-  Opener(Opener&&) = delete;
-  Opener& operator=(Opener&&) = delete;
-  ~Opener() { waitForThread(); }
-
-  void startThread() {
-    std::lock_guard lock(mutex_);
-    if (started_) return;
-    started_ = true;
-    thread_ = std::thread([this] { std::call_once(once_, [this] { open(); }); });
-  }
-
   const Api* get(std::string& error) {
-    {
-      std::lock_guard lock(mutex_);
-      started_ = true;
-    }
     std::call_once(once_, [this] { open(); });
-    waitForThread();
     error = failure_;
     return failure_.empty() ? &api_ : nullptr;
-  }
-
-  void waitForThread() {
-    std::lock_guard lock(mutex_);
-    if (thread_.joinable()) thread_.join();
   }
 
  private:
@@ -76,16 +52,13 @@ class Opener {
       failure_ = "libcurl lacks " + missing;
       SDL_UnloadObject(library);
     } else if (api_.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      // Its own start (the TLS library's) is made here too, off the game's thread; it is
-      // counted, so each web client still starts and ends it once more.
+      // Its own start (the TLS library's) is made here too, off the game's thread when it is
+      // opened ahead; it is counted, so each web client still starts and ends it once more.
       failure_ = "libcurl does not start";
     }
   }
 
-  std::mutex mutex_;
   std::once_flag once_;
-  std::thread thread_;
-  bool started_ = false;
   Api api_{};
   std::string failure_;
 };
@@ -96,10 +69,6 @@ Opener& opener() {
 }
 
 }  // namespace
-
-OpenAhead::OpenAhead() { opener().startThread(); }
-
-OpenAhead::~OpenAhead() { opener().waitForThread(); }
 
 const Api* api(std::string& error) { return opener().get(error); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // libcurl, opened by the game itself instead of linked: it brings some thirty libraries (TLS,
 // HTTP/2, Kerberos, LDAP, IDN) that would otherwise be mapped and relocated before the first
-// line of the game runs. The game starts opening it on a thread of its own while its screen
-// opens (OpenAhead), and the first request waits only for what is left of that. Its libraries
-// look up their symbols among themselves first.
+// line of the game runs. The game opens it ahead on a thread of its own (LibrariesAhead) while
+// its first screen opens, and the first request waits only for what is left of that. Its
+// libraries look up their symbols among themselves first.
 #include <curl/curl.h>
 
 #include <string>
@@ -29,21 +29,8 @@ struct Api {
   const char* (*multi_strerror)(CURLMcode);
 };
 
-// Starts opening the library on a thread of its own (once a run: later ones add nothing), and
-// waits for that thread when it goes. What starts the thread keeps one of these until the run
-// ends: a run that ends while the library is still starting (a script that fails at once)
-// would end the process under the TLS library's own start, which crashes.
-class OpenAhead {
- public:
-  OpenAhead();
-  ~OpenAhead();
-  OpenAhead(const OpenAhead&) = delete;
-  OpenAhead& operator=(const OpenAhead&) = delete;
-  OpenAhead(OpenAhead&&) = delete;
-  OpenAhead& operator=(OpenAhead&&) = delete;
-};
-// The library's functions, once it is open (waiting for OpenAhead's thread, or opening it
-// here when nothing has); null, with the reason in `error`, when it cannot be opened.
+// The library's functions, once it is open: opened here, once for the run, by whichever thread
+// asks first while the others wait. Null, with the reason in `error`, when it cannot be.
 const Api* api(std::string& error);
 
 }  // namespace rps::curl

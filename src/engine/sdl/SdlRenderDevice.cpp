@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/core/AssetFile.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ImageHeader.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/SurfaceWarmer.h"
 #include "engine/sdl/SvgPicture.h"
@@ -171,9 +171,15 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes,
                  " pixels is too large for its place of " + std::to_string(largestSide) + " pixels");
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  std::string unopened;
+  const image::Api* img = image::api(unopened);
+  if (!img) {
+    log::warning("Picture cannot be decoded: " + unopened);
+    return nullptr;
+  }
+  SDL_Surface* surface = img->Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!surface) {
-    log::warning(std::string("Picture cannot be decoded: ") + IMG_GetError());
+    log::warning(std::string("Picture cannot be decoded: ") + SDL_GetError());
     return nullptr;
   }
   if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
@@ -192,9 +198,9 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes,
     // The texture is first made from the pixels decoded here; only a remaking decodes again.
     auto decoded = std::make_shared<DecodedSurface>(surface);
     return textureFrom(
-        [kept, largestSide, decoded]() {
+        [kept, largestSide, decoded, img]() {
           if (SDL_Surface* first = std::exchange(decoded->surface, nullptr)) return first;
-          return fitWithin(IMG_Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
+          return fitWithin(img->Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
                            largestSide);
         },
         true, "image");
@@ -552,8 +558,11 @@ bool SdlRenderDevice::savePng(const std::string& path) {
   bool saved = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   // Closed by hand: a write that fails only when the file is flushed (a full disk, a file
   // that takes no data) shows in the close.
-  SDL_RWops* file = saved ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
-  saved = file && IMG_SavePNG_RW(shot, file, 0) == 0;
+  std::string unopened;
+  const image::Api* img = saved ? image::api(unopened) : nullptr;
+  if (saved && !img) SDL_SetError("%s", unopened.c_str());
+  SDL_RWops* file = img ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+  saved = file && img->SavePNG_RW(shot, file, 0) == 0;
   if (file && SDL_RWclose(file) != 0) saved = false;
   if (!saved) log::error("Screenshot " + path + " cannot be saved: " + SDL_GetError());
   SDL_FreeSurface(shot);

@@ -1,19 +1,26 @@
 #include "engine/sdl/SvgPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/AssetFile.h"
+#include "engine/sdl/ImageLibrary.h"
 
 namespace rps::svgpicture {
 namespace {
 // The format SDL2_image rasterises drawings into.
 constexpr Uint32 kDrawnFormat = SDL_PIXELFORMAT_RGBA32;
 
+// SDL_image's functions; null when it cannot be opened, which leaves every picture undrawn.
+const image::Api* pictures() {
+  std::string error;
+  return image::api(error);
+}
+
 SDL_Surface* baked(const std::string& svgFile, int width, int height) {
-  SDL_RWops* file = assetfile::open(bakedName(svgFile, width, height));
+  const image::Api* img = pictures();
+  SDL_RWops* file = img ? assetfile::open(bakedName(svgFile, width, height)) : nullptr;
   if (!file) return nullptr;
-  SDL_Surface* read = IMG_isQOI(file) ? IMG_LoadQOI_RW(file) : nullptr;
+  SDL_Surface* read = img->isQOI(file) ? img->LoadQOI_RW(file) : nullptr;
   SDL_RWclose(file);
   if (!read) return nullptr;
   if (read->w != width || read->h != height) {
@@ -34,9 +41,10 @@ std::string bakedName(const std::string& svgFile, int width, int height) {
 }
 
 SDL_Surface* rasterise(const std::string& svgFile, int width, int height) {
-  SDL_RWops* file = assetfile::open(svgFile);
+  const image::Api* img = pictures();
+  SDL_RWops* file = img ? assetfile::open(svgFile) : nullptr;
   if (!file) return nullptr;
-  SDL_Surface* surface = IMG_isSVG(file) ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+  SDL_Surface* surface = img->isSVG(file) ? img->LoadSizedSVG_RW(file, width, height) : nullptr;
   SDL_RWclose(file);
   // The loader keeps the drawing's aspect and may round up a pixel; the caller asked for
   // exactly this many pixels.

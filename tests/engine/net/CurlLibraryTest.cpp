@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/LibrariesAhead.h"
 #include "engine/net/CurlLibrary.h"
 
 namespace rps {
@@ -11,8 +12,10 @@ namespace {
 // Whether each request asks first, or the thread opened ahead is still at work, every caller
 // gets the one library, whole.
 TEST(CurlLibraryTest, CallersAtOnceGetTheOneLibraryOpenedAhead) {
-  curl::OpenAhead ahead;
-  curl::OpenAhead again;
+  LibrariesAhead ahead({[] {
+    std::string error;
+    curl::api(error);
+  }});
   std::vector<const curl::Api*> seen(4, nullptr);
   std::vector<std::thread> callers;
   for (auto& slot : seen)

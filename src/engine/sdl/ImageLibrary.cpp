@@ -1,0 +1,39 @@
+#include "engine/sdl/ImageLibrary.h"
+
+#include <mutex>
+
+#include "engine/core/SharedLibrary.h"
+
+namespace rps::image {
+namespace {
+
+// The library's file on the platforms the game builds for (a desktop, a phone's package).
+constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_image-2.0.so.0", "libSDL2_image.so"};
+
+Api loaded{};
+
+bool findAll(void* library, std::string& missing) {
+  bool all = true;
+  all &= sharedlibrary::find(library, "IMG_Load_RW", loaded.Load_RW, missing);
+  all &= sharedlibrary::find(library, "IMG_isQOI", loaded.isQOI, missing);
+  all &= sharedlibrary::find(library, "IMG_LoadQOI_RW", loaded.LoadQOI_RW, missing);
+  all &= sharedlibrary::find(library, "IMG_isSVG", loaded.isSVG, missing);
+  all &= sharedlibrary::find(library, "IMG_LoadSizedSVG_RW", loaded.LoadSizedSVG_RW, missing);
+  all &= sharedlibrary::find(library, "IMG_SavePNG_RW", loaded.SavePNG_RW, missing);
+  return all;
+}
+
+}  // namespace
+
+const Api* api(std::string& error) {
+  // Pictures are drawn ahead on a thread of their own, so the first caller may be any thread.
+  static std::once_flag once;
+  static sharedlibrary::OpenedOnce library("SDL_image", kLibraryNames, findAll);
+  static bool opened = false;
+  static std::string failure;
+  std::call_once(once, [] { opened = library.open(failure); });
+  error = failure;
+  return opened ? &loaded : nullptr;
+}
+
+}  // namespace rps::image
