@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/CurlWebClient.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/ImageLibrary.h"
@@ -65,6 +66,11 @@ const char* kNoDisplay =
 void openWeb() {
   std::string ignored;  // told by the first request, if it cannot be opened
   curl::api(ignored);
+}
+
+void openFonts() {
+  std::string ignored;  // told by the first text, if it cannot be opened
+  fonts::open(ignored);
 }
 
 void openPictures() {
@@ -170,9 +176,9 @@ int runHeadless(const Options& options, const std::string& dataDir) {
 #endif
 
 int runWindow(const Options& options, const std::string& dataDir) {
-  // The libraries load while the window opens: SDL_image first, as the first frame draws
-  // pictures, then libcurl.
-  LibrariesAhead ahead({openPictures, openWeb});
+  // The libraries load while the window opens: SDL_ttf and SDL_image first, as the first frame
+  // draws texts and pictures, then libcurl.
+  LibrariesAhead ahead({openFonts, openPictures, openWeb});
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {

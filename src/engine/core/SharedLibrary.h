@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,20 +56,21 @@ inline void* openFirstOf(std::initializer_list<const char*> names, Lookup lookup
 }
 
 // A library opened the first time the game needs it and kept for the rest of the run, with its
-// functions found by `findAll` (which adds the name of each missing one to its list). Every
-// later call gives the first one's answer. For the game's thread only.
+// functions found by `findAll` (which adds the name of each missing one to its list). The
+// first call, from whichever thread, opens it while any others wait; every later call gives
+// its answer.
 class OpenedOnce {
  public:
   using FindAll = bool (*)(void* library, std::string& missing);
-  OpenedOnce(const char* title, std::initializer_list<const char*> names, FindAll findAll)
-      : title_(title), names_(names.begin(), names.end()), findAll_(findAll) {}
+  OpenedOnce(const char* title, std::initializer_list<const char*> names, FindAll findAll,
+             Lookup lookup = Lookup::GameFirst)
+      : title_(title), names_(names.begin(), names.end()), findAll_(findAll), lookup_(lookup) {}
 
   // False, with the reason in `error`, when the library cannot be opened or lacks a function.
   bool open(std::string& error) {
-    if (!tried_) {
-      tried_ = true;
+    std::call_once(once_, [this] {
       for (const char* name : names_)
-        if ((library_ = sharedlibrary::open(name, Lookup::GameFirst))) break;
+        if ((library_ = sharedlibrary::open(name, lookup_))) break;
       if (!library_) {
         failure_ = std::string(title_) + " cannot be loaded: " + SDL_GetError();
       } else if (std::string missing; !findAll_(library_, missing)) {
@@ -76,7 +78,7 @@ class OpenedOnce {
         SDL_UnloadObject(library_);
         library_ = nullptr;
       }
-    }
+    });
     error = failure_;
     return library_ != nullptr;
   }
@@ -85,7 +87,8 @@ class OpenedOnce {
   const char* title_;
   std::vector<const char*> names_;
   FindAll findAll_;
-  bool tried_ = false;
+  Lookup lookup_;
+  std::once_flag once_;
   void* library_ = nullptr;
   std::string failure_;
 };

@@ -26,7 +26,8 @@ bool findAll(void* library, std::string& missing) {
 }  // namespace
 
 bool open(std::string& error) {
-  // Kept for the rest of the run: fonts and the texts drawn from them come from it.
+  // Kept for the rest of the run: fonts and the texts drawn from them come from it. A window
+  // opens it ahead on a thread while the game's thread may already ask.
   static sharedlibrary::OpenedOnce library("SDL_ttf", kLibraryNames, findAll);
   return library.open(error);
 }

@@ -20,7 +20,8 @@ struct Api {
   SDL_Surface* (*RenderUTF8_Blended_Wrapped)(TTF_Font*, const char*, SDL_Color, Uint32);
 };
 
-// Opens the library and finds its functions, once; false (and `error` says why) when it cannot.
+// Opens the library and finds its functions, once for the run, by whichever thread asks first
+// while the others wait; false (and `error` says why) when it cannot.
 bool open(std::string& error);
 // The functions; only once open() has succeeded.
 const Api& api();

@@ -1,7 +1,5 @@
 #include "engine/sdl/ImageLibrary.h"
 
-#include <mutex>
-
 #include "engine/core/SharedLibrary.h"
 
 namespace rps::image {
@@ -27,13 +25,8 @@ bool findAll(void* library, std::string& missing) {
 
 const Api* api(std::string& error) {
   // Pictures are drawn ahead on a thread of their own, so the first caller may be any thread.
-  static std::once_flag once;
-  static sharedlibrary::OpenedOnce library("SDL_image", kLibraryNames, findAll);
-  static bool opened = false;
-  static std::string failure;
-  std::call_once(once, [] { opened = library.open(failure); });
-  error = failure;
-  return opened ? &loaded : nullptr;
+  static sharedlibrary::OpenedOnce library("SDL_image", kLibraryNames, findAll, sharedlibrary::Lookup::OwnFirst);
+  return library.open(error) ? &loaded : nullptr;
 }
 
 }  // namespace rps::image
