@@ -17,8 +17,10 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * surface->pitch;
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + offset);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] & format->Amask) != format->Amask) return false;
+    // A whole row at a time, without a branch per pixel, so that the loop runs in vector steps.
+    Uint32 all = ~Uint32{0};
+    for (int x = 0; x < surface->w; ++x) all &= row[x];
+    if ((all & format->Amask) != format->Amask) return false;
   }
   return true;
 }
