@@ -1,7 +1,8 @@
 #pragma once
 // A render device that passes every call on to another and notes each quad of a frame: its
 // texture, its pixel area on screen and whether it is copied (opaque at full opacity) or
-// blended. It tells where a screen's drawing time goes.
+// blended, and how long it took to draw. It tells where a screen's drawing time goes.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class QuadTally : public RenderDevice {
     std::string texture;  // name and size
     double pixels;        // area on screen, clipped to the screen
     bool copied;
+    Color tint;
+    double microseconds = 0;  // spent drawing it
   };
 
   explicit QuadTally(RenderDevice& inner) : inner_(inner) {}
@@ -56,6 +59,7 @@ class QuadTally : public RenderDevice {
 
  private:
   void note(const Texture& texture, const Vec2 corners[4], Color tint);
+  void timeLast(std::chrono::steady_clock::time_point start);
 
   RenderDevice& inner_;
   std::vector<Quad> frame_;

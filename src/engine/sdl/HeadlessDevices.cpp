@@ -26,7 +26,8 @@ std::unique_ptr<HeadlessDevices> HeadlessDevices::open(int width, int height, Sd
     error = std::string("the software renderer cannot start: ") + SDL_GetError();
     return nullptr;
   }
-  devices->render_ = std::make_unique<SdlRenderDevice>(devices->renderer_, width, height, std::move(fonts));
+  devices->render_ = std::make_unique<SdlRenderDevice>(devices->renderer_, width, height, std::move(fonts),
+                                                       devices->canvas_->surface());
   return devices;
 }
 
@@ -41,7 +42,7 @@ bool HeadlessDevices::resize(int width, int height, std::string& error) {
     error = std::string("the software renderer cannot start: ") + SDL_GetError();
     return false;
   }
-  render_->useRenderer(renderer);
+  render_->useRenderer(renderer, canvas->surface());
   SDL_DestroyRenderer(renderer_);
   renderer_ = renderer;
   canvas_ = std::move(canvas);

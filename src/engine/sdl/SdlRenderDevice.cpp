@@ -67,13 +67,14 @@ SdlRenderDevice::Rasteriser SdlRenderDevice::rasteriserOf(SDL_Renderer* renderer
   return name == "opengl" || name == "opengles2" ? Rasteriser::PixelCentres : Rasteriser::Unknown;
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts, SDL_Surface* canvas)
     : renderer_(renderer),
       width_(width),
       height_(height),
       fonts_(std::move(fonts)),
       alive_(std::make_shared<SDL_Renderer*>(renderer)),
-      rasteriser_(rasteriserOf(renderer)) {}
+      rasteriser_(rasteriserOf(renderer)),
+      blender_(renderer, canvas) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
   textCache_.clear();
@@ -102,7 +103,7 @@ bool SdlRenderDevice::opaque(const Texture& texture) const {
 TextureRef SdlRenderDevice::textureFrom(SurfaceRecipe recipe, bool smooth, std::string name) {
   auto data = std::make_shared<SdlTextureData>(std::move(recipe), smooth, alive_);
   int w = 0, h = 0;
-  if (!data->make(renderer_, w, h)) {
+  if (!data->make(renderer_, w, h, blender_.active())) {
     if (w > 0) log::error("Texture " + name + " cannot be made: " + SDL_GetError());
     return nullptr;
   }
@@ -423,14 +424,15 @@ namespace {
 // A copy one texel to a pixel in the software renderer, which paints the texels of `from` from
 // the whole parts of the corner of `to` on (see truncated): without the pixels of `covered`
 // (when given), the rest in up to four pieces, each pixel as the whole copy paints it.
-bool copyOneToOne(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to,
-                  const PixelBox* covered) {
+bool copyOneToOne(SDL_Renderer* renderer, CanvasBlender& blender, SDL_Texture* texture, const SDL_Rect& from,
+                  const SDL_FRect& to, const PixelBox* covered) {
   const int x0 = static_cast<int>(to.x), y0 = static_cast<int>(to.y);
   const PixelBox painted{x0, y0, x0 + from.w, y0 + from.h};
   const PixelBox hole = covered ? PixelBox{std::max(covered->x0, painted.x0), std::max(covered->y0, painted.y0),
                                            std::min(covered->x1, painted.x1), std::min(covered->y1, painted.y1)}
                                 : PixelBox{};
-  if (hole.empty()) return SDL_RenderCopyF(renderer, texture, &from, &to) == 0;
+  if (hole.empty())
+    return blender.copy(texture, from, {x0, y0, from.w, from.h}) || SDL_RenderCopyF(renderer, texture, &from, &to) == 0;
   const PixelBox pieces[4] = {{painted.x0, painted.y0, painted.x1, hole.y0},
                               {painted.x0, hole.y1, painted.x1, painted.y1},
                               {painted.x0, hole.y0, hole.x0, hole.y1},
@@ -440,7 +442,7 @@ bool copyOneToOne(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& 
     if (piece.empty()) continue;
     const SDL_Rect part{from.x + piece.x0 - x0, from.y + piece.y0 - y0, piece.x1 - piece.x0, piece.y1 - piece.y0};
     const SDL_Rect at{piece.x0, piece.y0, part.w, part.h};
-    drawn &= SDL_RenderCopy(renderer, texture, &part, &at) == 0;
+    drawn &= blender.copy(texture, part, at) || SDL_RenderCopy(renderer, texture, &part, &at) == 0;
   }
   return drawn;
 }
@@ -448,7 +450,7 @@ bool copyOneToOne(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& 
 // The software renderer's copy of an upright, smoothly sampled picture at another size: the
 // picture stretched once to that size, drawn with this draw's blending and tint. The renderer paints the whole
 // parts of the copy's size (see truncated).
-bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Placement& place,
+bool copyStretched(SDL_Renderer* renderer, CanvasBlender& blender, const SdlTextureData& data, const Placement& place,
                    const PixelBox* covered) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
@@ -472,20 +474,25 @@ bool copyStretched(SDL_Renderer* renderer, const SdlTextureData& data, const Pla
   SDL_SetTextureAlphaMod(stretched, a);
   const SDL_Rect whole{0, 0, width, height};
   const SDL_FRect to{place.to.x, place.to.y, static_cast<float>(width), static_cast<float>(height)};
-  return copyOneToOne(renderer, stretched, whole, to, covered);
+  return copyOneToOne(renderer, blender, stretched, whole, to, covered);
 }
 
-bool copyRectangle(SDL_Renderer* renderer, const SdlTextureData& data, bool software, const Texture& texture,
-                   const Rect& src, const Vec2 c[4], const PixelBox* covered) {
+bool copyRectangle(SDL_Renderer* renderer, CanvasBlender& blender, const SdlTextureData& data, bool software,
+                   const Texture& texture, const Rect& src, const Vec2 c[4], const PixelBox* covered) {
   auto place = placement(texture, src, c);
   if (!place) return false;
   if (place->to.w <= 0) return true;  // nothing to see
-  if (software && copyStretched(renderer, data, *place, covered)) return true;
+  if (software && copyStretched(renderer, blender, data, *place, covered)) return true;
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  if (software && covered && place->angle == 0 && !place->mirrored && scaleX == 1 && scaleY == 1 &&
-      static_cast<int>(place->to.w) == place->from.w && static_cast<int>(place->to.h) == place->from.h)
-    return copyOneToOne(renderer, data.texture, place->from, place->to, covered);
+  if (software && place->angle == 0 && !place->mirrored && scaleX == 1 && scaleY == 1) {
+    // The renderer truncates where the copy goes to whole pixels.
+    const SDL_Rect at{static_cast<int>(place->to.x), static_cast<int>(place->to.y), static_cast<int>(place->to.w),
+                      static_cast<int>(place->to.h)};
+    if (at.w == place->from.w && at.h == place->from.h)
+      return copyOneToOne(renderer, blender, data.texture, place->from, place->to, covered);
+    if (blender.fill(data.texture, place->from, at) || blender.stretch(data.texture, place->from, at)) return true;
+  }
   SDL_RenderCopyExF(renderer, data.texture, &place->from, &place->to, place->angle, nullptr,
                     place->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
@@ -512,7 +519,8 @@ void SdlRenderDevice::draw(const Texture& texture, const Rect& src, const Vec2 c
   SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(sdl, colour.a);
-  if (copyRectangle(renderer_, *data, rasteriser_ == Rasteriser::Software, texture, src, corners, covered)) return;
+  if (copyRectangle(renderer_, blender_, *data, rasteriser_ == Rasteriser::Software, texture, src, corners, covered))
+    return;
 
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);
@@ -537,9 +545,10 @@ bool SdlRenderDevice::followOutputSize() {
   return true;
 }
 
-void SdlRenderDevice::useRenderer(SDL_Renderer* renderer) {
+void SdlRenderDevice::useRenderer(SDL_Renderer* renderer, SDL_Surface* canvas) {
   renderer_ = renderer;
   rasteriser_ = rasteriserOf(renderer);
+  blender_ = CanvasBlender(renderer, canvas);
   remakeTextures();
   followOutputSize();
 }
@@ -548,7 +557,7 @@ int SdlRenderDevice::remakeTextures() {
   std::erase_if(made_, [](const std::weak_ptr<SdlTextureData>& t) { return t.expired(); });
   int lost = 0;
   for (const auto& weak : made_)
-    if (auto texture = weak.lock(); texture && !texture->remake(renderer_)) ++lost;
+    if (auto texture = weak.lock(); texture && !texture->remake(renderer_, blender_.active())) ++lost;
   log::trace("textures made again: " + std::to_string(made_.size() - lost) + " of " + std::to_string(made_.size()));
   return lost;
 }

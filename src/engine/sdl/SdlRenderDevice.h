@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Devices.h"
+#include "engine/sdl/CanvasBlender.h"
 #include "engine/sdl/LruCache.h"
 #include "engine/sdl/SdlTexture.h"
 
@@ -35,7 +36,9 @@ class SdlRenderDevice : public RenderDevice {
   static constexpr std::size_t kTextCacheEntries = 256;
   static constexpr std::size_t kFontCacheEntries = 32;
 
-  SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts);
+  // `canvas`: the surface a software renderer draws on, which pictures are then blended onto
+  // directly (see CanvasBlender); null for a window's renderer.
+  SdlRenderDevice(SDL_Renderer* renderer, int width, int height, SdlFonts fonts, SDL_Surface* canvas = nullptr);
   ~SdlRenderDevice() override;
   SdlRenderDevice(const SdlRenderDevice&) = delete;
   SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -83,7 +86,7 @@ class SdlRenderDevice : public RenderDevice {
   int remakeTextures();
   // Draws with another renderer from now on (the old one's owner frees it after this): every
   // live texture is made again on it and the screen takes its output size.
-  void useRenderer(SDL_Renderer* renderer);
+  void useRenderer(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr);
 
   SDL_Renderer* renderer() const { return renderer_; }
   // The SDL texture behind a texture of this device; null for any other.
@@ -117,6 +120,7 @@ class SdlRenderDevice : public RenderDevice {
   };
   static Rasteriser rasteriserOf(SDL_Renderer* renderer);
   Rasteriser rasteriser_;
+  CanvasBlender blender_;
   // While pictures are drawn ahead; shared with the recipes of the pictures it draws.
   std::shared_ptr<SurfaceWarmer> warmer_;
   std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/sdl/CanvasBlender.h"
 #include "engine/sdl/SurfaceCoverage.h"
 
 namespace rps {
@@ -35,7 +36,7 @@ SdlTextureData::~SdlTextureData() {
   if (texture && !device.expired()) SDL_DestroyTexture(texture);
 }
 
-bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height) {
+bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height, bool readable) {
   width = height = 0;
   SDL_Surface* surface = recipe_ ? recipe_() : nullptr;
   if (!surface) return false;
@@ -46,7 +47,8 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height) {
   opaqueInside = !opaque && surface->w >= kSmallestHidingSide && surface->h >= kSmallestHidingSide
                      ? largestOpaqueRectangle(surface)
                      : SDL_Rect{0, 0, 0, 0};
-  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* made = readable ? readableTexture(renderer, surface) : nullptr;
+  if (!made) made = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (!made) return false;
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
@@ -55,12 +57,12 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height) {
   return true;
 }
 
-bool SdlTextureData::remake(SDL_Renderer* renderer) {
+bool SdlTextureData::remake(SDL_Renderer* renderer, bool readable) {
   SDL_Texture* old = texture;
   stretched.drop(!device.expired());
   int width = 0, height = 0;
   texture = nullptr;
-  bool made = make(renderer, width, height);
+  bool made = make(renderer, width, height, readable);
   // The old one belongs to the renderer that was in use; it is still alive while the device is.
   if (old && !device.expired()) SDL_DestroyTexture(old);
   return made;

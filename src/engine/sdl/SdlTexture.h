@@ -23,10 +23,11 @@ struct SdlTextureData : TextureData {
   SdlTextureData& operator=(const SdlTextureData&) = delete;
 
   // Makes the texture on `renderer`; `width` and `height` get the picture's size (0 when the
-  // recipe made nothing). False when there is no texture.
-  bool make(SDL_Renderer* renderer, int& width, int& height);
+  // recipe made nothing). False when there is no texture. `readable`: made a streaming texture
+  // where it can be, whose pixels the canvas blender reads (see CanvasBlender).
+  bool make(SDL_Renderer* renderer, int& width, int& height, bool readable);
   // Makes it again on `renderer`, in place of the one it had; false when it cannot.
-  bool remake(SDL_Renderer* renderer);
+  bool remake(SDL_Renderer* renderer, bool readable);
 
   SDL_Texture* texture = nullptr;
   std::weak_ptr<SDL_Renderer*> device;

@@ -32,9 +32,31 @@ void StretchedCopy::drop(bool rendererAlive) {
   width_ = height_ = 0;
 }
 
+namespace {
+
+// A streaming texture of the pixels of the renderer's target, which is `width` x `height`;
+// null when it cannot be made.
+SDL_Texture* readBack(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0;
+  SDL_UnlockTexture(copy);
+  if (read) return copy;
+  SDL_DestroyTexture(copy);
+  return nullptr;
+}
+
+}  // namespace
+
 SDL_Texture* StretchedCopy::stretch(SDL_Renderer* renderer, SDL_Texture* source) const {
   Uint32 format = 0;
-  if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  int access = SDL_TEXTUREACCESS_STATIC;
+  if (SDL_QueryTexture(source, &format, &access, nullptr, nullptr) != 0) return nullptr;
   // In the source's own format, as the renderer's scratch surface is; the renderer then blends
   // it as it would have blended that.
   SDL_Texture* made = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -50,7 +72,14 @@ SDL_Texture* StretchedCopy::stretch(SDL_Renderer* renderer, SDL_Texture* source)
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   const SDL_Rect whole{0, 0, width_, height_};
   bool stretched = SDL_SetRenderTarget(renderer, made) == 0 && SDL_RenderCopy(renderer, source, &from_, &whole) == 0;
+  // A streaming picture is stretched into a streaming texture too, whose pixels can be read.
+  SDL_Texture* readable =
+      stretched && access == SDL_TEXTUREACCESS_STREAMING ? readBack(renderer, format, width_, height_) : nullptr;
   if (SDL_SetRenderTarget(renderer, previous) != 0) stretched = false;
+  if (readable) {
+    SDL_DestroyTexture(made);
+    made = readable;
+  }
   SDL_SetTextureBlendMode(source, blend);
   SDL_SetTextureColorMod(source, r, g, b);
   SDL_SetTextureAlphaMod(source, a);

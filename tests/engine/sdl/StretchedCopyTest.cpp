@@ -24,53 +24,11 @@ void PrintTo(const StretchCase& c, std::ostream* out) {
        << c.to.y << ") " << c.to.w << "x" << c.to.h << " tint alpha " << c.tint.a;
 }
 
-class StretchedCopyTest : public HeadlessScreen, public ::testing::WithParamInterface<StretchCase> {
+class StretchedCopyTest : public DrawnBothWays, public ::testing::WithParamInterface<StretchCase> {
  protected:
-  void SetUp() override {
-    HeadlessScreen::SetUp();
-    if (!devices_) return;
-    const auto under = speckled(kWidth, kHeight, 7);
-    background_ = device().createTexture(kWidth, kHeight, under.data(), false);
-  }
-  // The screen cleared, then the speckled background blended over it 1:1.
-  void paintBackground() {
-    device().clear({0.2f, 0.4f, 0.6f, 1});
-    Vec2 corners[4];
-    wholeScreen(corners);
-    device().drawQuad(*background_, whole(*background_), corners, {1, 1, 1, 1});
-  }
-  void drawAt(const Texture& texture, const SDL_FRect& to, Color tint) {
-    const Vec2 corners[4] = {{to.x, to.y + to.h}, {to.x + to.w, to.y + to.h}, {to.x + to.w, to.y}, {to.x, to.y}};
-    device().drawQuad(texture, whole(texture), corners, tint);
-  }
-  // What the renderer paints when it stretches the picture itself.
-  std::vector<Rgba> drawnDirectly(const Texture& texture, const SDL_FRect& to, Color tint) {
-    paintBackground();
-    SDL_Texture* sdl = device().sdlTexture(texture);
-    auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
-    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(sdl, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(sdl, channel(tint.a));
-    const SDL_Rect from{0, 0, texture.width(), texture.height()};
-    SDL_RenderCopyF(device().renderer(), sdl, &from, &to);
-    return screen();
-  }
-  std::vector<Rgba> drawnByDevice(const Texture& texture, const SDL_FRect& to, Color tint) {
-    paintBackground();
-    drawAt(texture, to, tint);
-    return screen();
-  }
-  static int differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
-    int count = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      count += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b || a[i].a != b[i].a;
-    return count;
-  }
   static const StretchedCopy& stretchedOf(const Texture& texture) {
     return dynamic_cast<const SdlTextureData&>(*texture.data()).stretched;
   }
-
-  TextureRef background_;
 };
 
 TEST_P(StretchedCopyTest, PictureDrawnAtAnotherSizeEqualsTheRenderersStretchEveryFrame) {

@@ -1,0 +1,222 @@
+#include "engine/sdl/CanvasBlender.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/sdl/PixelBlend.h"
+
+namespace rps {
+namespace {
+
+// Whether a streaming texture of the renderer shows, when locked, the pixels it was given.
+bool lockedTexturesShowTheirPixels(SDL_Renderer* renderer) {
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, 2, 1);
+  if (!probe) return false;
+  const Uint32 given[2] = {0x12345678u, 0x9ABCDEF0u};
+  void* pixels = nullptr;
+  int pitch = 0;
+  const bool shows = SDL_UpdateTexture(probe, nullptr, given, sizeof given) == 0 &&
+                     SDL_LockTexture(probe, nullptr, &pixels, &pitch) == 0 &&
+                     std::memcmp(pixels, given, sizeof given) == 0;
+  if (pixels) SDL_UnlockTexture(probe);
+  SDL_DestroyTexture(probe);
+  return shows;
+}
+
+bool canvasTakesBlends(const SDL_Surface* canvas) {
+  return canvas && canvas->format->BytesPerPixel == 4 && canvas->format->Amask == 0xFF000000u && !SDL_MUSTLOCK(canvas);
+}
+
+struct Modulation {
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  bool none() const { return (r & g & b & a) == 0xFF; }
+};
+
+Modulation modulationOf(SDL_Texture* texture) {
+  Modulation m;
+  if (SDL_GetTextureBlendMode(texture, &m.blend) != 0 || SDL_GetTextureColorMod(texture, &m.r, &m.g, &m.b) != 0 ||
+      SDL_GetTextureAlphaMod(texture, &m.a) != 0)
+    m.blend = SDL_BLENDMODE_INVALID;
+  return m;
+}
+
+bool plainBlend(SDL_Texture* texture) {
+  const Modulation m = modulationOf(texture);
+  return m.blend == SDL_BLENDMODE_BLEND && m.none();
+}
+
+bool within(const SDL_Rect& part, int width, int height) {
+  return part.x >= 0 && part.y >= 0 && part.w > 0 && part.h > 0 && part.x + part.w <= width &&
+         part.y + part.h <= height;
+}
+
+// Cuts a run of `length` from `start` (its source start alike) to [0, end).
+void clip(int& start, int& source, int& length, int end) {
+  if (start < 0) {
+    length += start;
+    source -= start;
+    start = 0;
+  }
+  length = std::min(length, end - start);
+}
+
+const Uint8* pixelAt(const void* pixels, int pitch, int x, int y) {
+  return static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch +
+         static_cast<std::ptrdiff_t>(x) * 4;
+}
+
+// A streaming texture's pixels while it lives.
+class LockedPixels {
+ public:
+  explicit LockedPixels(SDL_Texture* texture) : texture_(texture) {
+    if (SDL_LockTexture(texture, nullptr, &pixels_, &pitch_) != 0) pixels_ = nullptr;
+  }
+  ~LockedPixels() {
+    if (pixels_) SDL_UnlockTexture(texture_);
+  }
+  LockedPixels(const LockedPixels&) = delete;
+  LockedPixels& operator=(const LockedPixels&) = delete;
+
+  explicit operator bool() const { return pixels_ != nullptr; }
+  void* pixels() const { return pixels_; }
+  int pitch() const { return pitch_; }
+  const Uint8* at(int x, int y) const { return pixelAt(pixels_, pitch_, x, y); }
+
+ private:
+  SDL_Texture* texture_;
+  void* pixels_ = nullptr;
+  int pitch_ = 0;
+};
+
+// SDL's general blitter's copy of a texel with colour and alpha modulation: each channel
+// times its modulation, divided by 255 and rounded down.
+Uint32 modulated(Uint32 texel, const SDL_PixelFormat& format, const Modulation& m) {
+  auto channel = [texel](Uint32 shift, Uint8 by) { return ((texel >> shift & 0xFF) * by / 255) << shift; };
+  return channel(format.Rshift, m.r) | channel(format.Gshift, m.g) | channel(format.Bshift, m.b) |
+         channel(format.Ashift, m.a);
+}
+
+}  // namespace
+
+void CanvasBlender::SurfaceFree::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+CanvasBlender::CanvasBlender(SDL_Renderer* renderer, SDL_Surface* canvas) {
+  if (!pixelblend::kAvailable || !renderer || !canvasTakesBlends(canvas) || !lockedTexturesShowTheirPixels(renderer))
+    return;
+  renderer_ = renderer;
+  canvas_ = canvas;
+}
+
+// SDL clips a copy to the canvas's clip rectangle, which is all of it while the renderer's
+// viewport is; a smaller one would clip a stretch other than here.
+bool CanvasBlender::ready() const {
+  if (!canvas_ || SDL_GetRenderTarget(renderer_)) return false;
+  const SDL_Rect& clipped = canvas_->clip_rect;
+  return clipped.x == 0 && clipped.y == 0 && clipped.w == canvas_->w && clipped.h == canvas_->h;
+}
+
+Uint32 CanvasBlender::readableFormat(SDL_Texture* texture, int& width, int& height) const {
+  Uint32 format = 0;
+  int access = 0;
+  if (!ready() || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != canvas_->format->format)
+    return 0;
+  return format;
+}
+
+void CanvasBlender::blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at) const {
+  int left = at.x, top = at.y, columns = at.w, rows = at.h;
+  clip(left, x, columns, canvas_->w);
+  clip(top, y, rows, canvas_->h);
+  if (columns <= 0 || rows <= 0) return;
+  source = pixelAt(source, pitch, x, y);
+  auto* target = const_cast<Uint8*>(pixelAt(canvas_->pixels, canvas_->pitch, left, top));
+  for (int row = 0; row < rows; ++row, source += pitch, target += canvas_->pitch)
+    pixelblend::blendRow(reinterpret_cast<const Uint32*>(source), reinterpret_cast<Uint32*>(target), columns);
+}
+
+bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
+  int width = 0, height = 0;
+  if (from.w != at.w || from.h != at.h || !readableFormat(texture, width, height) || !plainBlend(texture)) return false;
+  // A part outside the picture is stretched by SDL into what remains of it.
+  if (!within(from, width, height)) return false;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+  LockedPixels pixels(texture);
+  if (!pixels) return false;
+  blendOnto(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from.x, from.y, at);
+  return true;
+}
+
+// SDL stretches the part to the drawn size in a surface of its own (for a copy partly off the
+// canvas, and for one blended onto it alike) and blends that surface onto the canvas.
+bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) {
+  int width = 0, height = 0;
+  const Uint32 format = readableFormat(texture, width, height);
+  SDL_ScaleMode sampling = SDL_ScaleModeNearest;
+  constexpr int kLargestSide = 0xFFFF;  // SDL's stretch takes no more
+  if (!format || (from.w == at.w && from.h == at.h) || !plainBlend(texture) ||
+      SDL_GetTextureScaleMode(texture, &sampling) != 0 || sampling != SDL_ScaleModeLinear ||
+      !within(from, width, height) || at.w <= 0 || at.h <= 0 || std::max({from.w, from.h, at.w, at.h}) > kLargestSide)
+    return false;
+  if (!scratch_ || scratch_->w < at.w || scratch_->h < at.h) {
+    const int w = std::max(at.w, scratch_ ? scratch_->w : 0), h = std::max(at.h, scratch_ ? scratch_->h : 0);
+    scratch_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+    if (!scratch_) return false;
+  }
+  SDL_RenderFlush(renderer_);
+  LockedPixels pixels(texture);
+  if (!pixels) return false;
+  Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), width, height, 32, pixels.pitch(), format));
+  SDL_Rect part = from, drawn{0, 0, at.w, at.h};
+  if (!source || SDL_SoftStretchLinear(source.get(), &part, scratch_.get(), &drawn) != 0) return false;
+  blendOnto(static_cast<const Uint8*>(scratch_->pixels), scratch_->pitch, 0, 0, at);
+  return true;
+}
+
+// SDL copies a modulated picture at another size by its general blitter, which on a canvas
+// sampling one texel gives every pixel the same value.
+bool CanvasBlender::fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
+  int width = 0, height = 0;
+  const Modulation m = modulationOf(texture);
+  if (from.w != 1 || from.h != 1 || (at.w == 1 && at.h == 1) || !readableFormat(texture, width, height) ||
+      m.blend != SDL_BLENDMODE_NONE || m.none() || !within(from, width, height) || !within(at, canvas_->w, canvas_->h))
+    return false;
+  SDL_RenderFlush(renderer_);
+  LockedPixels pixels(texture);
+  if (!pixels) return false;
+  Uint32 texel = 0;
+  std::memcpy(&texel, pixels.at(from.x, from.y), sizeof texel);
+  return SDL_FillRect(canvas_, &at, modulated(texel, *canvas_->format, m)) == 0;
+}
+
+SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_RendererInfo info;
+  if (!surface || SDL_HasColorKey(surface) || SDL_MUSTLOCK(surface) || surface->format->palette ||
+      SDL_GetRendererInfo(renderer, &info) != 0)
+    return nullptr;
+  const Uint32 format = surface->format->format;
+  const Uint32* formats = info.texture_formats;
+  if (std::find(formats, formats + info.num_texture_formats, format) == formats + info.num_texture_formats)
+    return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (!texture) return nullptr;
+  if (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceColorMod(surface, &r, &g, &b);
+  SDL_GetSurfaceAlphaMod(surface, &a);
+  SDL_GetSurfaceBlendMode(surface, &blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  SDL_SetTextureBlendMode(texture, blend);
+  return texture;
+}
+
+}  // namespace rps

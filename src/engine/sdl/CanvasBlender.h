@@ -1,0 +1,56 @@
+#pragma once
+// Draws some of the software renderer's copies straight onto its canvas, pixel for pixel as
+// SDL draws them but faster: blends several pixels a step (see PixelBlend), stretches into a
+// scratch surface it keeps instead of one allocated per copy, and fills a one-texel picture
+// as a rectangle. It takes a copy when the picture's pixels can be read (a streaming texture
+// of a renderer whose locked textures show their pixels, as the software renderer's do), the
+// picture is of the canvas's format and the renderer draws on the canvas itself; any other copy
+// is SDL's, and so is each draw below outside the cases it names.
+#include <SDL_render.h>
+
+#include <memory>
+
+namespace rps {
+
+class CanvasBlender {
+ public:
+  CanvasBlender() = default;  // draws nothing
+  // `canvas` is the surface the software renderer draws on; null, or a renderer whose textures
+  // cannot be read, draws nothing.
+  CanvasBlender(SDL_Renderer* renderer, SDL_Surface* canvas);
+
+  // Whether it draws at all: pictures are then to be made readable (see readableTexture).
+  bool active() const { return canvas_ != nullptr; }
+
+  // Each draws `from` of `texture` at `at` as SDL_RenderCopy would, clipped as SDL clips, and
+  // is false when the copy is not one it takes, for SDL to draw.
+  // One texel to a pixel (`at` the size of `from`), blended without colour or alpha modulation.
+  bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
+  // At another size, smoothly sampled, blended without modulation.
+  bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at);
+  // One texel over all of `at`, which lies on the canvas, copied with colour or alpha modulation.
+  bool fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
+
+ private:
+  struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+  };
+  using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+  // The texture's format, when it is readable and of the canvas's format; 0 otherwise.
+  Uint32 readableFormat(SDL_Texture* texture, int& width, int& height) const;
+  bool ready() const;
+  // `rows` x `columns` of `source` from (x, y) blended onto the canvas at `at`, clipped.
+  void blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at) const;
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* canvas_ = nullptr;
+  Surface scratch_;  // what stretch draws into, kept at the largest size it took
+};
+
+// A streaming texture of the surface's pixels, as SDL_CreateTextureFromSurface would make it
+// (the surface's own format, modulation and blend mode); null when that function would convert
+// the surface (a format the renderer does not take, a colour key), or the texture cannot be made.
+SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+}  // namespace rps

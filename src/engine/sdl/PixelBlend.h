@@ -1,0 +1,26 @@
+#pragma once
+// Alpha blending of 32-bit pixels whose alpha is the top byte, pixel for pixel what SDL's
+// software blitter gives for a picture with an alpha channel blended over a surface of the
+// same format, without colour or alpha modulation, but several pixels a step. SDL blends one
+// pixel at a time, and by one rounding on x86 (its MMX routine) and another elsewhere (its C
+// routine): each processor here gets its own.
+#include <SDL_stdinc.h>
+
+namespace rps::pixelblend {
+
+// Whether SDL's build for this processor blends by the routine here (x86's MMX routine, or the C
+// routine where SDL has no other); where it may not, SDL blends.
+#if defined(__SSE2__) || defined(__aarch64__)
+inline constexpr bool kAvailable = true;
+#else
+inline constexpr bool kAvailable = false;
+#endif
+
+// Blends `count` pixels of `source` over as many of `target` (which may not overlap it):
+// a transparent source pixel leaves the target's, an opaque one replaces it.
+void blendRow(const Uint32* source, Uint32* target, int count);
+
+// The same for one pixel, one at a time (the rows' remainders past a vector step).
+Uint32 blendOne(Uint32 source, Uint32 target);
+
+}  // namespace rps::pixelblend

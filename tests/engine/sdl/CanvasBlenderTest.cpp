@@ -1,0 +1,110 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/sdl/CanvasBlender.h"
+#include "engine/sdl/PixelBlend.h"
+#include "engine/sdl/SdlRenderDevice.h"
+
+namespace rps::sdltest {
+namespace {
+
+struct DrawCase {
+  const char* what;
+  int textureWidth, textureHeight;
+  bool smooth;
+  SDL_FRect to;  // where the whole picture is drawn, rows from the top
+  Color tint;
+  unsigned texel = 0;  // a one-texel picture's 0xRRGGBBAA; 0: speckled
+};
+
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
+
+class CanvasBlenderTest : public DrawnBothWays, public ::testing::WithParamInterface<DrawCase> {
+ protected:
+  TextureRef picture(const DrawCase& c) {
+    const std::vector<unsigned> pixels =
+        c.texel ? std::vector<unsigned>(1, c.texel) : speckled(c.textureWidth, c.textureHeight, 11);
+    return device().createTexture(c.textureWidth, c.textureHeight, pixels.data(), c.smooth);
+  }
+};
+
+TEST_F(CanvasBlenderTest, HeadlessPicturesAreReadableWhereTheBlendMatchesSdl) {
+  const auto pixels = speckled(4, 4, 1);
+  TextureRef texture = device().createTexture(4, 4, pixels.data(), true);
+  ASSERT_TRUE(texture);
+  int access = -1;
+  ASSERT_EQ(SDL_QueryTexture(device().sdlTexture(*texture), nullptr, &access, nullptr, nullptr), 0);
+  EXPECT_EQ(access, pixelblend::kAvailable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
+}
+
+TEST_P(CanvasBlenderTest, DrawsEveryPixelAsTheRendererDoes) {
+  const DrawCase& c = GetParam();
+  TextureRef texture = picture(c);
+  ASSERT_TRUE(texture);
+  const std::vector<Rgba> expected = drawnDirectly(*texture, c.to, c.tint);
+  EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "first draw";
+  // A second draw at one size comes from a kept stretched copy, blended one texel to a pixel.
+  EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "second draw";
+}
+
+constexpr Color kPlain{1, 1, 1, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, CanvasBlenderTest,
+    ::testing::Values(
+        DrawCase{"one to one on whole pixels", 23, 17, true, {5, 9, 23, 17}, kPlain},
+        DrawCase{"one to one between pixels", 23, 17, true, {5.6f, 9.3f, 23, 17}, kPlain},
+        DrawCase{"one to one off the top left", 30, 20, false, {-7.5f, -4, 30, 20}, kPlain},
+        DrawCase{"one to one off the bottom right", 30, 20, false, {50, 55, 30, 20}, kPlain},
+        DrawCase{"one to one tinted, for SDL", 23, 17, true, {5, 9, 23, 17}, {0.5f, 1, 1, 0.6f}},
+        DrawCase{"stretched", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, kPlain},
+        DrawCase{"shrunk", 40, 30, true, {5, 9, 23, 17}, kPlain},
+        DrawCase{"stretched off the screen", 9, 9, true, {-10, 20, 80, 30}, kPlain},
+        DrawCase{"stretched, nearest, for SDL", 9, 9, false, {3, 4, 40, 30}, kPlain},
+        DrawCase{"one opaque texel tinted", 1, 1, false, {0, 50, 64, 6.5f}, {1, 0.965f, 0.898f, 1}, 0xFFFFFFFFu},
+        DrawCase{"one opaque texel tinted, smooth", 1, 1, true, {2, 3, 40.2f, 20}, {0.09f, 0.2f, 0.3f, 1}, 0xFFFFFFFFu},
+        DrawCase{"one texel faded", 1, 1, false, {2, 3, 40, 20}, {1, 1, 1, 0.4f}, 0x80C0FFFFu},
+        DrawCase{"one see-through texel tinted", 1, 1, true, {2, 3, 40, 20}, {0.3f, 0.6f, 0.9f, 1}, 0x80C0FF7Fu},
+        DrawCase{"one coloured texel, smooth", 1, 1, true, {2, 3, 40, 20}, {0.7f, 0.5f, 0.3f, 0.8f}, 0x9D3A17FFu},
+        DrawCase{"one texel off the screen", 1, 1, false, {-5, 60, 80, 10}, {0.2f, 0.4f, 0.6f, 1}, 0xFFFFFFFFu}),
+    [](const ::testing::TestParamInfo<DrawCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(CanvasBlenderTest, PictureGrowingEachFrameIsDrawnAsTheRendererDrawsItAtEachSize) {
+  const auto pixels = speckled(30, 20, 5);
+  TextureRef texture = device().createTexture(30, 20, pixels.data(), true);
+  ASSERT_TRUE(texture);
+  // The scratch surface grows and is then drawn from in part.
+  for (float side : {20.0f, 61.5f, 33.0f, 64.0f, 12.0f}) {
+    const SDL_FRect to{1.5f, 2, side, side * 0.7f};
+    const std::vector<Rgba> expected = drawnDirectly(*texture, to, kPlain);
+    EXPECT_EQ(differing(drawnByDevice(*texture, to, kPlain), expected), 0) << side;
+  }
+}
+
+TEST_F(CanvasBlenderTest, CopyIntoAnotherTargetIsLeftToTheRenderer) {
+  const auto pixels = speckled(8, 8, 3);
+  TextureRef texture = device().createTexture(8, 8, pixels.data(), true);
+  SDL_Renderer* renderer = device().renderer();
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, 8, 8);
+  ASSERT_TRUE(texture && target);
+  CanvasBlender blender(renderer, devices_->surface());
+  ASSERT_EQ(SDL_SetRenderTarget(renderer, target), 0);
+  EXPECT_FALSE(blender.copy(device().sdlTexture(*texture), {0, 0, 8, 8}, {0, 0, 8, 8}));
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetTextureBlendMode(device().sdlTexture(*texture), SDL_BLENDMODE_BLEND);
+  EXPECT_EQ(blender.copy(device().sdlTexture(*texture), {0, 0, 8, 8}, {0, 0, 8, 8}), pixelblend::kAvailable);
+  SDL_DestroyTexture(target);
+}
+
+TEST(CanvasBlenderOff, BlendsNothingWithoutACanvas) {
+  CanvasBlender none;
+  EXPECT_FALSE(none.active());
+  EXPECT_FALSE(none.copy(nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}));
+}
+
+}  // namespace
+}  // namespace rps::sdltest
