@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "engine/sdl/PixelBlend.h"
 
@@ -30,11 +31,7 @@ bool canvasTakesBlends(const SDL_Surface* canvas) {
   return canvas && canvas->format->BytesPerPixel == 4 && canvas->format->Amask == 0xFF000000u && !SDL_MUSTLOCK(canvas);
 }
 
-struct Modulation {
-  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  bool none() const { return (r & g & b & a) == 0xFF; }
-};
+using Modulation = CanvasBlender::Modulation;
 
 Modulation modulationOf(SDL_Texture* texture) {
   Modulation m;
@@ -44,9 +41,18 @@ Modulation modulationOf(SDL_Texture* texture) {
   return m;
 }
 
-bool plainBlend(SDL_Texture* texture) {
+// The modulation of a blend SDL blends as here: any on a canvas of SDL_PIXELFORMAT_ABGR8888,
+// which SDL's generated blitters do not take (a tinted copy goes to its general routine), and
+// none on any other.
+std::optional<Modulation> blendOf(SDL_Texture* texture, const SDL_PixelFormat& canvas) {
   const Modulation m = modulationOf(texture);
-  return m.blend == SDL_BLENDMODE_BLEND && m.none();
+  if (m.blend != SDL_BLENDMODE_BLEND || (!m.none() && canvas.format != SDL_PIXELFORMAT_ABGR8888)) return std::nullopt;
+  return m;
+}
+
+Uint32 asPixel(const Modulation& m, const SDL_PixelFormat& format) {
+  return Uint32{m.r} << format.Rshift | Uint32{m.g} << format.Gshift | Uint32{m.b} << format.Bshift |
+         Uint32{m.a} << format.Ashift;
 }
 
 bool within(const SDL_Rect& part, int width, int height) {
@@ -128,26 +134,33 @@ Uint32 CanvasBlender::readableFormat(SDL_Texture* texture, int& width, int& heig
   return format;
 }
 
-void CanvasBlender::blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at) const {
+void CanvasBlender::blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at,
+                              const Modulation& m) const {
   int left = at.x, top = at.y, columns = at.w, rows = at.h;
   clip(left, x, columns, canvas_->w);
   clip(top, y, rows, canvas_->h);
   if (columns <= 0 || rows <= 0) return;
   source = pixelAt(source, pitch, x, y);
   auto* target = const_cast<Uint8*>(pixelAt(canvas_->pixels, canvas_->pitch, left, top));
-  for (int row = 0; row < rows; ++row, source += pitch, target += canvas_->pitch)
-    pixelblend::blendRow(reinterpret_cast<const Uint32*>(source), reinterpret_cast<Uint32*>(target), columns);
+  const bool tinted = !m.none();
+  const Uint32 tint = asPixel(m, *canvas_->format);
+  for (int row = 0; row < rows; ++row, source += pitch, target += canvas_->pitch) {
+    const auto* from = reinterpret_cast<const Uint32*>(source);
+    auto* to = reinterpret_cast<Uint32*>(target);
+    tinted ? pixelblend::blendTintedRow(from, to, columns, tint) : pixelblend::blendRow(from, to, columns);
+  }
 }
 
 bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
   int width = 0, height = 0;
-  if (from.w != at.w || from.h != at.h || !readableFormat(texture, width, height) || !plainBlend(texture)) return false;
+  if (from.w != at.w || from.h != at.h || !readableFormat(texture, width, height)) return false;
+  const std::optional<Modulation> blend = blendOf(texture, *canvas_->format);
   // A part outside the picture is stretched by SDL into what remains of it.
-  if (!within(from, width, height)) return false;
+  if (!blend || !within(from, width, height)) return false;
   SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
   LockedPixels pixels(texture);
   if (!pixels) return false;
-  blendOnto(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from.x, from.y, at);
+  blendOnto(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from.x, from.y, at, *blend);
   return true;
 }
 
@@ -158,9 +171,10 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
   const Uint32 format = readableFormat(texture, width, height);
   SDL_ScaleMode sampling = SDL_ScaleModeNearest;
   constexpr int kLargestSide = 0xFFFF;  // SDL's stretch takes no more
-  if (!format || (from.w == at.w && from.h == at.h) || !plainBlend(texture) ||
-      SDL_GetTextureScaleMode(texture, &sampling) != 0 || sampling != SDL_ScaleModeLinear ||
-      !within(from, width, height) || at.w <= 0 || at.h <= 0 || std::max({from.w, from.h, at.w, at.h}) > kLargestSide)
+  const std::optional<Modulation> blend = format ? blendOf(texture, *canvas_->format) : std::nullopt;
+  if (!blend || (from.w == at.w && from.h == at.h) || SDL_GetTextureScaleMode(texture, &sampling) != 0 ||
+      sampling != SDL_ScaleModeLinear || !within(from, width, height) || at.w <= 0 || at.h <= 0 ||
+      std::max({from.w, from.h, at.w, at.h}) > kLargestSide)
     return false;
   if (!scratch_ || scratch_->w < at.w || scratch_->h < at.h) {
     const int w = std::max(at.w, scratch_ ? scratch_->w : 0), h = std::max(at.h, scratch_ ? scratch_->h : 0);
@@ -173,7 +187,7 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
   Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), width, height, 32, pixels.pitch(), format));
   SDL_Rect part = from, drawn{0, 0, at.w, at.h};
   if (!source || SDL_SoftStretchLinear(source.get(), &part, scratch_.get(), &drawn) != 0) return false;
-  blendOnto(static_cast<const Uint8*>(scratch_->pixels), scratch_->pitch, 0, 0, at);
+  blendOnto(static_cast<const Uint8*>(scratch_->pixels), scratch_->pitch, 0, 0, at, *blend);
   return true;
 }
 

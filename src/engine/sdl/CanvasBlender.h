@@ -14,6 +14,13 @@ namespace rps {
 
 class CanvasBlender {
  public:
+  // A texture's blend mode and its colour and alpha modulation.
+  struct Modulation {
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    bool none() const { return (r & g & b & a) == 0xFF; }
+  };
+
   CanvasBlender() = default;  // draws nothing
   // `canvas` is the surface the software renderer draws on; null, or a renderer whose textures
   // cannot be read, draws nothing.
@@ -24,9 +31,9 @@ class CanvasBlender {
 
   // Each draws `from` of `texture` at `at` as SDL_RenderCopy would, clipped as SDL clips, and
   // is false when the copy is not one it takes, for SDL to draw.
-  // One texel to a pixel (`at` the size of `from`), blended without colour or alpha modulation.
+  // One texel to a pixel (`at` the size of `from`), blended.
   bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
-  // At another size, smoothly sampled, blended without modulation.
+  // At another size, smoothly sampled, blended.
   bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at);
   // One texel over all of `at`, which lies on the canvas, copied with colour or alpha modulation.
   bool fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
@@ -40,8 +47,8 @@ class CanvasBlender {
   // The texture's format, when it is readable and of the canvas's format; 0 otherwise.
   Uint32 readableFormat(SDL_Texture* texture, int& width, int& height) const;
   bool ready() const;
-  // `rows` x `columns` of `source` from (x, y) blended onto the canvas at `at`, clipped.
-  void blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at) const;
+  // The picture in `source` from (x, y) blended onto the canvas at `at`, clipped, modulated by `m`.
+  void blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at, const Modulation& m) const;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* canvas_ = nullptr;

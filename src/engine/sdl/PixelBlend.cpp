@@ -1,5 +1,7 @@
 #include "engine/sdl/PixelBlend.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #elif defined(__aarch64__)
@@ -126,5 +128,56 @@ void blendRow(const Uint32* source, Uint32* target, int count) {
 
 #endif
 #endif
+
+namespace {
+
+// Two pixels, a 16-bit lane a channel; the compiler gives the vector steps of the processor.
+using PixelPair = Uint8 __attribute__((vector_size(8)));
+using WidePair = Uint16 __attribute__((vector_size(16)));
+
+// x / 255 rounded down, for x up to 255 x 255.
+WidePair dividedBy255(WidePair x) { return (x + 1 + (x >> 8)) >> 8; }
+
+WidePair widened(const Uint32* pixels) {
+  PixelPair pair;
+  std::memcpy(&pair, pixels, sizeof pair);
+  return __builtin_convertvector(pair, WidePair);
+}
+
+// Blends two pixels; `tint` holds one pixel's modulation twice, `alphaLane` the lane of alpha.
+template <int alphaLane>
+WidePair blendTinted(WidePair source, WidePair target, WidePair tint) {
+  const WidePair full = {255, 255, 255, 255, 255, 255, 255, 255};
+  const WidePair s = dividedBy255(source * tint);
+  const WidePair alpha = __builtin_shufflevector(s, s, alphaLane, alphaLane, alphaLane, alphaLane, alphaLane + 4,
+                                                 alphaLane + 4, alphaLane + 4, alphaLane + 4);
+  // The colours are multiplied by the alpha; the alpha channel stays the modulated alpha.
+  WidePair byAlpha = alpha;
+  byAlpha[alphaLane] = byAlpha[alphaLane + 4] = 255;
+  return dividedBy255(s * byAlpha) + dividedBy255((full - alpha) * target);
+}
+
+void store(Uint32* pixels, WidePair pair) {
+  const PixelPair narrow = __builtin_convertvector(pair, PixelPair);
+  std::memcpy(pixels, &narrow, sizeof narrow);
+}
+
+}  // namespace
+
+void blendTintedRow(const Uint32* source, Uint32* target, int count, Uint32 tint) {
+  const Uint32 twice[2] = {tint, tint};
+  const WidePair modulation = widened(twice);
+  constexpr int kAlphaLane = 3;  // the top byte of a little-endian pixel
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels' alpha is their last byte");
+  int i = 0;
+  for (; i + 2 <= count; i += 2)
+    store(target + i, blendTinted<kAlphaLane>(widened(source + i), widened(target + i), modulation));
+  if (i < count) {
+    const Uint32 last[2] = {source[i], 0}, under[2] = {target[i], 0};
+    Uint32 out[2];
+    store(out, blendTinted<kAlphaLane>(widened(last), widened(under), modulation));
+    target[i] = out[0];
+  }
+}
 
 }  // namespace rps::pixelblend

@@ -23,4 +23,12 @@ void blendRow(const Uint32* source, Uint32* target, int count);
 // The same for one pixel, one at a time (the rows' remainders past a vector step).
 Uint32 blendOne(Uint32 source, Uint32 target);
 
+// Blends as SDL's general blitter does a picture with colour or alpha modulation, on every
+// processor alike: `tint` holds the modulation of each channel where the pixels hold that
+// channel. Each source channel is multiplied by its modulation, the colours then by the alpha,
+// and each product divided by 255 and rounded down; the target keeps (255 - alpha) / 255 of
+// itself. SDL takes this routine for such a blend of two surfaces of a format its generated
+// blitters do not take (SDL_PIXELFORMAT_ABGR8888 among them).
+void blendTintedRow(const Uint32* source, Uint32* target, int count, Uint32 tint);
+
 }  // namespace rps::pixelblend

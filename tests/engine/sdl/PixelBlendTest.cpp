@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -115,6 +116,72 @@ INSTANTIATE_TEST_SUITE_P(AlphaOnTop, PixelBlendTest,
                            return info.param == SDL_PIXELFORMAT_ABGR8888 ? std::string("ABGR8888")
                                                                          : std::string("ARGB8888");
                          });
+
+struct Tint {
+  Uint8 r, g, b, a;
+};
+
+void PrintTo(const Tint& t, std::ostream* out) {
+  *out << "tint " << int{t.r} << "," << int{t.g} << "," << int{t.b} << "," << int{t.a};
+}
+
+// The tint as a pixel of the surface's format.
+Uint32 tintPixel(const SDL_Surface* surface, const Tint& t) {
+  const SDL_PixelFormat& f = *surface->format;
+  return Uint32{t.r} << f.Rshift | Uint32{t.g} << f.Gshift | Uint32{t.b} << f.Bshift | Uint32{t.a} << f.Ashift;
+}
+
+class TintedBlendTest : public ::testing::TestWithParam<Tint> {
+ protected:
+  // SDL's blit of the whole source over the target with the tint, against the rows blended here.
+  static void expectTintedLikeSdl(SDL_Surface* source, SDL_Surface* target, const Tint& t) {
+    SDL_Surface* expected = SDL_ConvertSurface(target, target->format, 0);
+    ASSERT_TRUE(expected) << SDL_GetError();
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(source, t.r, t.g, t.b);
+    SDL_SetSurfaceAlphaMod(source, t.a);
+    ASSERT_EQ(SDL_BlitSurface(source, nullptr, expected, nullptr), 0) << SDL_GetError();
+    for (int y = 0; y < source->h; ++y)
+      pixelblend::blendTintedRow(
+          reinterpret_cast<const Uint32*>(static_cast<Uint8*>(source->pixels) + y * source->pitch),
+          reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch), source->w,
+          tintPixel(source, t));
+    const std::vector<Uint32> want = rowsOf(expected), got = rowsOf(target);
+    for (std::size_t i = 0; i < want.size(); ++i)
+      ASSERT_EQ(got[i], want[i]) << source->w << "x" << source->h << " pixel " << i % source->w << ", " << i / source->w
+                                 << std::hex << " source " << rowsOf(source)[i];
+    SDL_FreeSurface(expected);
+  }
+};
+
+TEST_P(TintedBlendTest, EveryRowLengthBlendsAsSdlDoes) {
+  for (int width = 1; width <= 9; ++width) {
+    Surfaces s = randomPair(SDL_PIXELFORMAT_ABGR8888, width, 4, 300u + width);
+    ASSERT_TRUE(s.source && s.target);
+    expectTintedLikeSdl(s.source, s.target, GetParam());
+    SDL_FreeSurface(s.source);
+    SDL_FreeSurface(s.target);
+  }
+}
+
+TEST_P(TintedBlendTest, EveryAlphaOverEveryTargetValueBlendsAsSdlDoes) {
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_TRUE(source && target);
+  for (Uint32 y = 0; y < 256; ++y)
+    for (Uint32 x = 0; x < 256; ++x) {
+      static_cast<Uint32*>(source->pixels)[y * 256 + x] = y << 24 | (x ^ 0x5A) << 16 | (255 - y) << 8 | x;
+      static_cast<Uint32*>(target->pixels)[y * 256 + x] = x << 24 | x << 16 | (255 - x) << 8 | y;
+    }
+  expectTintedLikeSdl(source, target, GetParam());
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modulations, TintedBlendTest,
+                         ::testing::Values(Tint{255, 255, 255, 0}, Tint{255, 255, 255, 1}, Tint{255, 255, 255, 127},
+                                           Tint{255, 255, 255, 159}, Tint{255, 255, 255, 254}, Tint{128, 64, 250, 255},
+                                           Tint{0, 255, 1, 255}, Tint{200, 100, 50, 90}));
 
 TEST(PixelBlendOne, TransparentKeepsTheTargetAndOpaqueReplacesIt) {
   EXPECT_EQ(pixelblend::blendOne(0x00FFFFFFu, 0x12345678u), 0x12345678u);
