@@ -175,7 +175,10 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
 
   bool shownSelf() const { return shown_; }
   bool shown() const;  // this object and every ancestor are shown
-  void setShown(bool shown) { shown_ = shown; }
+  void setShown(bool shown) {
+    shown_ = shown;
+    forget(&ScreenObject::shownKnown_);
+  }
 
   ScreenObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
@@ -187,11 +190,20 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
 
   // Local transform.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    forget(&ScreenObject::worldKnown_);
+  }
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    forget(&ScreenObject::worldKnown_);
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    forget(&ScreenObject::worldKnown_);
+  }
 
   // World transform (the camera's world, origin at the centre of the view).
   Vec3 position() const;
@@ -270,6 +282,13 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   void attach(const std::shared_ptr<Component>& component);
   Vec2 parentRectSize() const;
   Vec2 parentRectPivot() const;
+  // The world transform, worked out once for as long as neither this object's transform nor an
+  // ancestor's changes (many objects ask for their own and their parents' each frame).
+  const Affine& worldTransform() const;
+  // What this object takes from its ancestors (its world transform, whether it is shown) is
+  // worked out again for it and its descendants, by the flag that says it is known. An object
+  // that knows it has a parent that knows it: below one that does not, none does.
+  void forget(bool ScreenObject::*known);
 
   std::string name_;
   std::string tag_;
@@ -281,6 +300,10 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  mutable Affine world_;
+  mutable bool worldKnown_ = false;
+  mutable bool shownInTree_ = false;  // shown(), while shownKnown_
+  mutable bool shownKnown_ = false;
   std::optional<SpritePart> sprite_;
   std::optional<RectLayout> rect_;
   std::optional<ImagePart> image_;

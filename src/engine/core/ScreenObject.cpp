@@ -12,10 +12,22 @@ namespace {
 Affine localMatrix(const ScreenObject& o) {
   return Affine::trs(o.localPosition().xy(), o.localRotation(), {o.localScale().x, o.localScale().y});
 }
-// The products run from the root down, as the parents' matrices apply last; nothing is
-// allocated, as this runs many times a frame.
-Affine worldMatrix(const ScreenObject* o) { return o ? worldMatrix(o->parent()) * localMatrix(*o) : Affine{}; }
 }  // namespace
+
+// The products run from the root down, as the parents' matrices apply last.
+const Affine& ScreenObject::worldTransform() const {
+  if (!worldKnown_) {
+    world_ = (parent_ ? parent_->worldTransform() : Affine{}) * localMatrix(*this);
+    worldKnown_ = true;
+  }
+  return world_;
+}
+
+void ScreenObject::forget(bool ScreenObject::*known) {
+  if (!(this->*known)) return;
+  this->*known = false;
+  for (const Ptr& c : children_) c->forget(known);
+}
 
 ScreenObject::ScreenObject(std::string name) : name_(std::move(name)) {}
 ScreenObject::~ScreenObject() = default;
@@ -41,6 +53,8 @@ ScreenObject& ScreenObject::clone(const ScreenObject& original, ScreenObject* pa
   copy.localPosition_ = original.localPosition_;
   copy.localRotation_ = original.localRotation_;
   copy.localScale_ = original.localScale_;
+  copy.forget(&ScreenObject::worldKnown_);
+  copy.forget(&ScreenObject::shownKnown_);
   copy.sprite_ = original.sprite_;
   copy.rect_ = original.rect_;
   copy.image_ = original.image_;
@@ -52,9 +66,11 @@ ScreenObject& ScreenObject::clone(const ScreenObject& original, ScreenObject* pa
 }
 
 bool ScreenObject::shown() const {
-  for (const ScreenObject* o = this; o; o = o->parent_)
-    if (!o->shown_) return false;
-  return true;
+  if (!shownKnown_) {
+    shownInTree_ = shown_ && (!parent_ || parent_->shown());
+    shownKnown_ = true;
+  }
+  return shownInTree_;
 }
 
 ScreenObject* ScreenObject::child(std::size_t index) const {
@@ -93,17 +109,20 @@ void ScreenObject::setParent(ScreenObject* parent, bool keepWorldPosition) {
     Runtime::get().addRoot(self);
   }
   ObjectTree::noteChanged();
+  forget(&ScreenObject::worldKnown_);
+  forget(&ScreenObject::shownKnown_);
   if (keepWorldPosition) setPosition(world);
 }
 
 Vec3 ScreenObject::position() const {
-  Vec2 p = parent_ ? worldMatrix(parent_).apply(localPosition_.xy()) : localPosition_.xy();
+  Vec2 p = parent_ ? parent_->worldTransform().apply(localPosition_.xy()) : localPosition_.xy();
   return {p.x, p.y, localPosition_.z};
 }
 
 void ScreenObject::setPosition(Vec3 world) {
-  Vec2 local = parent_ ? worldMatrix(parent_).inverse().apply(world.xy()) : world.xy();
+  Vec2 local = parent_ ? parent_->worldTransform().inverse().apply(world.xy()) : world.xy();
   localPosition_ = {local.x, local.y, world.z};
+  forget(&ScreenObject::worldKnown_);
 }
 
 float ScreenObject::rotation() const {
@@ -114,6 +133,7 @@ float ScreenObject::rotation() const {
 
 void ScreenObject::setRotation(float worldDegrees) {
   localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
+  forget(&ScreenObject::worldKnown_);
 }
 
 Vec2 ScreenObject::worldScale() const {
@@ -122,9 +142,9 @@ Vec2 ScreenObject::worldScale() const {
   return s;
 }
 
-Vec2 ScreenObject::localToWorld(Vec2 local) const { return worldMatrix(this).apply(local); }
-Vec2 ScreenObject::worldToLocal(Vec2 world) const { return worldMatrix(this).inverse().apply(world); }
-Affine ScreenObject::localToWorldTransform() const { return worldMatrix(this); }
+Vec2 ScreenObject::localToWorld(Vec2 local) const { return worldTransform().apply(local); }
+Vec2 ScreenObject::worldToLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
+Affine ScreenObject::localToWorldTransform() const { return worldTransform(); }
 
 SpritePart& ScreenObject::addSprite(SpriteRef sprite) {
   sprite_.emplace();
@@ -200,12 +220,14 @@ Vec2 ScreenObject::anchoredPosition() const {
 void ScreenObject::setAnchoredPosition(Vec2 p) {
   if (!rect_) {
     localPosition_ = {p.x, p.y, localPosition_.z};
+    forget(&ScreenObject::worldKnown_);
     return;
   }
   Vec2 size = parentRectSize(), pivot = parentRectPivot();
   Vec2 anchorRef{(rect_->anchor.x - pivot.x) * size.x, (rect_->anchor.y - pivot.y) * size.y};
   Vec2 local = anchorRef + p;
   localPosition_ = {local.x, local.y, localPosition_.z};
+  forget(&ScreenObject::worldKnown_);
 }
 
 ImagePart& ScreenObject::addImage(SpriteRef sprite) {
