@@ -34,29 +34,47 @@ void StretchedCopy::drop(bool rendererAlive) {
 
 namespace {
 
-// A streaming texture of the pixels of the renderer's target, which is `width` x `height`;
-// null when it cannot be made.
-SDL_Texture* readBack(SDL_Renderer* renderer, Uint32 format, int width, int height) {
-  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+// A texture's pixels as a surface, while the texture is locked.
+SDL_Surface* lockedSurface(SDL_Texture* texture, Uint32 format, int width, int height) {
   void* pixels = nullptr;
   int pitch = 0;
-  if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
-    if (copy) SDL_DestroyTexture(copy);
-    return nullptr;
-  }
-  const bool read = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0;
-  SDL_UnlockTexture(copy);
-  if (read) return copy;
-  SDL_DestroyTexture(copy);
-  return nullptr;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+  if (!surface) SDL_UnlockTexture(texture);
+  return surface;
+}
+
+void unlock(SDL_Texture* texture, SDL_Surface* surface) {
+  SDL_FreeSurface(surface);
+  SDL_UnlockTexture(texture);
 }
 
 }  // namespace
+
+// The renderer stretches a copy without blending or modulation by SDL_SoftStretchLinear; a
+// streaming picture (whose pixels can be read: see CanvasBlender) is stretched by it straight
+// into a streaming texture, which the canvas blender reads in turn.
+SDL_Texture* StretchedCopy::stretchReadable(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format) const {
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(source, nullptr, nullptr, &width, &height) != 0) return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  if (!made) return nullptr;
+  SDL_Surface* from = lockedSurface(source, format, width, height);
+  SDL_Surface* to = from ? lockedSurface(made, format, width_, height_) : nullptr;
+  SDL_Rect part = from_;
+  const bool stretched = to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
+  if (to) unlock(made, to);
+  if (from) unlock(source, from);
+  if (stretched) return made;
+  SDL_DestroyTexture(made);
+  return nullptr;
+}
 
 SDL_Texture* StretchedCopy::stretch(SDL_Renderer* renderer, SDL_Texture* source) const {
   Uint32 format = 0;
   int access = SDL_TEXTUREACCESS_STATIC;
   if (SDL_QueryTexture(source, &format, &access, nullptr, nullptr) != 0) return nullptr;
+  if (access == SDL_TEXTUREACCESS_STREAMING) return stretchReadable(renderer, source, format);
   // In the source's own format, as the renderer's scratch surface is; the renderer then blends
   // it as it would have blended that.
   SDL_Texture* made = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -72,14 +90,7 @@ SDL_Texture* StretchedCopy::stretch(SDL_Renderer* renderer, SDL_Texture* source)
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   const SDL_Rect whole{0, 0, width_, height_};
   bool stretched = SDL_SetRenderTarget(renderer, made) == 0 && SDL_RenderCopy(renderer, source, &from_, &whole) == 0;
-  // A streaming picture is stretched into a streaming texture too, whose pixels can be read.
-  SDL_Texture* readable =
-      stretched && access == SDL_TEXTUREACCESS_STREAMING ? readBack(renderer, format, width_, height_) : nullptr;
   if (SDL_SetRenderTarget(renderer, previous) != 0) stretched = false;
-  if (readable) {
-    SDL_DestroyTexture(made);
-    made = readable;
-  }
   SDL_SetTextureBlendMode(source, blend);
   SDL_SetTextureColorMod(source, r, g, b);
   SDL_SetTextureAlphaMod(source, a);

@@ -28,6 +28,7 @@ class StretchedCopy {
  private:
   bool same(SDL_Texture* source, const SDL_Rect& from, int width, int height) const;
   SDL_Texture* stretch(SDL_Renderer* renderer, SDL_Texture* source) const;
+  SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format) const;
 
   SDL_Texture* source_ = nullptr;
   SDL_Rect from_{0, 0, 0, 0};
