@@ -164,6 +164,16 @@ bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_R
   return true;
 }
 
+SDL_Surface* CanvasBlender::scratchFor(int width, int height, Uint32 format) {
+  if (static_cast<long>(width) * height > kKeptScratchPixels)
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+  if (!scratch_ || scratch_->w < width || scratch_->h < height) {
+    const int w = std::max(width, scratch_ ? scratch_->w : 0), h = std::max(height, scratch_ ? scratch_->h : 0);
+    scratch_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+  }
+  return scratch_.get();
+}
+
 // SDL stretches the part to the drawn size in a surface of its own (for a copy partly off the
 // canvas, and for one blended onto it alike) and blends that surface onto the canvas.
 bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) {
@@ -176,19 +186,17 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
       sampling != SDL_ScaleModeLinear || !within(from, width, height) || at.w <= 0 || at.h <= 0 ||
       std::max({from.w, from.h, at.w, at.h}) > kLargestSide)
     return false;
-  if (!scratch_ || scratch_->w < at.w || scratch_->h < at.h) {
-    const int w = std::max(at.w, scratch_ ? scratch_->w : 0), h = std::max(at.h, scratch_ ? scratch_->h : 0);
-    scratch_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    if (!scratch_) return false;
-  }
+  SDL_Surface* into = scratchFor(at.w, at.h, format);
+  if (!into) return false;
   SDL_RenderFlush(renderer_);
   LockedPixels pixels(texture);
   if (!pixels) return false;
   Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), width, height, 32, pixels.pitch(), format));
   SDL_Rect part = from, drawn{0, 0, at.w, at.h};
-  if (!source || SDL_SoftStretchLinear(source.get(), &part, scratch_.get(), &drawn) != 0) return false;
-  blendOnto(static_cast<const Uint8*>(scratch_->pixels), scratch_->pitch, 0, 0, at, *blend);
-  return true;
+  const bool stretched = source && SDL_SoftStretchLinear(source.get(), &part, into, &drawn) == 0;
+  if (stretched) blendOnto(static_cast<const Uint8*>(into->pixels), into->pitch, 0, 0, at, *blend);
+  if (into != scratch_.get()) SDL_FreeSurface(into);
+  return stretched;
 }
 
 // SDL copies a modulated picture at another size by its general blitter, which on a canvas

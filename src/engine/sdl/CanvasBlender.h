@@ -52,7 +52,13 @@ class CanvasBlender {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* canvas_ = nullptr;
-  Surface scratch_;  // what stretch draws into, kept at the largest size it took
+  // What stretch draws into: the kept scratch surface, grown to the size asked for, or for a
+  // picture larger than kKeptScratchPixels one of its own that the caller frees (such a
+  // picture keeps a stretched copy from its second frame at a size on: see StretchedCopy).
+  SDL_Surface* scratchFor(int width, int height, Uint32 format);
+  static constexpr long kKeptScratchPixels = 1L << 20;
+
+  Surface scratch_;  // kept at the largest size it took, up to kKeptScratchPixels
 };
 
 // A streaming texture of the surface's pixels, as SDL_CreateTextureFromSurface would make it
