@@ -50,6 +50,13 @@ std::optional<Modulation> blendOf(SDL_Texture* texture, const SDL_PixelFormat& c
   return m;
 }
 
+// A blend as above, or a plain copy (no blending, no modulation), which SDL copies byte for byte.
+std::optional<Modulation> copyOf(SDL_Texture* texture, const SDL_PixelFormat& canvas) {
+  const Modulation m = modulationOf(texture);
+  if (m.blend == SDL_BLENDMODE_NONE && m.none()) return m;
+  return blendOf(texture, canvas);
+}
+
 Uint32 asPixel(const Modulation& m, const SDL_PixelFormat& format) {
   return Uint32{m.r} << format.Rshift | Uint32{m.g} << format.Gshift | Uint32{m.b} << format.Bshift |
          Uint32{m.a} << format.Ashift;
@@ -134,33 +141,40 @@ Uint32 CanvasBlender::readableFormat(SDL_Texture* texture, int& width, int& heig
   return format;
 }
 
-void CanvasBlender::blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at,
-                              const Modulation& m) const {
+void CanvasBlender::drawOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at,
+                             const Modulation& m) const {
   int left = at.x, top = at.y, columns = at.w, rows = at.h;
   clip(left, x, columns, canvas_->w);
   clip(top, y, rows, canvas_->h);
   if (columns <= 0 || rows <= 0) return;
   source = pixelAt(source, pitch, x, y);
   auto* target = const_cast<Uint8*>(pixelAt(canvas_->pixels, canvas_->pitch, left, top));
-  const bool tinted = !m.none();
+  const bool copied = m.blend == SDL_BLENDMODE_NONE, tinted = !m.none();
   const Uint32 tint = asPixel(m, *canvas_->format);
+  // Copied rows are stored as any others are, not around the cache as SDL's copy does: the
+  // blends that follow read them back.
   for (int row = 0; row < rows; ++row, source += pitch, target += canvas_->pitch) {
     const auto* from = reinterpret_cast<const Uint32*>(source);
     auto* to = reinterpret_cast<Uint32*>(target);
-    tinted ? pixelblend::blendTintedRow(from, to, columns, tint) : pixelblend::blendRow(from, to, columns);
+    if (copied)
+      std::memcpy(to, from, static_cast<std::size_t>(columns) * sizeof(Uint32));
+    else if (tinted)
+      pixelblend::blendTintedRow(from, to, columns, tint);
+    else
+      pixelblend::blendRow(from, to, columns);
   }
 }
 
 bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
   int width = 0, height = 0;
   if (from.w != at.w || from.h != at.h || !readableFormat(texture, width, height)) return false;
-  const std::optional<Modulation> blend = blendOf(texture, *canvas_->format);
+  const std::optional<Modulation> blend = copyOf(texture, *canvas_->format);
   // A part outside the picture is stretched by SDL into what remains of it.
   if (!blend || !within(from, width, height)) return false;
   SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
   LockedPixels pixels(texture);
   if (!pixels) return false;
-  blendOnto(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from.x, from.y, at, *blend);
+  drawOnto(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from.x, from.y, at, *blend);
   return true;
 }
 
@@ -194,7 +208,7 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
   Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), width, height, 32, pixels.pitch(), format));
   SDL_Rect part = from, drawn{0, 0, at.w, at.h};
   const bool stretched = source && SDL_SoftStretchLinear(source.get(), &part, into, &drawn) == 0;
-  if (stretched) blendOnto(static_cast<const Uint8*>(into->pixels), into->pitch, 0, 0, at, *blend);
+  if (stretched) drawOnto(static_cast<const Uint8*>(into->pixels), into->pitch, 0, 0, at, *blend);
   if (into != scratch_.get()) SDL_FreeSurface(into);
   return stretched;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Draws some of the software renderer's copies straight onto its canvas, pixel for pixel as
-// SDL draws them but faster: blends several pixels a step (see PixelBlend), stretches into a
-// scratch surface it keeps instead of one allocated per copy, and fills a one-texel picture
-// as a rectangle. It takes a copy when the picture's pixels can be read (a streaming texture
-// of a renderer whose locked textures show their pixels, as the software renderer's do), the
-// picture is of the canvas's format and the renderer draws on the canvas itself; any other copy
-// is SDL's, and so is each draw below outside the cases it names.
+// SDL draws them but faster: blends several pixels a step (see PixelBlend), copies with stores
+// that stay in the cache, stretches into a scratch surface it keeps instead of one allocated
+// per copy, and fills a one-texel picture as a rectangle. It takes a copy when the picture's pixels can be read (a
+// streaming texture of a renderer whose locked textures show their pixels, as the software renderer's do), the picture
+// is of the canvas's format and the renderer draws on the canvas itself; any other copy is SDL's, and so is each draw
+// below outside the cases it names.
 #include <SDL_render.h>
 
 #include <memory>
@@ -31,7 +31,7 @@ class CanvasBlender {
 
   // Each draws `from` of `texture` at `at` as SDL_RenderCopy would, clipped as SDL clips, and
   // is false when the copy is not one it takes, for SDL to draw.
-  // One texel to a pixel (`at` the size of `from`), blended.
+  // One texel to a pixel (`at` the size of `from`), blended, or copied without modulation.
   bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // At another size, smoothly sampled, blended.
   bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at);
@@ -47,8 +47,9 @@ class CanvasBlender {
   // The texture's format, when it is readable and of the canvas's format; 0 otherwise.
   Uint32 readableFormat(SDL_Texture* texture, int& width, int& height) const;
   bool ready() const;
-  // The picture in `source` from (x, y) blended onto the canvas at `at`, clipped, modulated by `m`.
-  void blendOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at, const Modulation& m) const;
+  // The picture in `source` from (x, y) drawn onto the canvas at `at`, clipped: copied, or
+  // blended with the modulation of `m`.
+  void drawOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at, const Modulation& m) const;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* canvas_ = nullptr;

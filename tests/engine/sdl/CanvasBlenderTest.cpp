@@ -18,7 +18,8 @@ struct DrawCase {
   bool smooth;
   SDL_FRect to;  // where the whole picture is drawn, rows from the top
   Color tint;
-  unsigned texel = 0;  // a one-texel picture's 0xRRGGBBAA; 0: speckled
+  unsigned texel = 0;   // a one-texel picture's 0xRRGGBBAA; 0: speckled
+  bool opaque = false;  // speckled at full alpha, which the device copies instead of blending
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
@@ -26,8 +27,10 @@ void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
 class CanvasBlenderTest : public DrawnBothWays, public ::testing::WithParamInterface<DrawCase> {
  protected:
   TextureRef picture(const DrawCase& c) {
-    const std::vector<unsigned> pixels =
+    std::vector<unsigned> pixels =
         c.texel ? std::vector<unsigned>(1, c.texel) : speckled(c.textureWidth, c.textureHeight, 11);
+    if (c.opaque)
+      for (unsigned& p : pixels) p |= 0xFFu;
     return device().createTexture(c.textureWidth, c.textureHeight, pixels.data(), c.smooth);
   }
 };
@@ -62,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"one to one off the bottom right", 30, 20, false, {50, 55, 30, 20}, kPlain},
         DrawCase{"one to one tinted", 23, 17, true, {5, 9, 23, 17}, {0.5f, 1, 1, 0.6f}},
         DrawCase{"one to one faded, off the left", 23, 17, true, {-5, 9, 23, 17}, {1, 1, 1, 0.3f}},
+        DrawCase{"opaque one to one, copied", 23, 17, true, {5.6f, 9.3f, 23, 17}, kPlain, 0, true},
+        DrawCase{"opaque one to one off the top left", 30, 20, false, {-7.5f, -4, 30, 20}, kPlain, 0, true},
+        DrawCase{"opaque one to one tinted, for SDL", 23, 17, true, {5, 9, 23, 17}, {0.5f, 0.9f, 1, 1}, 0, true},
+        DrawCase{"opaque one to one faded", 23, 17, true, {5, 9, 23, 17}, {1, 1, 1, 0.5f}, 0, true},
         DrawCase{"stretched", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, kPlain},
         DrawCase{"shrunk", 40, 30, true, {5, 9, 23, 17}, kPlain},
         DrawCase{"stretched off the screen", 9, 9, true, {-10, 20, 80, 30}, kPlain},
