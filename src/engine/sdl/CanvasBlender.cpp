@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "engine/sdl/PixelBlend.h"
@@ -178,19 +179,9 @@ bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_R
   return true;
 }
 
-SDL_Surface* CanvasBlender::scratchFor(int width, int height, Uint32 format) {
-  if (static_cast<long>(width) * height > kKeptScratchPixels)
-    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-  if (!scratch_ || scratch_->w < width || scratch_->h < height) {
-    const int w = std::max(width, scratch_ ? scratch_->w : 0), h = std::max(height, scratch_ ? scratch_->h : 0);
-    scratch_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-  }
-  return scratch_.get();
-}
-
 // SDL stretches the part to the drawn size in a surface of its own (for a copy partly off the
 // canvas, and for one blended onto it alike) and blends that surface onto the canvas.
-bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) {
+bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
   int width = 0, height = 0;
   const Uint32 format = readableFormat(texture, width, height);
   SDL_ScaleMode sampling = SDL_ScaleModeNearest;
@@ -200,17 +191,19 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
       sampling != SDL_ScaleModeLinear || !within(from, width, height) || at.w <= 0 || at.h <= 0 ||
       std::max({from.w, from.h, at.w, at.h}) > kLargestSide)
     return false;
-  SDL_Surface* into = scratchFor(at.w, at.h, format);
+  // Room that is not cleared first, as every pixel of it is stretched into: SDL clears its own.
+  const std::unique_ptr<Uint32[]> room(new (std::nothrow) Uint32[static_cast<std::size_t>(at.w) * at.h]);
+  const int pitch = at.w * static_cast<int>(sizeof(Uint32));
+  Surface into(room ? SDL_CreateRGBSurfaceWithFormatFrom(room.get(), at.w, at.h, 32, pitch, format) : nullptr);
   if (!into) return false;
   SDL_RenderFlush(renderer_);
   LockedPixels pixels(texture);
   if (!pixels) return false;
   Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), width, height, 32, pixels.pitch(), format));
-  SDL_Rect part = from, drawn{0, 0, at.w, at.h};
-  const bool stretched = source && SDL_SoftStretchLinear(source.get(), &part, into, &drawn) == 0;
-  if (stretched) drawOnto(static_cast<const Uint8*>(into->pixels), into->pitch, 0, 0, at, *blend);
-  if (into != scratch_.get()) SDL_FreeSurface(into);
-  return stretched;
+  SDL_Rect part = from;
+  if (!source || SDL_SoftStretchLinear(source.get(), &part, into.get(), nullptr) != 0) return false;
+  drawOnto(reinterpret_cast<const Uint8*>(room.get()), pitch, 0, 0, at, *blend);
+  return true;
 }
 
 // SDL copies a modulated picture at another size by its general blitter, which on a canvas

@@ -1,13 +1,14 @@
 #pragma once
 // Draws some of the software renderer's copies straight onto its canvas, pixel for pixel as
 // SDL draws them but faster: blends several pixels a step (see PixelBlend), copies with stores
-// that stay in the cache, stretches into a scratch surface it keeps instead of one allocated
-// per copy, and fills a one-texel picture as a rectangle. It takes a copy when the picture's pixels can be read (a
+// that stay in the cache, stretches into room it does not clear first, and fills a one-texel
+// picture as a rectangle. It takes a copy when the picture's pixels can be read (a
 // streaming texture of a renderer whose locked textures show their pixels, as the software renderer's do), the picture
 // is of the canvas's format and the renderer draws on the canvas itself; any other copy is SDL's, and so is each draw
 // below outside the cases it names.
 #include <SDL_render.h>
 
+#include <cstddef>
 #include <memory>
 
 namespace rps {
@@ -34,7 +35,7 @@ class CanvasBlender {
   // One texel to a pixel (`at` the size of `from`), blended, or copied without modulation.
   bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // At another size, smoothly sampled, blended.
-  bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at);
+  bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // One texel over all of `at`, which lies on the canvas, copied with colour or alpha modulation.
   bool fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
 
@@ -53,13 +54,6 @@ class CanvasBlender {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* canvas_ = nullptr;
-  // What stretch draws into: the kept scratch surface, grown to the size asked for, or for a
-  // picture larger than kKeptScratchPixels one of its own that the caller frees (such a
-  // picture keeps a stretched copy from its second frame at a size on: see StretchedCopy).
-  SDL_Surface* scratchFor(int width, int height, Uint32 format);
-  static constexpr long kKeptScratchPixels = 1L << 20;
-
-  Surface scratch_;  // kept at the largest size it took, up to kKeptScratchPixels
 };
 
 // A streaming texture of the surface's pixels, as SDL_CreateTextureFromSurface would make it

@@ -424,7 +424,7 @@ namespace {
 // A copy one texel to a pixel in the software renderer, which paints the texels of `from` from
 // the whole parts of the corner of `to` on (see truncated): without the pixels of `covered`
 // (when given), the rest in up to four pieces, each pixel as the whole copy paints it.
-bool copyOneToOne(SDL_Renderer* renderer, CanvasBlender& blender, SDL_Texture* texture, const SDL_Rect& from,
+bool copyOneToOne(SDL_Renderer* renderer, const CanvasBlender& blender, SDL_Texture* texture, const SDL_Rect& from,
                   const SDL_FRect& to, const PixelBox* covered) {
   const int x0 = static_cast<int>(to.x), y0 = static_cast<int>(to.y);
   const PixelBox painted{x0, y0, x0 + from.w, y0 + from.h};
@@ -450,8 +450,8 @@ bool copyOneToOne(SDL_Renderer* renderer, CanvasBlender& blender, SDL_Texture* t
 // The software renderer's copy of an upright, smoothly sampled picture at another size: the
 // picture stretched once to that size, drawn with this draw's blending and tint. The renderer paints the whole
 // parts of the copy's size (see truncated).
-bool copyStretched(SDL_Renderer* renderer, CanvasBlender& blender, const SdlTextureData& data, const Placement& place,
-                   const PixelBox* covered) {
+bool copyStretched(SDL_Renderer* renderer, const CanvasBlender& blender, const SdlTextureData& data,
+                   const Placement& place, const PixelBox* covered) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   if (scaleX != 1 || scaleY != 1) return false;  // the drawn size is not the painted one
@@ -477,7 +477,7 @@ bool copyStretched(SDL_Renderer* renderer, CanvasBlender& blender, const SdlText
   return copyOneToOne(renderer, blender, stretched, whole, to, covered);
 }
 
-bool copyRectangle(SDL_Renderer* renderer, CanvasBlender& blender, const SdlTextureData& data, bool software,
+bool copyRectangle(SDL_Renderer* renderer, const CanvasBlender& blender, const SdlTextureData& data, bool software,
                    const Texture& texture, const Rect& src, const Vec2 c[4], const PixelBox* covered) {
   auto place = placement(texture, src, c);
   if (!place) return false;

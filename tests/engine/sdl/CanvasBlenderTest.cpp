@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"stretched", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, kPlain},
         DrawCase{"shrunk", 40, 30, true, {5, 9, 23, 17}, kPlain},
         DrawCase{"stretched off the screen", 9, 9, true, {-10, 20, 80, 30}, kPlain},
-        DrawCase{"stretched larger than the kept scratch", 9, 9, true, {-500, -400, 1100, 1000}, kPlain},
+        DrawCase{"stretched far past the screen", 9, 9, true, {-500, -400, 1100, 1000}, kPlain},
         DrawCase{"stretched and faded", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, {0.9f, 0.8f, 1, 0.45f}},
         DrawCase{"stretched, nearest, for SDL", 9, 9, false, {3, 4, 40, 30}, kPlain},
         DrawCase{"one opaque texel tinted", 1, 1, false, {0, 50, 64, 6.5f}, {1, 0.965f, 0.898f, 1}, 0xFFFFFFFFu},
@@ -87,7 +87,6 @@ TEST_F(CanvasBlenderTest, PictureGrowingEachFrameIsDrawnAsTheRendererDrawsItAtEa
   const auto pixels = speckled(30, 20, 5);
   TextureRef texture = device().createTexture(30, 20, pixels.data(), true);
   ASSERT_TRUE(texture);
-  // The scratch surface grows and is then drawn from in part.
   for (float side : {20.0f, 61.5f, 33.0f, 64.0f, 12.0f}) {
     const SDL_FRect to{1.5f, 2, side, side * 0.7f};
     const std::vector<Rgba> expected = drawnDirectly(*texture, to, kPlain);
