@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "engine/sdl/PixelBlend.h"
 
@@ -166,13 +167,20 @@ void CanvasBlender::drawOnto(const Uint8* source, int pitch, int x, int y, const
   }
 }
 
-bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
+bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at,
+                         std::optional<Uint32> uniform) const {
   int width = 0, height = 0;
   if (from.w != at.w || from.h != at.h || !readableFormat(texture, width, height)) return false;
   const std::optional<Modulation> blend = copyOf(texture, *canvas_->format);
   // A part outside the picture is stretched by SDL into what remains of it.
   if (!blend || !within(from, width, height)) return false;
   SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+  if (uniform) {
+    // Every row of the part is this one.
+    const std::vector<Uint32> row(static_cast<std::size_t>(at.w), *uniform);
+    drawOnto(reinterpret_cast<const Uint8*>(row.data()), 0, 0, 0, at, *blend);
+    return true;
+  }
   LockedPixels pixels(texture);
   if (!pixels) return false;
   drawOnto(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from.x, from.y, at, *blend);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace rps {
 
@@ -33,7 +34,10 @@ class CanvasBlender {
   // Each draws `from` of `texture` at `at` as SDL_RenderCopy would, clipped as SDL clips, and
   // is false when the copy is not one it takes, for SDL to draw.
   // One texel to a pixel (`at` the size of `from`), blended, or copied without modulation.
-  bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
+  // `uniform`: the one value of all the picture's pixels, when it has one (its rows are then
+  // not read).
+  bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at,
+            std::optional<Uint32> uniform = std::nullopt) const;
   // At another size, smoothly sampled, blended.
   bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // One texel over all of `at`, which lies on the canvas, copied with colour or alpha modulation.

@@ -48,6 +48,7 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height, bool 
                      ? largestOpaqueRectangle(surface)
                      : SDL_Rect{0, 0, 0, 0};
   SDL_Texture* made = readable ? readableTexture(renderer, surface) : nullptr;
+  uniform = made ? uniformPixel(surface) : std::nullopt;
   if (!made) made = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (!made) return false;

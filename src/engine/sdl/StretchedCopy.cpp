@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/SurfaceCoverage.h"
+
 namespace rps {
 
 StretchedCopy::~StretchedCopy() { drop(true); }
@@ -28,6 +30,7 @@ SDL_Texture* StretchedCopy::at(SDL_Renderer* renderer, SDL_Texture* source, cons
 void StretchedCopy::drop(bool rendererAlive) {
   if (texture_ && rendererAlive) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
+  uniform_.reset();
   source_ = nullptr;
   width_ = height_ = 0;
 }
@@ -54,7 +57,7 @@ void unlock(SDL_Texture* texture, SDL_Surface* surface) {
 // The renderer stretches a copy without blending or modulation by SDL_SoftStretchLinear; a
 // streaming picture (whose pixels can be read: see CanvasBlender) is stretched by it straight
 // into a streaming texture, which the canvas blender reads in turn.
-SDL_Texture* StretchedCopy::stretchReadable(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format) const {
+SDL_Texture* StretchedCopy::stretchReadable(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format) {
   int width = 0, height = 0;
   if (SDL_QueryTexture(source, nullptr, nullptr, &width, &height) != 0) return nullptr;
   SDL_Texture* made = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
@@ -63,6 +66,7 @@ SDL_Texture* StretchedCopy::stretchReadable(SDL_Renderer* renderer, SDL_Texture*
   SDL_Surface* to = from ? lockedSurface(made, format, width_, height_) : nullptr;
   SDL_Rect part = from_;
   const bool stretched = to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
+  if (stretched) uniform_ = uniformPixel(to);
   if (to) unlock(made, to);
   if (from) unlock(source, from);
   if (stretched) return made;
@@ -70,7 +74,7 @@ SDL_Texture* StretchedCopy::stretchReadable(SDL_Renderer* renderer, SDL_Texture*
   return nullptr;
 }
 
-SDL_Texture* StretchedCopy::stretch(SDL_Renderer* renderer, SDL_Texture* source) const {
+SDL_Texture* StretchedCopy::stretch(SDL_Renderer* renderer, SDL_Texture* source) {
   Uint32 format = 0;
   int access = SDL_TEXTUREACCESS_STATIC;
   if (SDL_QueryTexture(source, &format, &access, nullptr, nullptr) != 0) return nullptr;

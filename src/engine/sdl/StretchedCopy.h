@@ -7,6 +7,8 @@
 // changes size every frame (a panel growing in) costs no more than before.
 #include <SDL_render.h>
 
+#include <optional>
+
 namespace rps {
 
 class StretchedCopy {
@@ -24,16 +26,19 @@ class StretchedCopy {
   // the renderer that owned it is gone, and so is it.
   void drop(bool rendererAlive);
   bool held() const { return texture_ != nullptr; }
+  // The one pixel value of the held texture when all its pixels are alike (see SdlTextureData).
+  std::optional<Uint32> uniform() const { return uniform_; }
 
  private:
   bool same(SDL_Texture* source, const SDL_Rect& from, int width, int height) const;
-  SDL_Texture* stretch(SDL_Renderer* renderer, SDL_Texture* source) const;
-  SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format) const;
+  SDL_Texture* stretch(SDL_Renderer* renderer, SDL_Texture* source);
+  SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* source, Uint32 format);
 
   SDL_Texture* source_ = nullptr;
   SDL_Rect from_{0, 0, 0, 0};
   int width_ = 0, height_ = 0;
   SDL_Texture* texture_ = nullptr;
+  std::optional<Uint32> uniform_;
 };
 
 }  // namespace rps

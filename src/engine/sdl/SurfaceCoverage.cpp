@@ -53,4 +53,15 @@ SDL_Rect largestOpaqueRectangle(const SDL_Surface* surface) {
   return best;
 }
 
+std::optional<Uint32> uniformPixel(const SDL_Surface* surface) {
+  if (!readable(surface)) return std::nullopt;
+  const Uint32 first = row(surface, 0)[0];
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* pixels = row(surface, y);
+    for (int x = 0; x < surface->w; ++x)
+      if (pixels[x] != first) return std::nullopt;
+  }
+  return first;
+}
+
 }  // namespace rps

@@ -18,8 +18,9 @@ struct DrawCase {
   bool smooth;
   SDL_FRect to;  // where the whole picture is drawn, rows from the top
   Color tint;
-  unsigned texel = 0;   // a one-texel picture's 0xRRGGBBAA; 0: speckled
-  bool opaque = false;  // speckled at full alpha, which the device copies instead of blending
+  unsigned texel = 0;    // a one-texel picture's 0xRRGGBBAA; 0: speckled
+  bool opaque = false;   // speckled at full alpha, which the device copies instead of blending
+  bool uniform = false;  // every pixel `texel` (a dim), for a picture of the size given
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
@@ -27,8 +28,10 @@ void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
 class CanvasBlenderTest : public DrawnBothWays, public ::testing::WithParamInterface<DrawCase> {
  protected:
   TextureRef picture(const DrawCase& c) {
-    std::vector<unsigned> pixels =
-        c.texel ? std::vector<unsigned>(1, c.texel) : speckled(c.textureWidth, c.textureHeight, 11);
+    const auto count = static_cast<std::size_t>(c.textureWidth) * static_cast<std::size_t>(c.textureHeight);
+    std::vector<unsigned> pixels = c.uniform ? std::vector<unsigned>(count, c.texel)
+                                   : c.texel ? std::vector<unsigned>(1, c.texel)
+                                             : speckled(c.textureWidth, c.textureHeight, 11);
     if (c.opaque)
       for (unsigned& p : pixels) p |= 0xFFu;
     return device().createTexture(c.textureWidth, c.textureHeight, pixels.data(), c.smooth);
@@ -69,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"opaque one to one off the top left", 30, 20, false, {-7.5f, -4, 30, 20}, kPlain, 0, true},
         DrawCase{"opaque one to one tinted, for SDL", 23, 17, true, {5, 9, 23, 17}, {0.5f, 0.9f, 1, 1}, 0, true},
         DrawCase{"opaque one to one faded", 23, 17, true, {5, 9, 23, 17}, {1, 1, 1, 0.5f}, 0, true},
+        DrawCase{"a dim one to one", 30, 20, true, {-3, 5, 30, 20}, kPlain, 0x17324D8Cu, false, true},
+        DrawCase{
+            "a dim stretched over the screen", 20, 41, true, {-2.5f, -3, 70.2f, 72}, kPlain, 0x17324D8Cu, false, true},
+        DrawCase{"a dim faded", 30, 20, true, {4, 5, 30, 20}, {1, 1, 1, 0.4f}, 0x17324D8Cu, false, true},
+        DrawCase{"an opaque picture of one colour", 30, 20, true, {4, 5, 30, 20}, kPlain, 0xC08040FFu, false, true},
         DrawCase{"stretched", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, kPlain},
         DrawCase{"shrunk", 40, 30, true, {5, 9, 23, 17}, kPlain},
         DrawCase{"stretched off the screen", 9, 9, true, {-10, 20, 80, 30}, kPlain},

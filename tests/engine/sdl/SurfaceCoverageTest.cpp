@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,35 @@ TEST(SurfaceCoverageTest, LargestOpaqueRectangle) {
     EXPECT_EQ(r.y, c.expected.y);
     EXPECT_EQ(r.w, c.expected.w);
     EXPECT_EQ(r.h, c.expected.h);
+  }
+}
+
+// A w x h surface of one value, with `odd` (when given) at (x, y).
+SDL_Surface* filled(int w, int h, Uint32 value, int x = -1, int y = -1, Uint32 odd = 0) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int row = 0; row < h; ++row)
+    for (int column = 0; column < w; ++column)
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch)[column] =
+          row == y && column == x ? odd : value;
+  return s;
+}
+
+TEST(SurfaceCoverageTest, UniformPixelIsTheValueOfAPictureOfOneValueOnly) {
+  struct Case {
+    const char* name;
+    SDL_Surface* surface;
+    std::optional<Uint32> expected;
+  };
+  const Case cases[] = {
+      {"one value", filled(7, 5, 0x8C4D3217u), 0x8C4D3217u},
+      {"one pixel", filled(1, 1, 0x01020304u), 0x01020304u},
+      {"the last pixel differs", filled(7, 5, 0x8C4D3217u, 6, 4, 0x8C4D3218u), std::nullopt},
+      {"one in the middle differs only in alpha", filled(7, 5, 0x8C4D3217u, 3, 2, 0x8D4D3217u), std::nullopt},
+      {"the first pixel differs", filled(7, 5, 0x8C4D3217u, 0, 0, 0u), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(uniformPixel(c.surface), c.expected) << c.name;
+    SDL_FreeSurface(c.surface);
   }
 }
 
