@@ -1,9 +1,12 @@
 // How fast the headless game runs: one simulated minute of a two-player match, frames at 60 Hz,
 // both players pressing every round (no drawing, as the headless driver runs between
-// screenshots), and one drawn frame of the match screen on the null renderer.
+// screenshots), one drawn frame of the match screen on the null renderer, and one portrait
+// from the local feed decoded into a picture.
 #include <benchmark/benchmark.h>
 
+#include "Portraits.h"
 #include "engine/core/Runtime.h"
+#include "engine/sdl/HeadlessDevices.h"
 #include "match/GameControls.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -55,6 +58,20 @@ void DrawMatchScreenFrame(benchmark::State& state) {
   for (auto _ : state) rps::Runtime::get().draw();
 }
 BENCHMARK(DrawMatchScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// A 128-pixel portrait of the local feed, as the search panel receives each of its pictures.
+void DecodePortrait(benchmark::State& state) {
+  rps::log::setSink([](rps::log::Level, std::string_view) {});
+  const std::vector<unsigned char> png = rps::feed::portraitPng(true, 57, 128);
+  std::string error;
+  auto devices = rps::HeadlessDevices::open(540, 960, {}, error);
+  if (png.empty() || !devices) {
+    state.SkipWithError(png.empty() ? "no portrait file" : error.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(devices->renderDevice().decodeImage(png, 128));
+}
+BENCHMARK(DecodePortrait)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
