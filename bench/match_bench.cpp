@@ -4,6 +4,7 @@
 // from the local feed decoded into a picture.
 #include <benchmark/benchmark.h>
 
+#include "FeedService.h"
 #include "Portraits.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/HeadlessDevices.h"
@@ -72,6 +73,18 @@ void DecodePortrait(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(devices->renderDevice().decodeImage(png, 128));
 }
 BENCHMARK(DecodePortrait)->Unit(benchmark::kMicrosecond);
+
+// The local feed's answer to the search's request for 110 people.
+void FeedAnswer(benchmark::State& state) {
+  const rps::feed::ServiceOptions options;
+  uint64_t batch = 0;
+  int status = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rps::feed::answer(
+        "results=110&nat=au,br,ca,ch,de,dk,es,fi,fr,gb,ie,no,nl,nz,tr,us&inc=name,nat,picture,dob,gender",
+        "http://127.0.0.1:8765", options, batch++, status));
+}
+BENCHMARK(FeedAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

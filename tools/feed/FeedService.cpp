@@ -7,18 +7,16 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "JsonText.h"
 #include "People.h"
 #include "Portraits.h"
 
 namespace rps::feed {
 namespace {
-
-using nlohmann::ordered_json;
 
 constexpr int kMostResults = 5000;
 constexpr std::size_t kMostAnswersPerConnection = 100000;
@@ -82,39 +80,45 @@ std::string portraitUrl(const std::string& base, const char* size, const Person&
   return base + "/api/portraits/" + size + folder + std::to_string(p.portrait) + ".png";
 }
 
-ordered_json personJson(const Person& p, const std::set<std::string>& fields, const std::string& base) {
-  ordered_json o = ordered_json::object();
+void writePerson(JsonText& out, const Person& p, const std::set<std::string>& fields, const std::string& base) {
   auto wanted = [&](const char* field) { return fields.count(field) > 0; };
-  if (wanted("gender")) o["gender"] = p.gender;
-  if (wanted("name")) o["name"] = {{"title", p.title}, {"first", p.first}, {"last", p.last}};
-  if (wanted("location"))
-    o["location"] = {{"street", {{"number", p.streetNumber}, {"name", p.street}}},
-                     {"city", p.city},
-                     {"state", p.city},
-                     {"country", p.nat},
-                     {"postcode", p.postcode},
-                     {"coordinates", {{"latitude", "0.0000"}, {"longitude", "0.0000"}}},
-                     {"timezone", {{"offset", "+0:00"}, {"description", "Local time"}}}};
-  if (wanted("email")) o["email"] = p.username + "@example.com";
-  if (wanted("login"))
-    o["login"] = {{"uuid", p.uuid}, {"username", p.username}, {"password", "password"}, {"salt", p.uuid.substr(0, 8)},
-                  {"md5", p.uuid},  {"sha1", p.uuid},         {"sha256", p.uuid}};
-  if (wanted("dob")) o["dob"] = {{"date", p.dobDate}, {"age", p.age}};
-  if (wanted("registered")) o["registered"] = {{"date", p.registeredDate}, {"age", p.registeredAge}};
-  if (wanted("phone")) o["phone"] = p.phone;
-  if (wanted("cell")) o["cell"] = p.phone;
-  if (wanted("id")) o["id"] = {{"name", "ID"}, {"value", p.uuid.substr(0, 13)}};
-  if (wanted("picture"))
-    o["picture"] = {{"large", portraitUrl(base, "", p)},
-                    {"medium", portraitUrl(base, "med/", p)},
-                    {"thumbnail", portraitUrl(base, "thumb/", p)}};
-  if (wanted("nat")) o["nat"] = p.nat;
-  return o;
+  out.openObject();
+  if (wanted("gender")) out.member("gender", p.gender);
+  if (wanted("name"))
+    out.key("name").openObject().member("title", p.title).member("first", p.first).member("last", p.last).closeObject();
+  if (wanted("location")) {
+    out.key("location").openObject();
+    out.key("street").openObject().member("number", p.streetNumber).member("name", p.street).closeObject();
+    out.member("city", p.city).member("state", p.city).member("country", p.nat).member("postcode", p.postcode);
+    out.key("coordinates").openObject().member("latitude", "0.0000").member("longitude", "0.0000").closeObject();
+    out.key("timezone").openObject().member("offset", "+0:00").member("description", "Local time").closeObject();
+    out.closeObject();
+  }
+  if (wanted("email")) out.member("email", p.username + "@example.com");
+  if (wanted("login")) {
+    out.key("login").openObject().member("uuid", p.uuid).member("username", p.username).member("password", "password");
+    out.member("salt", p.uuid.substr(0, 8)).member("md5", p.uuid).member("sha1", p.uuid).member("sha256", p.uuid);
+    out.closeObject();
+  }
+  if (wanted("dob")) out.key("dob").openObject().member("date", p.dobDate).member("age", p.age).closeObject();
+  if (wanted("registered"))
+    out.key("registered").openObject().member("date", p.registeredDate).member("age", p.registeredAge).closeObject();
+  if (wanted("phone")) out.member("phone", p.phone);
+  if (wanted("cell")) out.member("cell", p.phone);
+  if (wanted("id")) out.key("id").openObject().member("name", "ID").member("value", p.uuid.substr(0, 13)).closeObject();
+  if (wanted("picture")) {
+    out.key("picture").openObject().member("large", portraitUrl(base, "", p));
+    out.member("medium", portraitUrl(base, "med/", p))
+        .member("thumbnail", portraitUrl(base, "thumb/", p))
+        .closeObject();
+  }
+  if (wanted("nat")) out.member("nat", p.nat);
+  out.closeObject();
 }
 
 std::string errorAnswer(const std::string& why, int& status) {
   status = 400;
-  return ordered_json{{"error", why}}.dump();
+  return JsonText().openObject().member("error", why).closeObject().take();
 }
 
 // The Host header when it is a plain host and port, else the address the service listens on.
@@ -153,13 +157,13 @@ std::string answer(std::string_view query, const std::string& base, const Servic
   if (auto it = params.find("exc"); it != params.end())
     for (const std::string& field : fieldList(it->second)) fields.erase(field);
 
-  ordered_json results = ordered_json::array();
-  for (const Person& p : makePeople(request)) results.push_back(personJson(p, fields, base));
-  ordered_json root;
-  root["results"] = std::move(results);
-  root["info"] = {{"seed", request.seed}, {"results", request.count}, {"page", 1}, {"version", kVersion}};
+  JsonText out;
+  out.openObject().key("results").openArray();
+  for (const Person& p : makePeople(request)) writePerson(out, p, fields, base);
+  out.closeArray().key("info").openObject().member("seed", request.seed).member("results", request.count);
+  out.member("page", 1).member("version", kVersion).closeObject().closeObject();
   status = 200;
-  return root.dump();
+  return out.take();
 }
 
 struct FeedService::Impl {

@@ -191,6 +191,17 @@ TEST(FeedAnswerTest, NatIncAndExcShapeTheAnswer) {
   EXPECT_TRUE(without["results"][0].contains("location"));
 }
 
+// Each answer is JSON in the one form its parser writes back: no spaces, members in the model's
+// order, escapes as the feed's readers expect them.
+TEST(FeedAnswerTest, AnswersAreWrittenAsTheJsonLibraryWritesThem) {
+  for (const char* query : {kGamesQuery, "results=30", "results=5&exc=login,email&nat=tr,no",
+                            "results=3&seed=%22%5C%01%0a%C3%A7", "results=5&inc=", "results=abc"}) {
+    int status = 0;
+    std::string body = answer(query, "http://127.0.0.1:9", ServiceOptions{}, 4, status);
+    EXPECT_EQ(nlohmann::ordered_json::parse(body).dump(), body) << query;
+  }
+}
+
 TEST(FeedAnswerTest, ASeedRepeatsItsPeopleAndUnseededBatchesDiffer) {
   int status = 0;
   EXPECT_EQ(answer("results=5&seed=cafe", "http://h", {}, 1, status),
