@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "match/GameControls.h"
+#include "matchmaking/FeedReader.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -85,6 +86,17 @@ void FeedAnswer(benchmark::State& state) {
         "http://127.0.0.1:8765", options, batch++, status));
 }
 BENCHMARK(FeedAnswer)->Unit(benchmark::kMicrosecond);
+
+// The game reading that answer into its records.
+void ReadFeedAnswer(benchmark::State& state) {
+  int status = 0;
+  const std::string body = rps::feed::answer(
+      "results=110&nat=au,br,ca,ch,de,dk,es,fi,fr,gb,ie,no,nl,nz,tr,us&inc=name,nat,picture,dob,gender",
+      "http://127.0.0.1:8765", {}, 0, status);
+  std::string error;
+  for (auto _ : state) benchmark::DoNotOptimize(rps::FeedReader::read(body, error));
+}
+BENCHMARK(ReadFeedAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
