@@ -167,19 +167,37 @@ void CanvasBlender::drawOnto(const Uint8* source, int pitch, int x, int y, const
   }
 }
 
+void CanvasBlender::blendRowColours(const Uint32* colours, const SDL_Rect& at) const {
+  int left = at.x, unusedColumn = 0, columns = at.w, top = at.y, row = 0, rows = at.h;
+  clip(left, unusedColumn, columns, canvas_->w);
+  clip(top, row, rows, canvas_->h);
+  if (columns <= 0 || rows <= 0) return;
+  auto* target = const_cast<Uint8*>(pixelAt(canvas_->pixels, canvas_->pitch, left, top));
+  for (const int end = row + rows; row < end; ++row, target += canvas_->pitch)
+    pixelblend::blendUniformRow(colours[row], reinterpret_cast<Uint32*>(target), columns);
+}
+
 bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at,
-                         std::optional<Uint32> uniform) const {
+                         std::span<const Uint32> rowColours) const {
   int width = 0, height = 0;
   if (from.w != at.w || from.h != at.h || !readableFormat(texture, width, height)) return false;
   const std::optional<Modulation> blend = copyOf(texture, *canvas_->format);
   // A part outside the picture is stretched by SDL into what remains of it.
   if (!blend || !within(from, width, height)) return false;
   SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
-  if (uniform) {
-    // Every row of the part is this one.
-    const std::vector<Uint32> row(static_cast<std::size_t>(at.w), *uniform);
-    drawOnto(reinterpret_cast<const Uint8*>(row.data()), 0, 0, 0, at, *blend);
-    return true;
+  if (!rowColours.empty()) {
+    const std::span<const Uint32> rows =
+        rowColours.subspan(static_cast<std::size_t>(from.y), static_cast<std::size_t>(from.h));
+    if (blend->blend == SDL_BLENDMODE_BLEND && blend->none()) {
+      blendRowColours(rows.data(), at);
+      return true;
+    }
+    if (std::all_of(rows.begin(), rows.end(), [first = rows[0]](Uint32 c) { return c == first; })) {
+      // Every row of the part is this one.
+      const std::vector<Uint32> row(static_cast<std::size_t>(at.w), rows[0]);
+      drawOnto(reinterpret_cast<const Uint8*>(row.data()), 0, 0, 0, at, *blend);
+      return true;
+    }
   }
   LockedPixels pixels(texture);
   if (!pixels) return false;

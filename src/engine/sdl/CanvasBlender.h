@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace rps {
 
@@ -34,10 +35,10 @@ class CanvasBlender {
   // Each draws `from` of `texture` at `at` as SDL_RenderCopy would, clipped as SDL clips, and
   // is false when the copy is not one it takes, for SDL to draw.
   // One texel to a pixel (`at` the size of `from`), blended, or copied without modulation.
-  // `uniform`: the one value of all the picture's pixels, when it has one (its rows are then
-  // not read).
+  // `rowColours`: the colour of each row of the picture, when its rows have each one (the
+  // picture is then not read).
   bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at,
-            std::optional<Uint32> uniform = std::nullopt) const;
+            std::span<const Uint32> rowColours = {}) const;
   // At another size, smoothly sampled, blended.
   bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // One texel over all of `at`, which lies on the canvas, copied with colour or alpha modulation.
@@ -55,6 +56,8 @@ class CanvasBlender {
   // The picture in `source` from (x, y) drawn onto the canvas at `at`, clipped: copied, or
   // blended with the modulation of `m`.
   void drawOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at, const Modulation& m) const;
+  // Blended without modulation onto `at`, clipped, each of its rows of one colour, `colours[row]`.
+  void blendRowColours(const Uint32* colours, const SDL_Rect& at) const;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* canvas_ = nullptr;

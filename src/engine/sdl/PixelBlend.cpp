@@ -1,5 +1,6 @@
 #include "engine/sdl/PixelBlend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -74,6 +75,30 @@ void blendRow(const Uint32* source, Uint32* target, int count) {
   for (; i < count; ++i) target[i] = blendOne(source[i], target[i]);
 }
 
+// By the MMX routine's rounding each channel is (colour x alpha) / 256, the same for every
+// pixel, plus (target x (255 - alpha)) / 256.
+void blendUniformRow(Uint32 colour, Uint32* target, int count) {
+  const Uint32 alpha = colour >> 24;
+  if (alpha == 0) return;
+  if (alpha == 0xFF) {
+    std::fill(target, target + count, colour);
+    return;
+  }
+  auto own = [&](int shift) { return static_cast<short>((((colour >> shift) & 0xFF) * alpha) >> 8); };
+  const auto ownAlpha = static_cast<short>((alpha * 0xFF) >> 8);
+  const __m128i fromColour = _mm_set_epi16(ownAlpha, own(16), own(8), own(0), ownAlpha, own(16), own(8), own(0));
+  const __m128i rest = _mm_set1_epi16(static_cast<short>(alpha ^ 0xFF));
+  const __m128i zero = _mm_setzero_si128();
+  auto under = [&](__m128i wide) { return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(wide, rest), 8), fromColour); };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(target + i);
+    const __m128i d = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(under(_mm_unpacklo_epi8(d, zero)), under(_mm_unpackhi_epi8(d, zero))));
+  }
+  for (; i < count; ++i) target[i] = blendOne(colour, target[i]);
+}
+
 #else
 
 // SDL's C routine: target + (source - target) x alpha / 256 in 32-bit arithmetic, red and blue
@@ -127,6 +152,16 @@ void blendRow(const Uint32* source, Uint32* target, int count) {
 }
 
 #endif
+
+// The C routine's differences do not part into the colour's share and the target's: the colour
+// is blended from a row of it, a short one on the stack.
+void blendUniformRow(Uint32 colour, Uint32* target, int count) {
+  constexpr int kRow = 64;
+  Uint32 row[kRow];
+  std::fill(row, row + kRow, colour);
+  for (int i = 0; i < count; i += kRow) blendRow(row, target + i, std::min(kRow, count - i));
+}
+
 #endif
 
 namespace {

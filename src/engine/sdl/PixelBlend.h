@@ -23,6 +23,10 @@ void blendRow(const Uint32* source, Uint32* target, int count);
 // The same for one pixel, one at a time (the rows' remainders past a vector step).
 Uint32 blendOne(Uint32 source, Uint32 target);
 
+// blendRow() of a source whose every pixel is `colour` (a dim, a row of a gradient), without a
+// row of it to read: what comes of the colour alone is worked out once for the whole row.
+void blendUniformRow(Uint32 colour, Uint32* target, int count);
+
 // Blends as SDL's general blitter does a picture with colour or alpha modulation, on every
 // processor alike: `tint` holds the modulation of each channel where the pixels hold that
 // channel. Each source channel is multiplied by its modulation, the colours then by the alpha,

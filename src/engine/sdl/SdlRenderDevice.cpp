@@ -425,14 +425,14 @@ namespace {
 // the whole parts of the corner of `to` on (see truncated): without the pixels of `covered`
 // (when given), the rest in up to four pieces, each pixel as the whole copy paints it.
 bool copyOneToOne(SDL_Renderer* renderer, const CanvasBlender& blender, SDL_Texture* texture, const SDL_Rect& from,
-                  const SDL_FRect& to, const PixelBox* covered, std::optional<Uint32> uniform) {
+                  const SDL_FRect& to, const PixelBox* covered, std::span<const Uint32> rowColours) {
   const int x0 = static_cast<int>(to.x), y0 = static_cast<int>(to.y);
   const PixelBox painted{x0, y0, x0 + from.w, y0 + from.h};
   const PixelBox hole = covered ? PixelBox{std::max(covered->x0, painted.x0), std::max(covered->y0, painted.y0),
                                            std::min(covered->x1, painted.x1), std::min(covered->y1, painted.y1)}
                                 : PixelBox{};
   if (hole.empty())
-    return blender.copy(texture, from, {x0, y0, from.w, from.h}, uniform) ||
+    return blender.copy(texture, from, {x0, y0, from.w, from.h}, rowColours) ||
            SDL_RenderCopyF(renderer, texture, &from, &to) == 0;
   const PixelBox pieces[4] = {{painted.x0, painted.y0, painted.x1, hole.y0},
                               {painted.x0, hole.y1, painted.x1, painted.y1},
@@ -443,7 +443,7 @@ bool copyOneToOne(SDL_Renderer* renderer, const CanvasBlender& blender, SDL_Text
     if (piece.empty()) continue;
     const SDL_Rect part{from.x + piece.x0 - x0, from.y + piece.y0 - y0, piece.x1 - piece.x0, piece.y1 - piece.y0};
     const SDL_Rect at{piece.x0, piece.y0, part.w, part.h};
-    drawn &= blender.copy(texture, part, at, uniform) || SDL_RenderCopy(renderer, texture, &part, &at) == 0;
+    drawn &= blender.copy(texture, part, at, rowColours) || SDL_RenderCopy(renderer, texture, &part, &at) == 0;
   }
   return drawn;
 }
@@ -475,7 +475,7 @@ bool copyStretched(SDL_Renderer* renderer, const CanvasBlender& blender, const S
   SDL_SetTextureAlphaMod(stretched, a);
   const SDL_Rect whole{0, 0, width, height};
   const SDL_FRect to{place.to.x, place.to.y, static_cast<float>(width), static_cast<float>(height)};
-  return copyOneToOne(renderer, blender, stretched, whole, to, covered, data.stretched.uniform());
+  return copyOneToOne(renderer, blender, stretched, whole, to, covered, data.stretched.rowColours());
 }
 
 bool copyRectangle(SDL_Renderer* renderer, const CanvasBlender& blender, const SdlTextureData& data, bool software,
@@ -491,7 +491,7 @@ bool copyRectangle(SDL_Renderer* renderer, const CanvasBlender& blender, const S
     const SDL_Rect at{static_cast<int>(place->to.x), static_cast<int>(place->to.y), static_cast<int>(place->to.w),
                       static_cast<int>(place->to.h)};
     if (at.w == place->from.w && at.h == place->from.h)
-      return copyOneToOne(renderer, blender, data.texture, place->from, place->to, covered, data.uniform);
+      return copyOneToOne(renderer, blender, data.texture, place->from, place->to, covered, data.rowColours);
     if (blender.fill(data.texture, place->from, at) || blender.stretch(data.texture, place->from, at)) return true;
   }
   SDL_RenderCopyExF(renderer, data.texture, &place->from, &place->to, place->angle, nullptr,

@@ -48,7 +48,7 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height, bool 
                      ? largestOpaqueRectangle(surface)
                      : SDL_Rect{0, 0, 0, 0};
   SDL_Texture* made = readable ? readableTexture(renderer, surface) : nullptr;
-  uniform = made ? uniformPixel(surface) : std::nullopt;
+  rowColours = made ? rps::rowColours(surface) : std::vector<Uint32>{};
   if (!made) made = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (!made) return false;

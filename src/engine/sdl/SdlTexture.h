@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Devices.h"
 #include "engine/sdl/StretchedCopy.h"
@@ -36,9 +37,10 @@ struct SdlTextureData : TextureData {
   // The largest rectangle of opaque pixels (rows from the top), for a picture that is not opaque
   // all over and big enough to hide much; else empty.
   SDL_Rect opaqueInside{0, 0, 0, 0};
-  // The one pixel value of a readable picture whose pixels are all alike (a dim), which the
-  // canvas blender then draws from one row instead of reading the whole picture.
-  std::optional<Uint32> uniform;
+  // The colour of each row of a readable picture whose rows have each one colour (a dim, a
+  // gradient from top to bottom), which the canvas blender then draws without reading the
+  // picture; else empty.
+  std::vector<Uint32> rowColours;
   // The picture as last drawn at another size by the software renderer; dropped as it is made again.
   mutable StretchedCopy stretched;
 

@@ -30,7 +30,7 @@ SDL_Texture* StretchedCopy::at(SDL_Renderer* renderer, SDL_Texture* source, cons
 void StretchedCopy::drop(bool rendererAlive) {
   if (texture_ && rendererAlive) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  uniform_.reset();
+  rowColours_.clear();
   source_ = nullptr;
   width_ = height_ = 0;
 }
@@ -66,7 +66,7 @@ SDL_Texture* StretchedCopy::stretchReadable(SDL_Renderer* renderer, SDL_Texture*
   SDL_Surface* to = from ? lockedSurface(made, format, width_, height_) : nullptr;
   SDL_Rect part = from_;
   const bool stretched = to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
-  if (stretched) uniform_ = uniformPixel(to);
+  if (stretched) rowColours_ = rps::rowColours(to);
   if (to) unlock(made, to);
   if (from) unlock(source, from);
   if (stretched) return made;

@@ -7,7 +7,7 @@
 // changes size every frame (a panel growing in) costs no more than before.
 #include <SDL_render.h>
 
-#include <optional>
+#include <vector>
 
 namespace rps {
 
@@ -26,8 +26,8 @@ class StretchedCopy {
   // the renderer that owned it is gone, and so is it.
   void drop(bool rendererAlive);
   bool held() const { return texture_ != nullptr; }
-  // The one pixel value of the held texture when all its pixels are alike (see SdlTextureData).
-  std::optional<Uint32> uniform() const { return uniform_; }
+  // The colour of each row of the held texture when its rows have each one (see SdlTextureData).
+  const std::vector<Uint32>& rowColours() const { return rowColours_; }
 
  private:
   bool same(SDL_Texture* source, const SDL_Rect& from, int width, int height) const;
@@ -38,7 +38,7 @@ class StretchedCopy {
   SDL_Rect from_{0, 0, 0, 0};
   int width_ = 0, height_ = 0;
   SDL_Texture* texture_ = nullptr;
-  std::optional<Uint32> uniform_;
+  std::vector<Uint32> rowColours_;
 };
 
 }  // namespace rps

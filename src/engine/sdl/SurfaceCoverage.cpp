@@ -2,6 +2,7 @@
 
 #include <SDL_surface.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -53,15 +54,15 @@ SDL_Rect largestOpaqueRectangle(const SDL_Surface* surface) {
   return best;
 }
 
-std::optional<Uint32> uniformPixel(const SDL_Surface* surface) {
-  if (!readable(surface)) return std::nullopt;
-  const Uint32 first = row(surface, 0)[0];
+std::vector<Uint32> rowColours(const SDL_Surface* surface) {
+  if (!readable(surface)) return {};
+  std::vector<Uint32> colours(static_cast<std::size_t>(surface->h));
   for (int y = 0; y < surface->h; ++y) {
     const Uint32* pixels = row(surface, y);
-    for (int x = 0; x < surface->w; ++x)
-      if (pixels[x] != first) return std::nullopt;
+    if (std::any_of(pixels + 1, pixels + surface->w, [first = pixels[0]](Uint32 p) { return p != first; })) return {};
+    colours[static_cast<std::size_t>(y)] = pixels[0];
   }
-  return first;
+  return colours;
 }
 
 }  // namespace rps

@@ -3,7 +3,7 @@
 // leaves out what nobody can see by it.
 #include <SDL_rect.h>
 
-#include <optional>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -13,8 +13,9 @@ namespace rps {
 // the top; empty when it has none.
 SDL_Rect largestOpaqueRectangle(const SDL_Surface* surface);
 
-// The one value every pixel of a 32-bit surface has (a dim of one colour and opacity); empty
-// when two differ. It stops at the first pixel that differs.
-std::optional<Uint32> uniformPixel(const SDL_Surface* surface);
+// The one value of each row of a 32-bit surface whose rows have each all their pixels alike (a
+// dim of one colour, a gradient from top to bottom), from the top; empty when a row has two
+// values. It stops at the first pixel that differs from the first of its row.
+std::vector<Uint32> rowColours(const SDL_Surface* surface);
 
 }  // namespace rps

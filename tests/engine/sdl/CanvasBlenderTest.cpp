@@ -18,10 +18,18 @@ struct DrawCase {
   bool smooth;
   SDL_FRect to;  // where the whole picture is drawn, rows from the top
   Color tint;
-  unsigned texel = 0;    // a one-texel picture's 0xRRGGBBAA; 0: speckled
-  bool opaque = false;   // speckled at full alpha, which the device copies instead of blending
-  bool uniform = false;  // every pixel `texel` (a dim), for a picture of the size given
+  unsigned texel = 0;     // a one-texel picture's 0xRRGGBBAA; 0: speckled
+  bool opaque = false;    // speckled at full alpha, which the device copies instead of blending
+  bool uniform = false;   // every pixel `texel` (a dim), for a picture of the size given
+  bool gradient = false;  // each row of one colour, `texel` more see-through and redder a row down
 };
+
+// Row y of a gradient from `texel` (0xRRGGBBAA).
+unsigned gradientRow(unsigned texel, int y) {
+  const auto step = static_cast<unsigned>(y);
+  return ((texel >> 24) + 9 * step) % 256 << 24 | (texel & 0x00FFFF00u) |
+         ((texel & 0xFFu) + 256 - 13 * step % 256) % 256;
+}
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.what; }
 
@@ -32,6 +40,8 @@ class CanvasBlenderTest : public DrawnBothWays, public ::testing::WithParamInter
     std::vector<unsigned> pixels = c.uniform ? std::vector<unsigned>(count, c.texel)
                                    : c.texel ? std::vector<unsigned>(1, c.texel)
                                              : speckled(c.textureWidth, c.textureHeight, 11);
+    if (c.gradient)
+      for (std::size_t i = 0; i < count; ++i) pixels[i] = gradientRow(c.texel, static_cast<int>(i) / c.textureWidth);
     if (c.opaque)
       for (unsigned& p : pixels) p |= 0xFFu;
     return device().createTexture(c.textureWidth, c.textureHeight, pixels.data(), c.smooth);
@@ -77,6 +87,47 @@ INSTANTIATE_TEST_SUITE_P(
             "a dim stretched over the screen", 20, 41, true, {-2.5f, -3, 70.2f, 72}, kPlain, 0x17324D8Cu, false, true},
         DrawCase{"a dim faded", 30, 20, true, {4, 5, 30, 20}, {1, 1, 1, 0.4f}, 0x17324D8Cu, false, true},
         DrawCase{"an opaque picture of one colour", 30, 20, true, {4, 5, 30, 20}, kPlain, 0xC08040FFu, false, true},
+        DrawCase{"a gradient one to one, off the top",
+                 30,
+                 20,
+                 true,
+                 {-3, -5, 30, 20},
+                 kPlain,
+                 0x17324D8Cu,
+                 false,
+                 true,
+                 true},
+        DrawCase{"a gradient one texel wide stretched over the screen",
+                 1,
+                 2,
+                 true,
+                 {-2.5f, -3, 70.2f, 72},
+                 kPlain,
+                 0x17324D8Cu,
+                 false,
+                 true,
+                 true},
+        DrawCase{"a gradient stretched off the bottom",
+                 5,
+                 9,
+                 true,
+                 {3, 30, 41, 50.5f},
+                 kPlain,
+                 0x17324DC8u,
+                 false,
+                 true,
+                 true},
+        DrawCase{"a gradient faded", 30, 20, true, {4, 5, 30, 20}, {1, 1, 1, 0.4f}, 0x17324D8Cu, false, true, true},
+        DrawCase{"a gradient tinted and stretched",
+                 1,
+                 2,
+                 true,
+                 {0, 0, 64, 64},
+                 {0.5f, 0.8f, 1, 1},
+                 0x17324D8Cu,
+                 false,
+                 true,
+                 true},
         DrawCase{"stretched", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, kPlain},
         DrawCase{"shrunk", 40, 30, true, {5, 9, 23, 17}, kPlain},
         DrawCase{"stretched off the screen", 9, 9, true, {-10, 20, 80, 30}, kPlain},

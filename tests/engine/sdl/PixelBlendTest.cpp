@@ -110,6 +110,25 @@ TEST_P(PixelBlendTest, EveryAlphaOverEveryTargetChannelBlendsAsSdlDoes) {
   }
 }
 
+// A row of one colour blends as a row of that colour's pixels does (which blends as SDL does,
+// above): every alpha, colours at the roundings' edges, every length of the vector steps.
+TEST(PixelBlendUniform, ARowOfOneColourBlendsAsThatManyPixelsOfItDo) {
+  if (!pixelblend::kAvailable) GTEST_SKIP() << "SDL blends by its own routine on this processor";
+  std::mt19937 random(3);
+  for (Uint32 colour : {0x000000u, 0xFFFFFFu, 0x80FF01u, 0x01807Fu, 0x4D3217u})
+    for (Uint32 alpha = 0; alpha < 256; ++alpha)
+      for (int length : {1, 2, 3, 4, 5, 7, 8, 9, 13, 16, 19, 256}) {
+        const Uint32 pixel = alpha << 24 | colour;
+        std::vector<Uint32> targets(static_cast<std::size_t>(length));
+        for (Uint32& t : targets) t = random();
+        std::vector<Uint32> expected = targets;
+        const std::vector<Uint32> row(targets.size(), pixel);
+        pixelblend::blendRow(row.data(), expected.data(), length);
+        pixelblend::blendUniformRow(pixel, targets.data(), length);
+        ASSERT_EQ(targets, expected) << std::hex << "pixel " << pixel << std::dec << " length " << length;
+      }
+}
+
 INSTANTIATE_TEST_SUITE_P(AlphaOnTop, PixelBlendTest,
                          ::testing::Values(SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888),
                          [](const ::testing::TestParamInfo<Uint32>& info) {

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,21 +63,34 @@ SDL_Surface* filled(int w, int h, Uint32 value, int x = -1, int y = -1, Uint32 o
   return s;
 }
 
-TEST(SurfaceCoverageTest, UniformPixelIsTheValueOfAPictureOfOneValueOnly) {
+// A w x h surface whose row y is all `colours[y]`.
+SDL_Surface* gradient(int w, const std::vector<Uint32>& colours) {
+  SDL_Surface* s = filled(w, static_cast<int>(colours.size()), 0);
+  for (int row = 0; row < s->h; ++row)
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch), w, colours[row]);
+  return s;
+}
+
+TEST(SurfaceCoverageTest, RowColoursAreTheColoursOfAPictureWhoseRowsHaveOneEach) {
+  const std::vector<Uint32> five(5, 0x8C4D3217u);
+  const std::vector<Uint32> fading = {0x8C4D3217u, 0x7C4D3217u, 0x6C4D3217u, 0x10000000u};
   struct Case {
     const char* name;
     SDL_Surface* surface;
-    std::optional<Uint32> expected;
+    std::vector<Uint32> expected;
   };
   const Case cases[] = {
-      {"one value", filled(7, 5, 0x8C4D3217u), 0x8C4D3217u},
-      {"one pixel", filled(1, 1, 0x01020304u), 0x01020304u},
-      {"the last pixel differs", filled(7, 5, 0x8C4D3217u, 6, 4, 0x8C4D3218u), std::nullopt},
-      {"one in the middle differs only in alpha", filled(7, 5, 0x8C4D3217u, 3, 2, 0x8D4D3217u), std::nullopt},
-      {"the first pixel differs", filled(7, 5, 0x8C4D3217u, 0, 0, 0u), std::nullopt},
+      {"one value", filled(7, 5, 0x8C4D3217u), five},
+      {"one pixel", filled(1, 1, 0x01020304u), {0x01020304u}},
+      {"a gradient from top to bottom", gradient(9, fading), fading},
+      {"one texel wide", gradient(1, fading), fading},
+      {"the last pixel differs", filled(7, 5, 0x8C4D3217u, 6, 4, 0x8C4D3218u), {}},
+      {"one in the middle differs only in alpha", filled(7, 5, 0x8C4D3217u, 3, 2, 0x8D4D3217u), {}},
+      {"the first pixel differs", filled(7, 5, 0x8C4D3217u, 0, 0, 0u), {}},
+      {"the second of a row differs", filled(7, 5, 0x8C4D3217u, 1, 3, 0u), {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(uniformPixel(c.surface), c.expected) << c.name;
+    EXPECT_EQ(rowColours(c.surface), c.expected) << c.name;
     SDL_FreeSurface(c.surface);
   }
 }
