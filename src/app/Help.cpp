@@ -30,6 +30,9 @@ Flags:
   --trace                   also log engine events: sounds (sound off NAME for one its switch
                             keeps quiet), vibrations, focus moves, screen loads, web requests,
                             stand-in SDK calls
+  --timing                  headless: when the script ends, print on stderr the real time it
+                            ran (from the first screen's load to its end), the game time it
+                            covered and their ratio
   --help, -h                this text
 
 Keys (in a window):

@@ -31,7 +31,7 @@ bool parseScreenSize(const std::string& text, int& width, int& height) { return 
 const char* usage() {
   return "usage: rps [--headless --script FILE] [--seed N] [--data-dir DIR] [--region CC]\n"
          "           [--screen WxH] [--feed URL] [--frame-dt S] [--start SCREEN] [--mode 0|1] [--trace]\n"
-         "           [--assets DIR]\n";
+         "           [--assets DIR] [--timing]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -51,6 +51,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.headless = true;
     else if (flag == "--trace")
       o.trace = true;
+    else if (flag == "--timing")
+      o.timing = true;
     else if (flag == "--help" || flag == "-h")
       o.help = true;
     else if (flag == "--script") {

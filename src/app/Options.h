@@ -20,6 +20,7 @@ struct Options {
   std::optional<GameMode> mode;
   std::optional<std::string> assets;  // the asset root; empty: names as they are (the working folder)
   bool trace = false;
+  bool timing = false;  // headless: how fast the script ran, on stderr at its end
   bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL_misc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,17 @@ void openFirstScreen(const Options& options) {
 }
 
 #if !RPS_PHONE
+// The script's own speed: what the game does while it plays, without the process's start (its
+// libraries loading, measured as the cold start) and end.
+void reportTiming(std::chrono::steady_clock::time_point began) {
+  const double milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  const Runtime& rt = Runtime::get();
+  std::fprintf(stderr, "rps: the script ran %.3f s of game time in %.2f ms of real time (%.0fx) over %lld frames\n",
+               rt.unscaledTime(), milliseconds, rt.unscaledTime() * 1000.0 / std::max(milliseconds, 1e-3),
+               static_cast<long long>(rt.frameCount()));
+}
+
 int runHeadless(const Options& options, const std::string& dataDir) {
   std::error_code folderCheck;
   if (std::filesystem::is_directory(options.script, folderCheck)) {
@@ -165,8 +177,10 @@ int runHeadless(const Options& options, const std::string& dataDir) {
   // so game time does not race ahead of a download.
   const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
   driver.setBeforeFrame([&web, frameMilliseconds] { web.waitForActivity(frameMilliseconds); });
+  const auto began = std::chrono::steady_clock::now();
   openFirstScreen(options);
   int code = driver.run(script);
+  if (options.timing) reportTiming(began);
   setWebClient(nullptr);
   social::setSdk(nullptr);
   Runtime::reset();
