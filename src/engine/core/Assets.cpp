@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/AssetFile.h"
+#include "engine/core/PictureIndex.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SvgHeader.h"
 #include "platform/Log.h"
@@ -15,6 +16,8 @@ namespace rps::assets {
 namespace {
 // The root element of every drawing of the game starts within this many bytes.
 constexpr std::size_t kSvgHeadBytes = 4096;
+// Far above the index of every drawing of the game (a few kilobytes).
+constexpr std::size_t kIndexBytes = 1 << 20;
 
 std::string& rootFolder() {
   static std::string folder = "assets";
@@ -34,9 +37,12 @@ struct SpriteKey {
 using TextureKey = std::tuple<std::string, int, int>;
 using PixelsKey = std::tuple<int, int, bool, std::vector<unsigned>>;
 
-// What the game has asked for so far: declared sizes (each file's header is read once),
-// rasterised pictures by pixel size, and the sprites cut from them.
+// What the game has asked for so far: declared sizes (from the root's picture index, or each
+// file's header read once where the root has none), rasterised pictures by pixel size, and the
+// sprites cut from them.
 struct Caches {
+  bool indexRead = false;
+  std::optional<pictureindex::Sizes> index;
   std::map<std::string, SvgSize> sizes;
   std::map<TextureKey, TextureRef> svgTextures;
   std::map<PixelsKey, TextureRef> pixelTextures;
@@ -47,7 +53,27 @@ Caches& caches() {
   return c;
 }
 
+// The root's index, read at the first picture; nullopt when the root has none or it is unreadable.
+const std::optional<pictureindex::Sizes>& pictureIndex() {
+  Caches& c = caches();
+  if (c.indexRead) return c.index;
+  c.indexRead = true;
+  std::optional<std::string> text = read(pictureindex::kFileName, kIndexBytes);
+  if (!text) return c.index;
+  std::string error;
+  c.index = pictureindex::parse(*text, error);
+  if (!c.index)
+    log::warning(std::string("The picture index ") + pictureindex::kFileName + " cannot be used (" + error +
+                 "); each drawing's size is read from its file");
+  return c.index;
+}
+
 SvgSize declaredSize(const std::string& relative) {
+  // An index lists every drawing of its root: one it does not name is not there.
+  if (const auto& index = pictureIndex()) {
+    auto it = index->find(relative);
+    return it == index->end() ? SvgSize{} : it->second;
+  }
   auto& sizes = caches().sizes;
   if (auto it = sizes.find(relative); it != sizes.end()) return it->second;
   std::optional<std::string> head = read(relative + ".svg", kSvgHeadBytes);

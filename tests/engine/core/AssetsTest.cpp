@@ -11,6 +11,7 @@
 #include "engine/core/SvgHeader.h"
 #include "engine/sdl/SdlTestSupport.h"
 #include "platform/Assets.h"
+#include "platform/Log.h"
 
 namespace rps {
 namespace {
@@ -89,6 +90,37 @@ TEST_F(AssetsTest, AKnownSizeIsNeverReadAgain) {
   EXPECT_EQ(assets::svgSize("badge").y, 100.0f);
   EXPECT_TRUE(assets::exists("badge"));
   EXPECT_FALSE(assets::exists("missing"));
+}
+
+// With an index the sizes come from it alone: a drawing it lists is not opened, one it does not
+// list is not there.
+TEST_F(AssetsTest, ARootWithAnIndexTakesEverySizeFromIt) {
+  folder.write("pictures.txt", "# sizes\nbadge 300 150\nflags/tr 120 80\n");
+  folder.write("unlisted.svg", kBadge);
+  assets::setRoot(folder.file(""));
+  EXPECT_EQ(assets::svgSize("badge").x, 300.0f);
+  EXPECT_EQ(assets::svgSize("badge").y, 150.0f);
+  SpriteRef badge = assets::sprite("badge", 1.0f);
+  EXPECT_EQ(badge->texture->width(), 2 * badge->texture->height()) << "drawn in the index's shape, not the file's";
+  EXPECT_TRUE(assets::exists("flags/tr")) << "listed, though no file is there";
+  EXPECT_FALSE(assets::exists("unlisted")) << "on disk, but not in the index";
+  EXPECT_FALSE(assets::exists("missing"));
+}
+
+TEST_F(AssetsTest, AnIndexThatCannotBeUsedIsSaidAndEachFileIsReadInstead) {
+  folder.write("pictures.txt", "badge 300\n");
+  assets::setRoot(folder.file(""));
+  std::vector<std::string> warnings;
+  log::Sink previous = log::setSink([&warnings](log::Level level, std::string_view text) {
+    if (level == log::Level::Warning) warnings.emplace_back(text);
+  });
+  EXPECT_EQ(assets::svgSize("badge").x, 200.0f);
+  EXPECT_TRUE(assets::exists("badge"));
+  log::setSink(previous);
+  ASSERT_EQ(warnings.size(), 1u) << "said once, at the first picture";
+  EXPECT_EQ(warnings[0],
+            "The picture index pictures.txt cannot be used (line 1 is not a name, a width and a height); each "
+            "drawing's size is read from its file");
 }
 
 TEST_F(AssetsTest, PurgeForgetsWhatNobodyHoldsAndRemakesTheRestWhenDrawn) {
