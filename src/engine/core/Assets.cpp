@@ -58,10 +58,13 @@ const std::optional<pictureindex::Sizes>& pictureIndex() {
   Caches& c = caches();
   if (c.indexRead) return c.index;
   c.indexRead = true;
-  std::optional<std::string> text = read(pictureindex::kFileName, kIndexBytes);
+  std::optional<std::string> text = read(pictureindex::kFileName, kIndexBytes + 1);
   if (!text) return c.index;
   std::string error;
-  c.index = pictureindex::parse(*text, error);
+  if (text->size() > kIndexBytes)
+    error = "it is larger than " + std::to_string(kIndexBytes) + " bytes";
+  else
+    c.index = pictureindex::parse(*text, error);
   if (!c.index)
     log::warning(std::string("The picture index ") + pictureindex::kFileName + " cannot be used (" + error +
                  "); each drawing's size is read from its file");

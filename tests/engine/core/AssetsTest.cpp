@@ -107,8 +107,15 @@ TEST_F(AssetsTest, ARootWithAnIndexTakesEverySizeFromIt) {
   EXPECT_FALSE(assets::exists("missing"));
 }
 
-TEST_F(AssetsTest, AnIndexThatCannotBeUsedIsSaidAndEachFileIsReadInstead) {
-  folder.write("pictures.txt", "badge 300\n");
+struct UnusableIndex {
+  std::string text;
+  std::string reason;
+};
+
+class AssetsUnusableIndexTest : public AssetsTest, public ::testing::WithParamInterface<UnusableIndex> {};
+
+TEST_P(AssetsUnusableIndexTest, IsSaidOnceAndEachFileIsReadInstead) {
+  folder.write("pictures.txt", GetParam().text);
   assets::setRoot(folder.file(""));
   std::vector<std::string> warnings;
   log::Sink previous = log::setSink([&warnings](log::Level level, std::string_view text) {
@@ -118,10 +125,21 @@ TEST_F(AssetsTest, AnIndexThatCannotBeUsedIsSaidAndEachFileIsReadInstead) {
   EXPECT_TRUE(assets::exists("badge"));
   log::setSink(previous);
   ASSERT_EQ(warnings.size(), 1u) << "said once, at the first picture";
-  EXPECT_EQ(warnings[0],
-            "The picture index pictures.txt cannot be used (line 1 is not a name, a width and a height); each "
-            "drawing's size is read from its file");
+  EXPECT_EQ(warnings[0], "The picture index pictures.txt cannot be used (" + GetParam().reason +
+                             "); each drawing's size is read from its file");
 }
+
+// Far larger than any index of the game, and cut at a line's end where it is read: none of it
+// is taken, not the lines before the cut.
+std::string oversizedIndex() {
+  std::string text;
+  for (int i = 0; text.size() <= (1u << 20); ++i) text += "art/drawing" + std::to_string(i) + " 10 10\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, AssetsUnusableIndexTest,
+                         ::testing::Values(UnusableIndex{"badge 300\n", "line 1 is not a name, a width and a height"},
+                                           UnusableIndex{oversizedIndex(), "it is larger than 1048576 bytes"}));
 
 TEST_F(AssetsTest, PurgeForgetsWhatNobodyHoldsAndRemakesTheRestWhenDrawn) {
   SpriteRef held = assets::sprite("badge", 1.0f);
