@@ -4,9 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "presentation/AudioManager.h"
-#include "profile/HeaderControl.h"
 #include "profile/SaveManager.h"
-#include "shared/Purse.h"
 #include "shared/Settings.h"
 
 namespace rps {
@@ -162,14 +160,7 @@ void AdManager::HandleUserEarnedReward(const ads::Reward& reward) {
   // The credit is the game's own reward unit, whatever the SDK says the advert was worth.
   (void)reward;
   log::warning("Ödüllü reklam izlendi!!");
-  if (HeaderControl* header = HeaderControl::live()) {
-    header->updatePlayerCoin(Settings::rewardCoin);
-  } else if (SaveManager* saves = SaveManager::instance) {
-    // No header on this screen: the watched advert still pays into the saved purse.
-    PlayerData& record = saves->Load();
-    record.playerCoin = Purse::changed(record.playerCoin, Settings::rewardCoin);
-    saves->Save();
-  }
+  if (SaveManager* saves = SaveManager::instance) saves->changeCoins(Settings::rewardCoin);
   schedule("LoadRewardedAd", 0.8f, [this] { LoadRewardedAd(); });
 }
 

@@ -24,7 +24,6 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
-#include "shared/Purse.h"
 #include "shared/Settings.h"
 #include "shared/Wiring.h"
 
@@ -38,11 +37,6 @@ float height(const ScreenObject* o) { return o->spriteBounds().h; }
 float firstChildHeight(const ScreenObject* bar) {
   const ScreenObject* first = bar->child(0);
   return first ? height(first) : 0.0f;
-}
-
-PlayerData* loadRecord() {
-  SaveManager* saves = SaveManager::instance;
-  return saves ? &saves->Load() : nullptr;
 }
 
 }  // namespace
@@ -414,10 +408,7 @@ void GameControls::ShowWinner(Side v) {
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
   if (!twoPlayers && v == Side::PlayerOne) {
     sound::play("victorySound");
-    if (PlayerData* record = loadRecord()) {
-      record->playerCoin = Purse::changed(record->playerCoin, 2 * Settings::rewardCoin);
-      SaveManager::instance->Save();
-    }
+    if (SaveManager* saves = SaveManager::instance) saves->changeCoins(2 * Settings::rewardCoin);
   }
   if (twoPlayers) sound::play("victorySound");
 }

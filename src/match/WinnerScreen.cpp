@@ -13,7 +13,6 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
-#include "shared/Purse.h"
 #include "shared/Settings.h"
 #include "shared/Wiring.h"
 
@@ -233,9 +232,7 @@ void WinnerScreen::replay() {
     log::error("The rematch cannot start: no match controller or save manager");
     return;
   }
-  PlayerData& record = saves->Load();
-  record.playerCoin = Purse::changed(record.playerCoin, -Settings::playabledLimit);
-  saves->Save();
+  saves->changeCoins(-Settings::playabledLimit);
   controls->ReplayGame();
 }
 

@@ -12,7 +12,6 @@
 #include "platform/Tween.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
-#include "profile/HeaderControl.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
@@ -303,10 +302,10 @@ void FindOpponent::selectOpponent() {
   selectNow = true;
   cancelButton->setShown(false);
   sound::stop("searchingOpponent");
-  if (HeaderControl* header = HeaderControl::live()) {
-    header->updatePlayerCoin(-Settings::playabledLimit);
+  if (SaveManager* saves = SaveManager::instance) {
+    saves->changeCoins(-Settings::playabledLimit);
   } else {
-    log::error("No header to take the entry fee through");
+    log::error("The entry fee cannot be taken: no save manager is running");
   }
   schedule("showVS", 2.5f, [this] { showVS(); });
 }

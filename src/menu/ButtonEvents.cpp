@@ -8,7 +8,6 @@
 #include "platform/Os.h"
 #include "presentation/AudioManager.h"
 #include "presentation/WarningCanvas.h"
-#include "profile/HeaderControl.h"
 #include "profile/SaveManager.h"
 #include "profile/UserSettings.h"
 #include "profile/Utils.h"
@@ -35,9 +34,7 @@ void ButtonEvents::checkWiring() const {
       .require(findOpponentCanvas, "findOpponentCanvas")
       .require(userSettingsCanvas, "userSettingsCanvas")
       .require(earnCoinsCanvas, "earnCoinsCanvas")
-      .require(warningCanvas, "warningCanvas")
-      // the header it pays rewards through
-      .require(headerControlCanvas, "headerControlCanvas");
+      .require(warningCanvas, "warningCanvas");
 }
 
 void ButtonEvents::created() {
@@ -131,7 +128,7 @@ void ButtonEvents::rewardSocialPage(bool PlayerData::*liked) {
 Routine ButtonEvents::SetSocialButtonActive() {
   co_await wait(0.5f);
   if (EarnCoins* earn = EarnCoins::live()) earn->SetButtonActive();
-  if (auto* header = on<HeaderControl>(headerControlCanvas)) header->updatePlayerCoin(Settings::rewardCoin);
+  if (SaveManager* saves = SaveManager::instance) saves->changeCoins(Settings::rewardCoin);
 }
 
 bool ButtonEvents::IsAppInstalled(const std::string& bundleID) {

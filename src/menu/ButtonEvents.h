@@ -16,7 +16,6 @@ class ButtonEvents : public Component, public Published<ButtonEvents> {
   ScreenObject* findOpponentCanvas = nullptr;
   ScreenObject* userSettingsCanvas = nullptr;
   ScreenObject* earnCoinsCanvas = nullptr;
-  ScreenObject* headerControlCanvas = nullptr;
   ScreenObject* warningCanvas = nullptr;
 
   // live(): the live menu controller; registered when none is live.

@@ -8,7 +8,6 @@
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
-#include "shared/Purse.h"
 #include "shared/Settings.h"
 #include "shared/Wiring.h"
 
@@ -39,17 +38,10 @@ void HeaderControl::created() {
   if (onShown) onShown();
 }
 
-void HeaderControl::updatePlayerCoin(int32_t coin) {
-  SaveManager* saves = SaveManager::instance;
-  if (!saves) {
-    log::error("The coins cannot be changed: no save manager is running");
-    return;
-  }
-  PlayerData& record = saves->Load();
-  record.playerCoin = Purse::changed(record.playerCoin, coin);
-  data = record;
-  setText(playerCoinText, std::to_string(data.playerCoin));
-  saves->Save();
+void HeaderControl::showCoins(int32_t before, int32_t after) {
+  (void)before;
+  data.playerCoin = after;
+  setText(playerCoinText, std::to_string(after));
   sound::play("earnedCoin");
 }
 

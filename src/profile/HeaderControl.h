@@ -1,7 +1,6 @@
 #pragma once
-// The menu's header bar: the player's picture, name and coins. It owns the one coin change
-// outside a match, updatePlayerCoin, which reloads the saved purse, adds, shows, saves and
-// plays the coin sound.
+// The menu's header bar: the player's picture, name and coins. The purse changes through
+// SaveManager::changeCoins, which has the live header show each new sum.
 #include <cstdint>
 #include <functional>
 
@@ -27,8 +26,9 @@ class HeaderControl : public Component, public Published<HeaderControl> {
 
   // live(): the live header; registered when none is live.
 
-  // Positive to give, negative to take, through Purse::changed (callers check the purse first).
-  void updatePlayerCoin(int32_t coin);
+  // The purse went from `before` to `after` coins and is saved: shows the new sum and plays the
+  // coin sound.
+  void showCoins(int32_t before, int32_t after);
 
   void created() override;
 

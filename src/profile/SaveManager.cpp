@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/ObjectStream.h"
 #include "platform/Storage.h"
+#include "profile/HeaderControl.h"
+#include "shared/Purse.h"
 
 namespace rps {
 namespace {
@@ -213,6 +215,16 @@ bool SaveManager::SaveIfChanged() {
   // With saving off the game has said so already; going away adds no line of its own.
   if (savingOff_) return false;
   return Save();
+}
+
+std::int32_t SaveManager::changeCoins(std::int32_t delta) {
+  PlayerData& record = Load();
+  const std::int32_t before = record.playerCoin;
+  record.playerCoin = Purse::changed(before, delta);
+  const std::int32_t after = record.playerCoin;
+  Save();
+  if (HeaderControl* header = HeaderControl::live()) header->showCoins(before, after);
+  return after;
 }
 
 void SaveManager::RemoveData() {

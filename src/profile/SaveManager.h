@@ -1,6 +1,7 @@
 #pragma once
 // The one process-wide keeper of the player record and of its file, persistent data folder +
-// Settings::saveFilePath. Callers Load, change the returned record, then Save.
+// Settings::saveFilePath. Callers Load, change the returned record, then Save; coins change
+// only through changeCoins.
 //
 // No call fails towards the caller: a broken file is kept aside and replaced by the record in
 // memory, a failing file system gets an error line, and the game goes on with the record in
@@ -36,6 +37,14 @@ class SaveManager {
   bool SaveIfChanged();
   // Deletes the file; the record in memory stays.
   void RemoveData();
+
+  // The one purse transaction, for every reward, win and fee: reads the saved record again (a
+  // change saved elsewhere is kept), moves the purse by `delta` coins (positive pays in,
+  // negative takes) held at the ends of its 32 bits (Purse::changed), saves, then has the live
+  // header show the new sum (HeaderControl::showCoins, with the sums before and after). Callers
+  // check the purse first where the rules keep it from going below what a fee takes. Returns
+  // the new sum.
+  std::int32_t changeCoins(std::int32_t delta);
 
   std::string savePath() const;
 

@@ -346,7 +346,6 @@ void assembleWelcomeScreen() {
 
   ScreenObject& menu = kit::canvas("MenuCanvas", kit::kInterfaceLayer);
   HeaderControl& headerControl = header(menu);
-  events.headerControlCanvas = &headerControl.object();
   modeSelector(menu);
   ScreenObject& start = startButton(menu, eventsObject);
   menuButtons(menu, events);

@@ -190,7 +190,6 @@ class SearchFixture : public MatchFixture {
     ScreenObject& events = ScreenObject::create("ButtonEvents");
     auto& menu = events.addComponent<ButtonEvents>();
     menu.findOpponentCanvas = &panel;
-    menu.headerControlCanvas = &headerObject;
     menu.userSettingsCanvas = &ScreenObject::create("userSettingsCanvas");
     menu.earnCoinsCanvas = &ScreenObject::create("earnCoinsCanvas");
     menu.warningCanvas = &ScreenObject::create("warningCanvas");

@@ -39,12 +39,6 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
        "assembled without BackKey\\.menuControl"},
       {"the unsaved-progress pop-up", [](ScreenObject& o) { o.addComponent<UnsavedProgressWarning>(); },
        "assembled without UnsavedProgressWarning\\.warningCanvas"},
-      {"the header the rewards go through",
-       [](ScreenObject& o) {
-         auto& events = o.addComponent<ButtonEvents>();
-         events.findOpponentCanvas = events.userSettingsCanvas = events.earnCoinsCanvas = events.warningCanvas = &o;
-       },
-       "assembled without ButtonEvents\\.headerControlCanvas"},
   });
 }
 

@@ -1,5 +1,5 @@
-// The menu's header: what it shows when the menu is built, and the coin update that every
-// reward and the entry fee go through.
+// The menu's header: what it shows when the menu is built, and the purse transaction
+// (SaveManager::changeCoins) that every reward, win and fee goes through, shown on the header.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -64,7 +64,7 @@ TEST_F(Header, APictureSmallerThanTheSquareIsCutToItsOwnSize) {
 
 TEST_F(Header, TheEntryFeeOnAPurseOfOneHundredLeavesZeroShownAndSaved) {
   openMenu();
-  header->updatePlayerCoin(-Settings::playabledLimit);
+  saves->changeCoins(-Settings::playabledLimit);
   EXPECT_EQ(coinText(), "0");
   EXPECT_EQ(savedCoins(), 0);
   SaveManager fresh(dataDir.string());
@@ -74,23 +74,31 @@ TEST_F(Header, TheEntryFeeOnAPurseOfOneHundredLeavesZeroShownAndSaved) {
 
 TEST_F(Header, TwoRewardsInARowAddTwoHundred) {
   openMenu();
-  header->updatePlayerCoin(Settings::rewardCoin);
-  header->updatePlayerCoin(Settings::rewardCoin);
+  saves->changeCoins(Settings::rewardCoin);
+  saves->changeCoins(Settings::rewardCoin);
   EXPECT_EQ(coinText(), "300");
   SaveManager fresh(dataDir.string());
   EXPECT_EQ(fresh.Load().playerCoin, 300);
   EXPECT_EQ(playedCount("earnedCoin"), 2);
 }
 
+TEST_F(Header, WithoutAHeaderTheChangeIsSavedAndNothingIsShownOrPlayed) {
+  EXPECT_EQ(saves->changeCoins(Settings::rewardCoin), 200);
+  EXPECT_EQ(HeaderControl::live(), nullptr);
+  SaveManager fresh(dataDir.string());
+  EXPECT_EQ(fresh.Load().playerCoin, 200) << "on disk";
+  EXPECT_EQ(playedCount("earnedCoin"), 0);
+}
+
 TEST_F(Header, EachUpdateReadsTheFileFirstSoACoinChangeSavedElsewhereIsKept) {
   openMenu();
-  header->updatePlayerCoin(100);
+  saves->changeCoins(100);
   {
     SaveManager elsewhere(dataDir.string());
     elsewhere.Load().playerCoin = 500;
     elsewhere.Save();
   }
-  header->updatePlayerCoin(100);
+  saves->changeCoins(100);
   EXPECT_EQ(coinText(), "600");
   EXPECT_EQ(savedCoins(), 600);
 }
@@ -107,7 +115,7 @@ class HeaderPurseEnds : public Header, public ::testing::WithParamInterface<Over
 TEST_P(HeaderPurseEnds, ThePurseStopsAtTheEndsOfItsRangeInsteadOfWrappingRound) {
   saveCoins(GetParam().purse);
   openMenu();
-  header->updatePlayerCoin(GetParam().coin);
+  EXPECT_EQ(saves->changeCoins(GetParam().coin), GetParam().result);
   EXPECT_EQ(savedCoins(), GetParam().result);
   EXPECT_EQ(coinText(), std::to_string(GetParam().result));
 }
