@@ -232,6 +232,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
   }
   setWebClient(&web);
   Runtime::get().setRequestPump([&web] { web.pump(); });
+  window->betweenFrames = [&web](double seconds) { web.workFor(seconds); };
   openFirstScreen(options);
   window->run();
   vibration::setVibrator(nullptr);
@@ -300,9 +301,10 @@ int main(int argc, char** argv) {
   if (options->feed.empty() && FeedAddress::buildSettingIsLoopback()) {
     feed::ServiceOptions feedOptions;
     feedOptions.seed = options->seed.value_or(std::random_device{}());
-    // The game asks one thing at a time on one connection; two threads leave room for one
-    // more, where a thread per core would cost the start of every run.
-    feedOptions.workers = 2;
+    // A connection keeps its thread while it lives: the search's portraits come over six at
+    // once, and two threads more leave room for the feed's own answer and one spare, where a
+    // thread per core would cost the start of every run.
+    feedOptions.workers = 8;
     localFeed = std::make_unique<feed::FeedService>(feedOptions);
     if (localFeed->start(0))
       FeedAddress::set(localFeed->baseUrl());

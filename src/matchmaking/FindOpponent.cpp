@@ -117,6 +117,7 @@ void FindOpponent::stopSearching() {
 void FindOpponent::endFeed() {
   if (request_) request_->cancel();
   request_.reset();
+  portraits_.cancelAll();
   stopRoutines();
   cancelScheduled("selectOpponent");
   cancelScheduled("searchAgain");
@@ -199,17 +200,30 @@ void FindOpponent::filterInfos() {
   startRoutine(loadUserImages());
 }
 
+// Every candidate's portrait is asked for at once (the web client bounds how many download
+// together); each is placed as soon as it and every candidate before it have come, so the column
+// fills in candidate order.
 Routine FindOpponent::loadUserImages() {
-  const OpponentUser& candidate = (*opponentUsers)[static_cast<std::size_t>(count)];
-  request_ = web::getImage(candidate.imageURL.value_or(""), kCandidatePixels);
-  WebRequestRef request = request_;
-  co_await waitFor(request);
-  if (request->state() == WebRequest::State::Cancelled) co_return;
-  if (!request->succeeded() || !request->texture()) {
-    log::error("Imaj yüklemede hata oluştu!");
-    co_return;
+  for (std::size_t k = static_cast<std::size_t>(count); k < opponentUsers->size(); ++k)
+    portraits_.add(web::getImage((*opponentUsers)[k].imageURL.value_or(""), kCandidatePixels));
+  while (!portraits_.empty()) {
+    WebRequestRef request = portraits_.takeFirst();
+    co_await waitFor(request);
+    if (request->state() == WebRequest::State::Cancelled) co_return;
+    if (!request->succeeded() || !request->texture()) {
+      portraits_.cancelAll();
+      log::error("Imaj yüklemede hata oluştu!");
+      co_return;
+    }
+    placePicture(request->texture());
   }
-  const TextureRef& texture = request->texture();
+  h = kPictureSpacing * static_cast<float>(opponentImages.size()) - kPictureSpacing;
+  loadFinished = true;
+  if (opponentUsers->size() >= kFewestPictures)
+    schedule("selectOpponent", static_cast<float>(Random::range(3, 7)), [this] { selectOpponent(); });
+}
+
+void FindOpponent::placePicture(const TextureRef& texture) {
   ScreenObject& picture = ScreenObject::clone(*opImage, holder);
   picture.setName("opponent" + std::to_string(count));
   picture.setShown(true);
@@ -221,14 +235,6 @@ Routine FindOpponent::loadUserImages() {
   picture.setAnchoredPosition({0, -kPictureSpacing * static_cast<float>(count)});
   opponentImages.push_back(&picture);
   ++count;
-  if (static_cast<std::size_t>(count) > opponentUsers->size() - 1) {
-    h = kPictureSpacing * static_cast<float>(opponentImages.size()) - kPictureSpacing;
-    loadFinished = true;
-    if (opponentUsers->size() >= kFewestPictures)
-      schedule("selectOpponent", static_cast<float>(Random::range(3, 7)), [this] { selectOpponent(); });
-  } else {
-    startRoutine(loadUserImages());
-  }
 }
 
 // Too few candidates to draw from: a new batch is asked for after a growing pause, a bounded

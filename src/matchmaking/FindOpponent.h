@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "matchmaking/PortraitDownloads.h"
 #include "matchmaking/Result.h"
 #include "matchmaking/SearchRetries.h"
 #include "platform/Math.h"
@@ -53,7 +54,7 @@ class FindOpponent : public Component {
   float ySpeed = 10;                          // world units per second
   float h = 0;                                // how far below the column's origin a picture re-enters
   Vec2 selectedOpPos;
-  int32_t count = 0;      // pictures placed; the next candidate to download
+  int32_t count = 0;      // pictures placed; the next candidate to place
   float elapsedTime = 0;  // seconds since the choice
 
   // Opens the panel and starts a search (the menu has checked the coins).
@@ -62,7 +63,7 @@ class FindOpponent : public Component {
   // search can no longer be cancelled and this does nothing.
   void stopSearching();
 
-  // The feed: one request, the age filter, the pictures one after another.
+  // The feed: one request, the age filter, the pictures a few at a time, placed in order.
   Routine loadOpponent();
   void filterInfos();
   Routine loadUserImages();
@@ -85,8 +86,10 @@ class FindOpponent : public Component {
   void showSearching(bool searching);
   void setFlag(ScreenObject* flag, const std::string& code);
   void restOpening();
+  void placePicture(const TextureRef& texture);
 
-  WebRequestRef request_;  // the transfer in flight, if any
+  WebRequestRef request_;  // the feed's request in flight, if any
+  PortraitDownloads portraits_;
   SearchRetries retries_;
   // Where the opening animation ends: the panel's own alpha and the content box's place.
   float panelAlpha_ = 1;

@@ -81,16 +81,10 @@ TEST_F(FindOpponentTest, TheCandidatesKeepEveryFieldAsReceived) {
   EXPECT_EQ((*Settings::opponentUsers)[2].sex, "other");
 }
 
-TEST_F(FindOpponentTest, PicturesArriveOneByOneInAColumnAHundredApart) {
+TEST_F(FindOpponentTest, PicturesArriveInAColumnAHundredApart) {
   answerWithAges({20, 21, 22, 23});
   startSearch();
-  std::size_t seen = 0;
-  ASSERT_TRUE(runUntil([&] {
-    // At most one picture download is in flight at a time.
-    EXPECT_LE(web.countRequested(kPictures), search->opponentImages.size() + 1);
-    seen = std::max(seen, search->opponentImages.size());
-    return search->loadFinished;
-  }));
+  ASSERT_TRUE(runUntilLoaded());
   ASSERT_EQ(search->opponentImages.size(), 4u);
   for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(search->opponentImages[k]->anchoredPosition(), (Vec2{0, -100.0f * static_cast<float>(k)})) << k;
@@ -105,6 +99,40 @@ TEST_F(FindOpponentTest, PicturesArriveOneByOneInAColumnAHundredApart) {
   EXPECT_EQ(web.requested[4], std::string(kPictures) + "3.png");
   EXPECT_EQ(search->count, 4);
   EXPECT_FLOAT_EQ(search->h, 300);
+}
+
+// The web client bounds how many download together; the search asks for all of them at once.
+TEST_F(FindOpponentTest, EveryPortraitIsAskedForTogetherInCandidateOrder) {
+  answerWithAges(std::vector<int>(20, 20));
+  startSearch();
+  ASSERT_TRUE(runUntil([&] { return web.countRequested(kPictures) > 0; }));
+  EXPECT_EQ(web.countRequested(kPictures), 20u);
+  EXPECT_TRUE(search->opponentImages.empty());
+  for (std::size_t k = 0; k < 20; ++k)
+    EXPECT_EQ(web.requested[k + 1], std::string(kPictures) + std::to_string(k) + ".png");
+  ASSERT_TRUE(runUntilLoaded());
+  EXPECT_EQ(search->opponentImages.size(), 20u);
+}
+
+// The first candidate's portrait comes last of the six: none is placed before it, then all are
+// placed at once, in candidate order.
+TEST_F(FindOpponentTest, PicturesThatComeEarlyWaitForTheCandidatesBeforeThem) {
+  answerWithAges({20, 21, 22, 23, 24, 25});
+  int stalls = 10;
+  web.routes[std::string(kPictures) + "0.png"] = [&stalls](const std::string& url) {
+    return stalls-- > 0 ? RouteAnswer{200, {}, true} : RouteAnswer{200, pngOf(url)};
+  };
+  startSearch();
+  ASSERT_TRUE(runUntil([&] { return stalls < 5; }));
+  EXPECT_EQ(web.countRequested(kPictures), 6u);
+  EXPECT_TRUE(search->opponentImages.empty());
+  ASSERT_TRUE(runUntil([&] { return !search->opponentImages.empty(); }));
+  ASSERT_EQ(search->opponentImages.size(), 6u);
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(search->opponentImages[k]->name(), "opponent" + std::to_string(k));
+    EXPECT_EQ(search->opponentImages[k]->anchoredPosition(), (Vec2{0, -100.0f * static_cast<float>(k)})) << k;
+  }
+  EXPECT_TRUE(search->loadFinished);
 }
 
 TEST_F(FindOpponentTest, WithOneCandidateTheColumnHasNoDepth) {

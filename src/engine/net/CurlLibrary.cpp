@@ -23,6 +23,7 @@ bool findAll(void* library, Api& api, std::string& missing) {
   all &= sharedlibrary::find(library, "curl_easy_strerror", api.easy_strerror, missing);
   all &= sharedlibrary::find(library, "curl_multi_init", api.multi_init, missing);
   all &= sharedlibrary::find(library, "curl_multi_cleanup", api.multi_cleanup, missing);
+  all &= sharedlibrary::find(library, "curl_multi_setopt", api.multi_setopt, missing);
   all &= sharedlibrary::find(library, "curl_multi_add_handle", api.multi_add_handle, missing);
   all &= sharedlibrary::find(library, "curl_multi_remove_handle", api.multi_remove_handle, missing);
   all &= sharedlibrary::find(library, "curl_multi_perform", api.multi_perform, missing);

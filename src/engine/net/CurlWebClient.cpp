@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/net/CurlLibrary.h"
 #include "platform/Log.h"
@@ -14,6 +16,9 @@ namespace rps {
 namespace {
 
 constexpr long kMostRedirects = 5;
+// Transfers to one host at once, as a browser opens them; libcurl queues the others and starts
+// each as a connection frees up.
+constexpr long kConnectionsPerHost = 6;
 
 struct Transfer {
   WebRequestRef request;
@@ -22,6 +27,12 @@ struct Transfer {
   std::size_t cap = 0;
   bool overCap = false;
   char error[CURL_ERROR_SIZE] = {};
+  // Set once the transfer has ended: what its request is told at the next pump.
+  bool settled = false;
+  bool succeeded = false;
+  long status = 0;
+  std::string failure;
+  TextureRef texture;
 };
 
 // Counts every byte as it arrives: a chunked body has no length to check in advance.
@@ -107,14 +118,18 @@ struct CurlWebClient::Impl {
   bool globalReady = false;
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
+  // Ended transfers, in the order they ended, whose requests are told at the next pump.
+  std::vector<Transfer*> settled;
 
   // Whether requests can be made: libcurl open, started and given a multi handle.
   bool ready();
   // Null with `failure` when libcurl refuses the transfer or one of its options.
   CURL* makeEasy(Transfer& t, std::string& failure) const;
-  void finish(Transfer& t, CURLcode result);
+  // Moves the transfers on and settles those that have ended (a picture is decoded then).
+  void moveOn();
+  void settle(Transfer& t, CURLcode result);
   void drop(Transfer& t);
-  void deliver(Transfer& t, CURLcode result);
+  void deliver(Transfer& t);
 };
 
 bool CurlWebClient::Impl::ready() {
@@ -124,6 +139,7 @@ bool CurlWebClient::Impl::ready() {
   curl = curl::api(error);
   if (curl) globalReady = curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (globalReady) multi = curl->multi_init();
+  if (multi) curl->multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
   if (!multi) log::error("Web requests cannot be made: " + (error.empty() ? "libcurl does not start" : error));
   return multi != nullptr;
 }
@@ -161,42 +177,64 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
 void CurlWebClient::Impl::drop(Transfer& t) {
   curl->multi_remove_handle(multi, t.easy);
   curl->easy_cleanup(t.easy);
+  std::erase(settled, &t);
   std::erase_if(transfers, [&](const std::unique_ptr<Transfer>& p) { return p.get() == &t; });
 }
 
-void CurlWebClient::Impl::deliver(Transfer& t, CURLcode result) {
-  WebRequest& request = *t.request;
+void CurlWebClient::Impl::settle(Transfer& t, CURLcode result) {
+  t.settled = true;
   if (t.overCap) {
-    request.fail(0, "the answer is larger than " + std::to_string(t.cap) + " bytes");
+    t.failure = "the answer is larger than " + std::to_string(t.cap) + " bytes";
     return;
   }
   if (result != CURLE_OK) {
-    request.fail(0, t.error[0] ? t.error : curl->easy_strerror(result));
+    t.failure = t.error[0] ? t.error : curl->easy_strerror(result);
     return;
   }
-  long status = 0;
-  curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-  if (status >= 400) {
-    request.fail(status, "HTTP " + std::to_string(status));
+  curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.status);
+  if (t.status >= 400) {
+    t.failure = "HTTP " + std::to_string(t.status);
     return;
   }
-  if (request.kind() == WebRequest::Kind::Text) {
-    request.succeed(status, std::move(t.body));
-    return;
+  if (t.request->kind() == WebRequest::Kind::Image) {
+    std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
+    t.texture = decoder ? decoder(bytes, t.request->largestSide()) : nullptr;
+    if (!t.texture) {
+      t.failure = "image cannot be decoded";
+      return;
+    }
   }
-  std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
-  TextureRef texture = decoder ? decoder(bytes, request.largestSide()) : nullptr;
-  if (!texture) {
-    request.fail(status, "image cannot be decoded");
-    return;
-  }
-  request.succeed(status, std::move(t.body), std::move(texture));
+  t.succeeded = true;
 }
 
-void CurlWebClient::Impl::finish(Transfer& t, CURLcode result) {
+void CurlWebClient::Impl::deliver(Transfer& t) {
   WebRequestRef request = t.request;  // keeps it alive past drop()
-  deliver(t, result);
+  const bool succeeded = t.succeeded;
+  const long status = t.status;
+  std::string body = std::move(t.body);
+  std::string failure = std::move(t.failure);
+  TextureRef texture = std::move(t.texture);
   drop(t);
+  if (succeeded)
+    request->succeed(status, std::move(body), std::move(texture));
+  else
+    request->fail(status, std::move(failure));
+}
+
+void CurlWebClient::Impl::moveOn() {
+  int stillRunning = 0;
+  CURLMcode code = curl->multi_perform(multi, &stillRunning);
+  if (code != CURLM_OK) log::error(std::string("Web requests stall: ") + curl->multi_strerror(code));
+  int queued = 0;
+  while (CURLMsg* message = curl->multi_info_read(multi, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    char* owner = nullptr;
+    curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    auto* t = reinterpret_cast<Transfer*>(owner);
+    if (!t || t->settled) continue;
+    settle(*t, message->data.result);
+    settled.push_back(t);
+  }
 }
 
 CurlWebClient::CurlWebClient(ImageDecoder decoder) : CurlWebClient(std::move(decoder), Limits{}) {}
@@ -286,24 +324,35 @@ void CurlWebClient::cancel(const WebRequest& request) {
 
 void CurlWebClient::waitForActivity(int milliseconds) {
   if (!impl_->multi || impl_->transfers.empty() || milliseconds <= 0) return;
+  // A transfer that ended meanwhile (its last bytes came in while another was sent) leaves no
+  // socket to wait on: its request is told at once instead of after the whole wait.
+  impl_->moveOn();
+  if (!impl_->settled.empty()) return;
   int ready = 0;
   impl_->curl->multi_poll(impl_->multi, nullptr, 0, milliseconds, &ready);
 }
 
+void CurlWebClient::workFor(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
+  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+    if (!impl_->multi || impl_->transfers.size() == impl_->settled.size()) {
+      std::this_thread::sleep_until(end);
+      return;
+    }
+    int ready = 0;
+    impl_->curl->multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::max<long long>(left, 1)), &ready);
+    impl_->moveOn();
+  }
+}
+
 void CurlWebClient::pump() {
   if (!impl_->multi || impl_->transfers.empty()) return;
-  const curl::Api& curl = *impl_->curl;
-  int stillRunning = 0;
-  CURLMcode code = curl.multi_perform(impl_->multi, &stillRunning);
-  if (code != CURLM_OK) log::error(std::string("Web requests stall: ") + curl.multi_strerror(code));
-  int queued = 0;
-  while (CURLMsg* message = curl.multi_info_read(impl_->multi, &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    CURLcode result = message->data.result;
-    char* owner = nullptr;
-    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-    if (owner) impl_->finish(*reinterpret_cast<Transfer*>(owner), result);
-  }
+  impl_->moveOn();
+  // A request told may start or cancel others: each is taken from the list as it is told.
+  while (!impl_->settled.empty()) impl_->deliver(*impl_->settled.front());
 }
 
 }  // namespace rps

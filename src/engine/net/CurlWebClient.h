@@ -48,9 +48,14 @@ class CurlWebClient : public WebClient {
 
   std::size_t running() const;
   // Waits up to `milliseconds` of real time for network activity on the running transfers;
-  // returns at once when none is running. The headless runner calls it between frames, so that
-  // its virtual clock does not race ahead of a transfer.
+  // returns at once when none is running, or when one has ended and waits for the next pump.
+  // The headless runner calls it between frames, so that its virtual clock does not race ahead
+  // of a transfer.
   void waitForActivity(int milliseconds);
+  // Spends `seconds` of real time moving the transfers on (a window's wait for its next frame):
+  // queued transfers start as others end, and ended pictures are decoded, so that the next
+  // pump only tells their requests. Sleeps when nothing runs.
+  void workFor(double seconds);
 
  private:
   struct Impl;

@@ -126,7 +126,11 @@ void WindowBackend::waitForNextFrame() {
   if (vsync_) return;
   const double now = static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
   const double wait = pacer_.waitAfterFrame(now);
-  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  if (wait <= 0) return;
+  if (betweenFrames)
+    betweenFrames(wait);
+  else
+    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void WindowBackend::run() {

@@ -35,6 +35,8 @@ class LocalServer {
 
   std::atomic<bool> slowArrived{false};
   std::atomic<bool> release{false};
+  std::atomic<int> heldNow{0};
+  std::atomic<int> mostHeld{0};
 
  private:
   static bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
@@ -61,11 +63,22 @@ class LocalServer {
       for (int i = 0; i < 1000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       return {200, "late"};
     }
+    if (startsWith(path, "/held/")) return held();
     if (path == "/image.png") return {200, kPng, "image/png"};
     if (path == "/not-a-picture.png") return {200, "<html>an error page</html>", "image/png"};
     if (startsWith(path, "/big-image/"))
       return {200, kPng + std::string(number(path, "/big-image/"), 'z'), "image/png"};
     return {404, "no such page"};
+  }
+
+  // An answer that takes a while, counting how many are being answered at once.
+  HttpAnswer held() {
+    const int now = ++heldNow;
+    for (int most = mostHeld; now > most && !mostHeld.compare_exchange_weak(most, now);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    --heldNow;
+    return {200, "held"};
   }
 
   // Last, so that it stops (and joins its threads) before the flags above go.
@@ -302,6 +315,52 @@ TEST_F(CurlWebClientTest, ManyRequestsRunSideBySide) {
   for (int i = 0; i < 8; ++i) requests.push_back(web::getText(server_.url(i % 2 ? "/text" : "/status/404")));
   for (const auto& r : requests) pumpUntilFinished(r);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(requests[i]->succeeded(), i % 2 == 1) << i;
+}
+
+TEST_F(CurlWebClientTest, AtMostSixTransfersToOneHostRunAtOnceAndTheRestFollow) {
+  std::vector<WebRequestRef> requests;
+  for (int i = 0; i < 14; ++i) requests.push_back(web::getText(server_.url("/held/" + std::to_string(i))));
+  for (const auto& r : requests) pumpUntilFinished(r);
+  for (const auto& r : requests) EXPECT_TRUE(r->succeeded()) << r->url() << ": " << r->error();
+  EXPECT_EQ(server_.mostHeld, 6);
+}
+
+// Between frames the transfers move on and a picture is decoded; its request is told at the
+// next pump, as ever.
+TEST_F(CurlWebClientTest, TheWaitBetweenFramesDecodesAheadAndThePumpTells) {
+  WebRequestRef request = web::getImage(server_.url("/image.png"));
+  for (int i = 0; i < 400 && decoded_.empty(); ++i) client_.workFor(0.005);
+  ASSERT_EQ(decoded_.size(), 1u);
+  EXPECT_EQ(request->state(), WebRequest::State::Running);
+  client_.pump();
+  ASSERT_TRUE(request->succeeded()) << request->error();
+  EXPECT_EQ(request->texture(), made_);
+  EXPECT_EQ(decoded_.size(), 1u);
+  EXPECT_EQ(client_.running(), 0u);
+}
+
+// A transfer that has ended leaves no socket to wait on; the wait for activity does not sit out
+// its time (ten seconds here) but returns for the pump.
+TEST_F(CurlWebClientTest, TheWaitForActivityReturnsOnceATransferHasEnded) {
+  WebRequestRef request = web::getImage(server_.url("/image.png"));
+  for (int i = 0; i < 400 && decoded_.empty(); ++i) client_.workFor(0.005);
+  ASSERT_EQ(decoded_.size(), 1u);
+  const auto before = std::chrono::steady_clock::now();
+  client_.waitForActivity(10000);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+  client_.pump();
+  EXPECT_TRUE(request->succeeded()) << request->error();
+}
+
+TEST_F(CurlWebClientTest, ACancelledRequestThatHadEndedIsNotTold) {
+  WebRequestRef request = web::getImage(server_.url("/image.png"));
+  for (int i = 0; i < 400 && decoded_.empty(); ++i) client_.workFor(0.005);
+  ASSERT_EQ(decoded_.size(), 1u);
+  request->cancel();
+  EXPECT_EQ(client_.running(), 0u);
+  client_.pump();
+  EXPECT_EQ(request->state(), WebRequest::State::Cancelled);
+  EXPECT_FALSE(request->texture());
 }
 
 TEST(CurlWebClientLifetimeTest, RequestsStillRunningFailWhenTheClientCloses) {
