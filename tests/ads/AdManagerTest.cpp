@@ -213,7 +213,7 @@ TEST_F(AdManagerTest, TimedCallsStandStillWhileTheInterstitialIsOpen) {
 TEST_F(AdManagerTest, InterstitialEventsAfterTheManagerHasGoneAreDropped) {
   startManager();
   auto interstitial = sdk.interstitials.back();
-  Runtime::reset();
+  restartRuntime();
   interstitial->onAdOpening.raise();
   EXPECT_EQ(countLines("ad openned"), 0);
   EXPECT_FALSE(Settings::adShowing);
@@ -260,7 +260,7 @@ TEST_F(AdManagerTest, ARewardedAdvertThatIsNotLoadedWarnsThePlayerInTheirLanguag
       {"TR", "Reklam Yok!"}, {"US", "No Ads!"}, {"DE", "No Ads!"}, {std::nullopt, "No Ads!"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.country.value_or("no region"));
-    Runtime::reset();
+    restartRuntime();
     sdk.rewardeds.clear();
     openWelcome();
     Settings::meCountryCode = c.country;
@@ -285,7 +285,7 @@ TEST_F(AdManagerTest, AWatchedRewardedAdvertPaysTheRewardUnitWhateverTheSdkRepor
   const std::vector<ads::Reward> reports = {{"coins", 10}, {"coins", 0}, {"", 100}, {"gems", 1e9}, {"coins", -50}};
   for (const auto& report : reports) {
     SCOPED_TRACE(report.type + " " + std::to_string(report.amount));
-    Runtime::reset();
+    restartRuntime();
     openWelcome();
     const int before = savedCoins();
     lines.clear();
@@ -372,7 +372,7 @@ TEST_F(AdManagerTest, ARewardOnAScreenWithoutAHeaderStillReachesTheSavedPurse) {
 TEST_F(AdManagerTest, ARewardFillsANearlyFullPurseToTheTopWithOrWithoutAHeader) {
   for (bool withHeader : {false, true}) {
     SCOPED_TRACE(withHeader ? "menu header" : "no header");
-    Runtime::reset();
+    restartRuntime();
     if (withHeader)
       openWelcome();
     else

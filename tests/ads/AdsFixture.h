@@ -33,6 +33,10 @@ class AdsFixture : public GameFixture {
     GameFixture::SetUp();
     saves->Load();
     ads::setSdk(&sdk);
+  }
+
+  void attachToRuntime() override {
+    GameFixture::attachToRuntime();
     screens::registerAll();
   }
 

@@ -121,6 +121,7 @@ class MixerFixture : public ::testing::Test {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
 
  protected:

@@ -109,10 +109,9 @@ TEST_F(AppAwayTest, AMatchResizedToAnotherShapeIsLaidOutAsOneBuiltAtThatSize) {
   run(2.0);
   const std::vector<Placed> built = placedParts();
 
-  Runtime::reset();
+  restartRuntime();
   NullRenderDevice start(540, 960);
   Runtime::get().setRenderDevice(&start);
-  Runtime::get().setAudioDevice(&audio);
   openMatch(GameMode::TwoPlayers);
   run(1.0);
   Runtime::get().setRenderDevice(&tall);

@@ -142,9 +142,13 @@ class SearchFixture : public MatchFixture {
     MatchFixture::SetUp();
     FeedAddress::set(kFeed);
     setWebClient(&web);
-    Runtime::get().setRequestPump([this] { web.pump(); });
     Settings::userName = "Çağrı";
     web.routes[kPictures] = [](const std::string& url) { return RouteAnswer{200, pngOf(url)}; };
+  }
+
+  void attachToRuntime() override {
+    MatchFixture::attachToRuntime();
+    Runtime::get().setRequestPump([this] { web.pump(); });
     Screens::add({"MatchmakingTest", 50, [this] { assemble(); }});
   }
 

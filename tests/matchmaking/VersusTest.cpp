@@ -240,9 +240,7 @@ TEST_F(VersusTest, AWelcomeScreenResizedBeforeThePresentationWaitsAsOneBuiltAtTh
   open(GameMode::DrawnOpponent);
   const std::vector<Vec3> built = waitingPlaces(*versus);
 
-  Runtime::reset();
-  Runtime::get().setAudioDevice(&audio);
-  Runtime::get().setRenderDevice(nullptr);
+  restartRuntime();
   open(GameMode::DrawnOpponent);
   Runtime::get().setRenderDevice(&tall);
   Runtime::get().screenResized();

@@ -62,7 +62,7 @@ TEST_F(EarnCoinsPanel, ATakenRewardKeepsItsButtonDisabledOnReopeningAndAfterARes
   EXPECT_FALSE(enabled("facebookButton"));
 
   // A new run of the app: a new save manager reads the file, a new menu is built.
-  Runtime::reset();
+  restartRuntime();
   saves = std::make_unique<SaveManager>(dataDir.string());
   SaveManager::registerInstance(saves.get());
   ads::setSdk(&adverts);

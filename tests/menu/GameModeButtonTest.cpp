@@ -115,6 +115,10 @@ class SelectorOnPhone : public MenuFixture, public ::testing::WithParamInterface
   }
 
   ScreenOf<> screen{GetParam()};
+  void attachToRuntime() override {
+    MenuFixture::attachToRuntime();
+    Runtime::get().setRenderDevice(&screen.device);
+  }
 };
 
 TEST_P(SelectorOnPhone, ItsLabelAndArrowStayInsideTheSides) {

@@ -38,7 +38,7 @@ TEST_F(UnsavedProgress, TheMenuTellsThePlayerInTheirLanguage) {
   for (const LanguageCase& c :
        {LanguageCase{"TR", "ILERLEME KAYDEDILEMIYOR!"}, LanguageCase{"US", "Progress cannot be saved!"}}) {
     SCOPED_TRACE(c.region);
-    Runtime::reset();
+    restartRuntime();
     saves = std::make_unique<SaveManager>(dataDir.string());
     SaveManager::registerInstance(saves.get());
     setRegion(c.region);

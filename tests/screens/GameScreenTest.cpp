@@ -42,6 +42,10 @@ class OnPhone : public MatchFixture, public ::testing::WithParamInterface<Param>
   float halfHeight() const { return kit::viewSize().y / 2; }
 
   ScreenOf<> screen{phoneOf(this->GetParam())};
+  void attachToRuntime() override {
+    MatchFixture::attachToRuntime();
+    Runtime::get().setRenderDevice(&screen.device);
+  }
 };
 
 using MatchOnPhone = OnPhone<Phone>;

@@ -75,6 +75,10 @@ class LongName : public MenuFixture, public ::testing::WithParamInterface<NameCa
 
   ScreenOf<RecordingScreen> phone{{540, 960}};
   RecordingScreen& screen = phone.device;
+  void attachToRuntime() override {
+    MenuFixture::attachToRuntime();
+    Runtime::get().setRenderDevice(&phone.device);
+  }
 };
 
 TEST_P(LongName, IsCutWithAnEllipsisAtAReadableSize) {
@@ -105,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Labels, LongName,
 class GuestNameOnPhone : public MenuFixture, public ::testing::WithParamInterface<Phone> {
  protected:
   ScreenOf<RecordingScreen> phone{GetParam()};
+  void attachToRuntime() override {
+    MenuFixture::attachToRuntime();
+    Runtime::get().setRenderDevice(&phone.device);
+  }
 };
 
 TEST_P(GuestNameOnPhone, IsDrawnWholeInTheHeader) {

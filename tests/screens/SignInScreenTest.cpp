@@ -12,6 +12,10 @@ namespace {
 class SignInOnPhone : public SignInFixture, public ::testing::WithParamInterface<Phone> {
  protected:
   ScreenOf<> screen{GetParam()};
+  void attachToRuntime() override {
+    SignInFixture::attachToRuntime();
+    Runtime::get().setRenderDevice(&screen.device);
+  }
 };
 
 TEST_P(SignInOnPhone, TheSpinnerHidesBehindTheLoginDialog) {

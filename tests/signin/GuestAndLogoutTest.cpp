@@ -125,7 +125,7 @@ TEST_F(SignInFixture, AfterAGuestLogoutTheNextStartShowsTheButtons) {
   run(0.1);
 
   // A new run of the app: fresh SDK, fresh screens, the same save file.
-  Runtime::reset();
+  restartRuntime();
   Settings::resetToStart();
   standIn = std::make_unique<SocialSdkStandIn>();
   social::setSdk(standIn.get());

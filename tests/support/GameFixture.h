@@ -37,7 +37,7 @@ class GameFixture : public ::testing::Test {
     Runtime::reset();
     Settings::resetToStart();
     assets::setRoot(RPS_ASSET_DIR);
-    Runtime::get().setAudioDevice(&audio);
+    attachToRuntime();
     previousSink = log::setSink([this](log::Level level, std::string_view text) {
       lines.push_back({level, std::string(text), Runtime::get().gameTime()});
     });
@@ -59,6 +59,16 @@ class GameFixture : public ::testing::Test {
     log::setSink(previousSink);
     Settings::resetToStart();
     std::filesystem::remove_all(dataDir);
+  }
+
+  // What the fixture gives every new runtime: the recording sound device, and in fixtures that
+  // play the game's screens, the game's table of screens.
+  virtual void attachToRuntime() { Runtime::get().setAudioDevice(&audio); }
+  // A new runtime in the middle of a test (a new run of the app), with the fixture's devices
+  // and screens; the save folder and the settings stay.
+  void restartRuntime() {
+    Runtime::reset();
+    attachToRuntime();
   }
 
   void step() { Runtime::get().step(kFrame); }

@@ -42,6 +42,10 @@ class MatchFixture : public GameFixture {
     GameFixture::SetUp();
     Random::seed(7);
     saves->Load();
+  }
+
+  void attachToRuntime() override {
+    GameFixture::attachToRuntime();
     screens::registerAll();
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tests on a phone's screen size: the render device of that size is the runtime's for as long
-// as the test holds it (the runtime keeps its devices across resets), so screen measures,
-// layouts and pictures follow it.
+// as the test holds it, so screen measures, layouts and pictures follow it. A new runtime has
+// no devices: a fixture that resets the runtime after making one attaches it again.
 #include <ostream>
 
 #include "engine/core/Devices.h"

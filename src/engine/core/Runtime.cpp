@@ -14,15 +14,9 @@ Runtime& Runtime::get() { return *currentRuntime(); }
 
 void Runtime::reset() {
   auto& slot = currentRuntime();
-  AttachedDevices devices = slot->devices_;
-  // The pump belongs to the web client of the run that ends.
-  devices.setRequestPump(nullptr);
-  auto screens = slot->screens_.entries();
-  // Objects go first, so that their components find the old runtime while they end.
   slot->objects_.clear();
+  for (auto undo = slot->undoOnReset_.rbegin(); undo != slot->undoOnReset_.rend(); ++undo) (*undo)();
   slot = std::make_unique<Runtime>();
-  slot->devices_ = std::move(devices);
-  for (auto& entry : screens) slot->screens_.add(std::move(entry));
 }
 
 const std::array<Runtime::Stage, 9>& Runtime::frameStages() {

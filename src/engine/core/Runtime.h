@@ -48,9 +48,13 @@ class Runtime {
   ~Runtime() = default;
 
   static Runtime& get();
-  // Drops every object, call, tween and screen and starts the clocks again (tests, start-up).
-  // The render and audio devices and the table of screens stay.
+  // Ends the runtime and starts a new one, in every way as the process's first (tests, the end
+  // of a run): the objects end first, while the runtime they know is still there, then the
+  // changes registered with undoOnReset are undone, newest first; the new runtime has no
+  // screens, devices, calls, tweens or input, and its clocks and randomness start again.
   static void reset();
+  // Something outside the runtime that this run changed (an SDL hint) and that reset puts back.
+  void undoOnReset(std::function<void()> undo) { undoOnReset_.push_back(std::move(undo)); }
 
   // The services, for the engine code that works with one of them.
   FrameClock& clock() { return clock_; }
@@ -182,6 +186,7 @@ class Runtime {
 
   std::mt19937_64 random_{12345};
   bool quitRequested_ = false;
+  std::vector<std::function<void()>> undoOnReset_;
 
  public:
   // The camera by the names the engine has always used for it; declared after the camera

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/MixerLibrary.h"
+#include "engine/sdl/RuntimeHint.h"
 #include "engine/sdl/WindowEvents.h"
 #include "engine/sdl/WindowInput.h"
 #include "engine/sdl/WindowRenderer.h"
@@ -40,7 +41,7 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
     return nullptr;
   }
   // A phone keeps the game upright; a desktop window opens upright and may take any size.
-  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  setRuntimeHint(SDL_HINT_ORIENTATIONS, "Portrait");
   backend->window_ =
       SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/sdl/RuntimeHint.h"
+
 namespace rps {
 namespace {
 
@@ -23,7 +25,7 @@ std::string glRendererName(SDL_Renderer* renderer) {
 
 WindowRenderer software(SDL_Window* window, std::string why) {
   // The window's pixels go straight to the display, not through an OpenGL texture.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  setRuntimeHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   WindowRenderer made{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), false, std::move(why)};
   if (!made.renderer) made.error += std::string(made.error.empty() ? "" : "; ") + SDL_GetError();
   return made;

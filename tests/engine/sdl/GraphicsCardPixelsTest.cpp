@@ -41,6 +41,7 @@ class GraphicsCardScreen : public ::testing::TestWithParam<const char*> {
     device_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     driverAllocations_.reset();
   }

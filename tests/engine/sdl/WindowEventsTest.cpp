@@ -22,6 +22,8 @@ class WindowEventsTest : public HeadlessScreen {
   void SetUp() override {
     HeadlessScreen::SetUp();  // SDL's video on the dummy driver
     Runtime::reset();
+    // Started here, not by the window, so that it stops with the test.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window_ = SDL_CreateWindow("test", 0, 0, 540, 960, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     ASSERT_TRUE(window_) << SDL_GetError();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -39,6 +41,7 @@ class WindowEventsTest : public HeadlessScreen {
     render_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Runtime::reset();
   }
 
