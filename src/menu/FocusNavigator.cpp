@@ -6,7 +6,6 @@
 
 #include "menu/FocusOrder.h"
 #include "menu/PadShortcut.h"
-#include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -37,20 +36,9 @@ bool pressable(const ScreenObject& o) {
   return false;
 }
 
-// A button still sliding in from beyond the screen's edge is not there yet.
-bool inView(const ScreenObject& o) {
-  const Rect box = scene::worldBounds(o);
-  const Vec3 camera = Display::cameraPosition();
-  const float halfHeight = Display::orthographicSize();
-  const float halfWidth =
-      halfHeight * static_cast<float>(Display::pixelWidth()) / static_cast<float>(Display::pixelHeight());
-  const float x = box.x + box.w / 2 - camera.x, y = box.y + box.h / 2 - camera.y;
-  return std::fabs(x) <= halfWidth && std::fabs(y) <= halfHeight;
-}
-
 void collect(ScreenObject& o, std::vector<ScreenObject*>& out) {
   if (o.destroyed() || !o.shownSelf()) return;
-  if (pressable(o) && inView(o) && scene::reachable(o)) out.push_back(&o);
+  if (pressable(o) && scene::reachable(o)) out.push_back(&o);
   for (const auto& c : o.children()) collect(*c, out);
 }
 

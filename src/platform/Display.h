@@ -6,6 +6,8 @@
 
 namespace rps::Display {
 
+// The screen the game is laid out on, in pixels: the whole screen, or on one wider than the
+// portrait 9:16 the centred column of that shape that the game keeps to.
 int pixelWidth();
 int pixelHeight();
 // Half the camera's view height in world units.

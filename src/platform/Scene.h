@@ -50,6 +50,9 @@ struct ImagePart {
   Color color;
   bool preserveAspect = false;
   bool catchesPointer = true;
+  // On a screen wider than the game's column the picture is also drawn across the sides, over
+  // everything, its rows stretched to them: for a background whose rows each have one colour.
+  bool carriedToSides = false;
 };
 
 enum class FontFace { Headline, Body };
@@ -320,9 +323,14 @@ std::vector<ScreenObject*> roots();
 // a path "OUTER/INNER" picks INNER below OUTER.
 ScreenObject* find(std::string_view nameOrTag, bool shownOnly = true);
 std::vector<ScreenObject*> findWithTag(std::string_view tag);
-// A press at the centre of what `o` shows would reach `o` (or one of its children): nothing
-// that catches the pointer lies on top of it there.
+// Whether a press could reach `o` now, and if not, why: the centre of what it shows must be on
+// the screen (not parked beyond an edge or still sliding in) and a press there must reach `o` or
+// one of its children (no open card or panel that catches the pointer lies on top of it).
+enum class Reach { Reachable, Hidden, OffScreen, Covered };
+Reach reach(const ScreenObject& o);
 bool reachable(const ScreenObject& o);
+// The topmost object that catches a press at the centre of what `o` shows; null when none does.
+ScreenObject* topmostAt(const ScreenObject& o);
 // The world-space box {minX, minY, width, height} around what `o` shows (its rectangle, else its
 // sprite, else its place).
 Rect worldBounds(const ScreenObject& o);

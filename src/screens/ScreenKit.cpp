@@ -121,12 +121,14 @@ void refit(ScreenObject& owner, std::function<void()> layout) { owner.addCompone
 void background() {
   ScreenObject& back = canvas("BackgroundCanvas", kBackgroundLayer);
   ScreenObject& bg = ScreenObject::create("bg", &back);
-  bg.addImage().catchesPointer = false;
+  ImagePart& gradient = bg.addImage();
+  gradient.catchesPointer = false;
+  gradient.carriedToSides = true;
   // Sized and scaled by its component to fill the canvas on every aspect, and beyond its edges by
   // the shake's reach.
-  auto& gradient = bg.addComponent<DrawBackground>();
-  gradient.bg = &bg;
-  gradient.reach = kShakeReach;
+  auto& fit = bg.addComponent<DrawBackground>();
+  fit.bg = &bg;
+  fit.reach = kShakeReach;
 
   if (!assets::exists("art/common/bg_tile")) return;
   ScreenObject& tiles = ScreenObject::create("BackgroundTiles");

@@ -356,6 +356,7 @@ class CancelAtStage : public FindOpponentTest, public ::testing::WithParamInterf
         web.routes[std::string(kPictures) + "2.png"] = [](const std::string&) { return RouteAnswer{0, "", true}; };
         startSearch();
         ASSERT_TRUE(runUntil([&] { return search->opponentImages.size() == 2; }));
+        run(1.2);  // the panel has dropped into place, the second picture still missing
         break;
       case Stage::Scrolling:
         answerWithAges({20, 21, 22, 23, 24});

@@ -55,7 +55,9 @@ TEST_P(VersusScale, IsTheScreensAspectTimes111) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, VersusScale,
                          ::testing::Values(ScreenCase{540, 960, 0.624375f}, ScreenCase{1080, 1920, 0.624375f},
-                                           ScreenCase{600, 1200, 0.555f}, ScreenCase{768, 1024, 0.8325f}));
+                                           ScreenCase{600, 1200, 0.555f},
+                                           // wider than 9:16: the game keeps to a 9:16 column
+                                           ScreenCase{768, 1024, 0.624375f}));
 
 TEST_F(VersusTest, AtStartUpTheHalvesWaitOutsideTheSidesAndTheHandsAtTheEdges) {
   open(GameMode::DrawnOpponent);

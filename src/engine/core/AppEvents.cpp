@@ -9,7 +9,8 @@ namespace rps {
 void Runtime::screenResized() {
   const RenderDevice& device = renderDevice();
   log::trace("screen size " + std::to_string(device.pixelWidth()) + "x" + std::to_string(device.pixelHeight()));
-  camera_.fit(device.pixelWidth(), device.pixelHeight());
+  const PixelBox area = playArea();
+  camera_.fit(area.x1 - area.x0, area.y1 - area.y0);
   objects_.tellComponents(&Component::screenResized);
 }
 

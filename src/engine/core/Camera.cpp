@@ -18,4 +18,12 @@ void Camera::fit(int pixelWidth, int pixelHeight) {
   aspect = static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
 }
 
+PixelBox Camera::playArea(int pixelWidth, int pixelHeight) {
+  // 9:16, as a whole number of pixels; a screen no wider than that is all the game's.
+  const long portraitWidth = (static_cast<long>(pixelHeight) * 9 + 8) / 16;
+  if (pixelWidth <= portraitWidth || pixelHeight <= 0) return {0, 0, pixelWidth, pixelHeight};
+  const int left = static_cast<int>((pixelWidth - portraitWidth) / 2);
+  return {left, 0, left + static_cast<int>(portraitWidth), pixelHeight};
+}
+
 }  // namespace rps

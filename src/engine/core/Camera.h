@@ -1,5 +1,6 @@
 #pragma once
 // The orthographic camera: how much of the world the screen shows and where.
+#include "engine/core/PixelBox.h"
 #include "platform/Math.h"
 
 namespace rps {
@@ -17,6 +18,11 @@ struct Camera {
   Vec2 worldToPixel(Vec2 world, int pixelWidth, int pixelHeight) const;
   // The aspect follows a screen of that size.
   void fit(int pixelWidth, int pixelHeight);
+
+  // The pixels of a screen of that size that the game is laid out on: the whole screen, or on a
+  // screen wider than the portrait 9:16 a centred column of that shape (the background is
+  // carried to the sides).
+  static PixelBox playArea(int pixelWidth, int pixelHeight);
 };
 
 }  // namespace rps

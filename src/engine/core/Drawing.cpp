@@ -1,5 +1,6 @@
 // Drawing and hit testing share one idea of where each object's picture lies: its quad.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/core/Occlusion.h"
@@ -121,6 +122,14 @@ ScreenObject* Runtime::hitTest(Vec2 world) const {
   return nullptr;
 }
 
+bool Runtime::inView(Vec2 world) const {
+  const PixelBox area = playArea();
+  if (area.empty()) return false;
+  const float halfHeight = camera_.orthographicSize;
+  const float halfWidth = halfHeight * static_cast<float>(area.x1 - area.x0) / static_cast<float>(area.y1 - area.y0);
+  return std::fabs(world.x - camera_.position.x) <= halfWidth && std::fabs(world.y - camera_.position.y) <= halfHeight;
+}
+
 Vec2 Runtime::visualCentre(const ScreenObject& o) const {
   auto quad = rectQuad(o);
   if (!quad) quad = spriteQuad(o);
@@ -131,12 +140,21 @@ Vec2 Runtime::visualCentre(const ScreenObject& o) const {
 }
 
 namespace scene {
-bool reachable(const ScreenObject& o) {
-  if (!o.shown() || o.destroyed()) return false;
+Reach reach(const ScreenObject& o) {
+  if (!o.shown() || o.destroyed()) return Reach::Hidden;
   const Runtime& rt = Runtime::get();
-  for (const ScreenObject* hit = rt.hitTest(rt.visualCentre(o)); hit; hit = hit->parent())
-    if (hit == &o) return true;
-  return false;
+  const Vec2 centre = rt.visualCentre(o);
+  if (!rt.inView(centre)) return Reach::OffScreen;
+  for (const ScreenObject* hit = rt.hitTest(centre); hit; hit = hit->parent())
+    if (hit == &o) return Reach::Reachable;
+  return Reach::Covered;
+}
+
+bool reachable(const ScreenObject& o) { return reach(o) == Reach::Reachable; }
+
+ScreenObject* topmostAt(const ScreenObject& o) {
+  const Runtime& rt = Runtime::get();
+  return rt.hitTest(rt.visualCentre(o));
 }
 
 Rect worldBounds(const ScreenObject& o) {
@@ -169,6 +187,7 @@ void Runtime::draw() {
     Color tint;
   };
   std::vector<Item> items;
+  std::vector<std::size_t> carried;  // the items carried to the sides
   auto add = [&](const Texture& texture, const Rect& src, const Quad& q, Color tint) {
     Item& item = items.emplace_back(Item{nullptr, &texture, src, {}, tint});
     // Below half a step of 8-bit alpha a picture leaves every pixel as it was.
@@ -185,8 +204,10 @@ void Runtime::draw() {
         std::swap(item->px[2], item->px[3]);
       }
     }
-    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture)
+    if (const ImagePart* image = o->image(); image && image->sprite && image->sprite->texture) {
       add(*image->sprite->texture, image->sprite->rect, *imageQuad(*o), image->color);
+      if (image->carriedToSides) carried.push_back(items.size() - 1);
+    }
     if (const TextPart* text = o->text(); text && !text->text.empty()) {
       Vec2 scale = o->worldScale();
       float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
@@ -222,6 +243,20 @@ void Runtime::draw() {
           ->text = texture;
     }
   }
+  const float width = static_cast<float>(device.pixelWidth()), height = static_cast<float>(device.pixelHeight());
+  // Beside the game's column its background goes on to the screen's edges, over whatever lies
+  // past the column (a panel parked beside it).
+  const PixelBox area = playArea();
+  const std::array<std::array<float, 2>, 2> sides{
+      {{0, static_cast<float>(area.x0)}, {static_cast<float>(area.x1), width}}};
+  for (std::size_t i : carried)
+    for (const auto& side : sides) {
+      if (side[1] <= side[0]) continue;
+      Item copy = items[i];
+      copy.px[0].x = copy.px[3].x = side[0];  // the lower-left and upper-left corners
+      copy.px[1].x = copy.px[2].x = side[1];
+      items.push_back(std::move(copy));
+    }
   // What later pictures paint over is not drawn at all.
   std::vector<DrawnQuad> quads(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -230,7 +265,6 @@ void Runtime::draw() {
     quads[i].opaque = items[i].tint.a >= 1.0f && device.opaque(*items[i].texture);
     quads[i].settled = device.settledPixels(*items[i].texture, items[i].src, items[i].px, items[i].tint);
   }
-  const float width = static_cast<float>(device.pixelWidth()), height = static_cast<float>(device.pixelHeight());
   const std::vector<bool> hidden = hiddenQuads(quads, width, height);
   const std::vector<std::optional<PixelBox>> covered = coveredParts(quads, width, height);
   for (std::size_t i = 0; i < items.size(); ++i) {

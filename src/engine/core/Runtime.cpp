@@ -41,7 +41,13 @@ void Runtime::step(float unscaledSeconds) {
 }
 
 void Runtime::dispatchInput() {
-  input_.dispatch([this](Vec2 pixel) { return hitTest(pixelToWorld(pixel)); });
+  // A press beside the game's column lies on none of its objects.
+  input_.dispatch([this](Vec2 pixel) {
+    const PixelBox area = playArea();
+    const bool inside = pixel.x >= static_cast<float>(area.x0) && pixel.x < static_cast<float>(area.x1) &&
+                        pixel.y >= static_cast<float>(area.y0) && pixel.y < static_cast<float>(area.y1);
+    return inside ? hitTest(pixelToWorld(pixel)) : nullptr;
+  });
 }
 void Runtime::deliverRequests() { devices_.pumpRequests(); }
 void Runtime::runStarts() { objects_.runStarts(); }
@@ -69,14 +75,21 @@ void Runtime::loadPendingScreen() {
   prepareTextures();
 }
 
-Vec2 Runtime::pixelToWorld(Vec2 pixel) const {
+PixelBox Runtime::playArea() const {
   const RenderDevice& d = devices_.render();
-  return camera_.pixelToWorld(pixel, d.pixelWidth(), d.pixelHeight());
+  return Camera::playArea(d.pixelWidth(), d.pixelHeight());
+}
+
+Vec2 Runtime::pixelToWorld(Vec2 pixel) const {
+  const PixelBox area = playArea();
+  const Vec2 inArea{pixel.x - static_cast<float>(area.x0), pixel.y - static_cast<float>(area.y0)};
+  return camera_.pixelToWorld(inArea, area.x1 - area.x0, area.y1 - area.y0);
 }
 
 Vec2 Runtime::worldToPixel(Vec2 world) const {
-  const RenderDevice& d = devices_.render();
-  return camera_.worldToPixel(world, d.pixelWidth(), d.pixelHeight());
+  const PixelBox area = playArea();
+  const Vec2 inArea = camera_.worldToPixel(world, area.x1 - area.x0, area.y1 - area.y0);
+  return {inArea.x + static_cast<float>(area.x0), inArea.y + static_cast<float>(area.y0)};
 }
 
 }  // namespace rps

@@ -83,11 +83,15 @@ class Runtime {
   void queuePointerUp(Vec2 pixel, bool synthetic = false) { input_.queuePointerUp(pixel, synthetic); }
   void queuePointerUpOverNothing() { input_.queuePointerUpOverNothing(); }
   void queueKey(Key key, bool down) { input_.queueKey(key, down); }
+  // The screen's pixels the game is laid out on (Camera::playArea): Display's pixel size.
+  PixelBox playArea() const;
   // World position of a screen pixel and back.
   Vec2 pixelToWorld(Vec2 pixel) const;
   Vec2 worldToPixel(Vec2 world) const;
   // The topmost shown object that catches the pointer at a world position.
   ScreenObject* hitTest(Vec2 world) const;
+  // Whether a world position lies in the camera's view.
+  bool inView(Vec2 world) const;
   // The world centre of what the object shows (its rectangle, else its sprite, else its place).
   Vec2 visualCentre(const ScreenObject& object) const;
 

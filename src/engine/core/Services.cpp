@@ -42,8 +42,14 @@ float value() { return range(0.0f, 1.0f); }
 }  // namespace Random
 
 namespace Display {
-int pixelWidth() { return Runtime::get().renderDevice().pixelWidth(); }
-int pixelHeight() { return Runtime::get().renderDevice().pixelHeight(); }
+int pixelWidth() {
+  const PixelBox area = Runtime::get().playArea();
+  return area.x1 - area.x0;
+}
+int pixelHeight() {
+  const PixelBox area = Runtime::get().playArea();
+  return area.y1 - area.y0;
+}
 float orthographicSize() { return Runtime::get().orthographicSize; }
 float cameraAspect() { return Runtime::get().cameraAspect; }
 void setCameraAspect(float aspect) { Runtime::get().cameraAspect = aspect; }

@@ -162,9 +162,21 @@ bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::s
     error = scene::find(name, false) ? "the object " + name + " is hidden" : "no object named " + name;
     return false;
   }
-  if (!object->shown()) {
-    error = "the object " + name + " is hidden";
-    return false;
+  // A finger could not press what is hidden, off the screen or under an open card either.
+  switch (scene::reach(*object)) {
+    case scene::Reach::Reachable:
+      break;
+    case scene::Reach::Hidden:
+      error = "the object " + name + " is hidden";
+      return false;
+    case scene::Reach::OffScreen:
+      error = "the object " + name + " is off the screen";
+      return false;
+    case scene::Reach::Covered: {
+      const ScreenObject* cover = scene::topmostAt(*object);
+      error = "the object " + name + " is covered by " + (cover ? cover->name() : std::string("another"));
+      return false;
+    }
   }
   Runtime& rt = Runtime::get();
   Vec2 pixel = rt.worldToPixel(rt.visualCentre(*object));

@@ -68,5 +68,24 @@ TEST(CameraTest, FittingAScreenTakesItsWidthOverItsHeight) {
   EXPECT_FLOAT_EQ(camera.aspect, 1920.0f / 1080.0f);
 }
 
+struct AreaCase {
+  int width, height;
+  PixelBox area;
+};
+
+// A screen up to 9:16 wide is the game's; a wider one keeps a centred 9:16 column.
+TEST(CameraTest, TheGameKeepsToACentredPortraitColumnOnAWideScreen) {
+  const AreaCase cases[] = {
+      {540, 960, {0, 0, 540, 960}},       {1080, 2340, {0, 0, 1080, 2340}},   {720, 1600, {0, 0, 720, 1600}},
+      {562, 1000, {0, 0, 562, 1000}},     {563, 1000, {0, 0, 563, 1000}},     {566, 1000, {1, 0, 564, 1000}},
+      {1280, 720, {437, 0, 842, 720}},    {1920, 1080, {656, 0, 1264, 1080}}, {960, 960, {210, 0, 750, 960}},
+      {2340, 1080, {866, 0, 1474, 1080}},
+  };
+  for (const AreaCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+    EXPECT_EQ(Camera::playArea(c.width, c.height), c.area);
+  }
+}
+
 }  // namespace
 }  // namespace rps
