@@ -25,6 +25,7 @@
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/TagActions.h"
 #include "shared/Wiring.h"
 
 namespace rps {
@@ -458,9 +459,8 @@ void GameControls::ResumeGame() {
 
 // The back key closes the topmost pop-up: a warning first, then the result screen (it goes
 // home) or the pause screen (as the resume button does). With none open, in the two-player
-// match it opens the pause screen (without an advert, as a way out should be quick); against a
-// drawn opponent it does nothing during play, since the pause screen would not stop the time
-// bar.
+// match it pauses as the pause button does, its interstitial included; against a drawn
+// opponent it does nothing during play, since the pause screen would not stop the time bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
   if (warningCanvas && warningCanvas->shownSelf()) {
@@ -477,7 +477,7 @@ void GameControls::onBackKey() {
     if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Hide);
     return;
   }
-  if (Settings::gameMode == GameMode::TwoPlayers) showPauseScreen();
+  if (Settings::gameMode == GameMode::TwoPlayers) TagActions::run("pauseButton", nullptr);
 }
 
 void GameControls::GoHome() {

@@ -1,9 +1,11 @@
 #include "menu/KeyShortcut.h"
 
+#include "shared/Settings.h"
+
 namespace rps {
 
 void KeyShortcut::update() {
-  if (Input::pressed(key_)) pressAsTap(object());
+  if (Input::pressed(key_) && !Settings::adShowing) pressAsTap(object());
 }
 
 bool KeyShortcut::pressAsTap(ScreenObject& button) {

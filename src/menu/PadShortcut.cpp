@@ -22,6 +22,7 @@ std::vector<int> PadShortcut::pads() const {
 void PadShortcut::update() {
   const std::vector<int> mine = pads();
   if (hint_) hint_->setShown(!mine.empty());
+  if (Settings::adShowing) return;  // the advert has the pads, as it has the back key
   for (int pad : mine) {
     if (!Input::padPressed(pad, button_)) continue;
     // One press presses one button: the pause button's Start must not reach the resume button

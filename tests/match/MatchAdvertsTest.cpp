@@ -111,5 +111,40 @@ TEST_F(MatchAdvertsTest, TheBackKeyWaitsWhileAnInterstitialIsOpen) {
   EXPECT_FALSE(scene::find("pauseScreen"));
 }
 
+// The back key pauses a two-player match as the pause button does, its interstitial included.
+TEST_F(MatchAdvertsTest, TheBackKeyPausesWithThePauseButtonsInterstitial) {
+  openMatch(GameMode::TwoPlayers);
+  interstitial().loaded = true;
+  Runtime::get().queueKey(Key::Back, true);
+  run(0.1);
+  Runtime::get().queueKey(Key::Back, false);
+  EXPECT_EQ(interstitial().shows, 1);
+  EXPECT_TRUE(scene::find("pauseScreen"));
+}
+
+// While the advert is open a pad's Start is the advert's: it neither pauses again nor resumes.
+TEST_F(MatchAdvertsTest, APadsStartWaitsWhileAnInterstitialIsOpen) {
+  openMatch(GameMode::TwoPlayers);
+  interstitial().loaded = true;
+  Gamepads& pads = Runtime::get().gamepads();
+  pads.queueConnected(0, true);
+  auto pressStart = [&] {
+    pads.queueButton(0, PadButton::Start, true);
+    run(0.05);
+    pads.queueButton(0, PadButton::Start, false);
+    run(0.05);
+  };
+  pressStart();
+  ASSERT_EQ(interstitial().shows, 1);
+  interstitial().onAdOpening.raise();
+  pressStart();
+  EXPECT_EQ(interstitial().shows, 1);
+  EXPECT_TRUE(scene::find("pauseScreen")) << "the advert took Start, not the resume button";
+  interstitial().onAdClosed.raise();
+  run(1.6);
+  pressStart();
+  EXPECT_FALSE(scene::find("pauseScreen")) << "one Start ends the pause";
+}
+
 }  // namespace
 }  // namespace rps::testing

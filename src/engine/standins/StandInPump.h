@@ -20,12 +20,17 @@ class StandInPump : public Component {
     auto sdk = sdk_.lock();
     if (!sdk) return;
     Sdk& standIn = **sdk;
-    if ((standIn.*Open)() && Input::pressed(Key::Back)) standIn.onBackKey();
+    // The press that opened the screen in this frame (the back key pausing a match with its
+    // advert) is not also the one that closes it.
+    const bool open = (standIn.*Open)();
+    if (open && wasOpen_ && Input::pressed(Key::Back)) standIn.onBackKey();
+    wasOpen_ = open;
     standIn.deliverDue();
   }
 
  private:
   std::weak_ptr<Sdk*> sdk_;
+  bool wasOpen_ = false;
 };
 
 // Makes the SDK's pump, an object named `name` kept across screens, unless `pump` still holds
