@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "JsonText.h"
 #include "People.h"
 #include "Portraits.h"
+#include "WebFolder.h"
 
 namespace rps::feed {
 namespace {
@@ -216,6 +218,19 @@ FeedService::FeedService(ServiceOptions options) : impl_(std::make_unique<Impl>(
                     }
                     response.set_content(std::string(png.begin(), png.end()), "image/png");
                   });
+  if (!options.webFolder.empty()) {
+    impl.server.Get(
+        ".*", [folder = WebFolder(options.webFolder)](const httplib::Request& request, httplib::Response& response) {
+          std::optional<WebFolder::File> file = folder.read(request.path);
+          if (!file) {
+            response.status = 404;
+            return;
+          }
+          // A rebuilt page is taken at the next load, not an old copy from the browser's cache.
+          response.set_header("Cache-Control", "no-cache");
+          response.set_content(std::move(file->body), file->contentType);
+        });
+  }
 }
 
 FeedService::~FeedService() { stop(); }

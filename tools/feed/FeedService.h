@@ -20,6 +20,8 @@ struct ServiceOptions {
   // Connections answered at once, each by its own thread (a kept-alive connection holds its
   // thread until it closes); 0 leaves it to the web server (one per core, at least 8).
   int workers = 0;
+  // A built web page's folder, served at every other path (WebFolder); empty: none.
+  std::string webFolder;
 };
 
 // The JSON answer for one request's query (the text after "?"), with the portraits' addresses

@@ -16,10 +16,11 @@ volatile std::sig_atomic_t stopping = 0;
 void onSignal(int) { stopping = 1; }
 
 const char* kUsage =
-    "usage: rps-feed [--port N] [--seed N] [--youngest AGE]\n"
+    "usage: rps-feed [--port N] [--seed N] [--youngest AGE] [--web FOLDER]\n"
     "  Serves made-up people and their portraits on 127.0.0.1 (port 0: a free one) until\n"
     "  interrupted. The game asks it with: rps --feed http://127.0.0.1:N\n"
-    "  --youngest AGE: nobody is younger (18 to 60; 26 leaves the game no one young enough)\n";
+    "  --youngest AGE: nobody is younger (18 to 60; 26 leaves the game no one young enough)\n"
+    "  --web FOLDER: also serves the web build in FOLDER (build-web), the page at /\n";
 
 bool number(const char* text, unsigned long long most, unsigned long long& out) {
   char* end = nullptr;
@@ -31,11 +32,16 @@ bool number(const char* text, unsigned long long most, unsigned long long& out) 
 
 int main(int argc, char** argv) {
   unsigned long long port = 8765, seed = 1, youngest = 18;
+  std::string webFolder;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
     if (flag == "--help" || flag == "-h") {
       std::printf("%s", kUsage);
       return 0;
+    }
+    if (flag == "--web" && i + 1 < argc) {
+      webFolder = argv[++i];
+      continue;
     }
     bool known = (flag == "--port" || flag == "--seed" || flag == "--youngest") && i + 1 < argc;
     unsigned long long& value = flag == "--port" ? port : flag == "--seed" ? seed : youngest;
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
   rps::feed::ServiceOptions options;
   options.seed = seed;
   options.youngestAge = static_cast<int>(youngest);
+  options.webFolder = webFolder;
   rps::feed::FeedService service(options);
   if (!service.start(static_cast<int>(port))) {
     std::fprintf(stderr, "rps-feed: port %llu on 127.0.0.1 cannot be had\n", port);
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   std::printf("rps-feed: serving on %s\n", service.baseUrl().c_str());
+  if (!webFolder.empty()) std::printf("rps-feed: the web game is at %s/\n", service.baseUrl().c_str());
   std::fflush(stdout);
   while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   service.stop();
