@@ -46,6 +46,7 @@
 // A phone build has neither the headless driver nor the local random-user service.
 #if defined(__ANDROID__)
 #include "engine/android/AndroidOs.h"
+#include "engine/android/AndroidVibrator.h"
 #endif
 #if !RPS_PHONE
 #include "FeedService.h"
@@ -202,7 +203,12 @@ int runWindow(const Options& options, const std::string& dataDir) {
   window->install();
   GamepadInput pads;
   window->onEvent = [&pads](const SDL_Event& event) { pads.handle(event); };
+#if defined(__ANDROID__)
+  AndroidVibrator phoneVibrator;
+  vibration::setVibrator(&phoneVibrator);
+#else
   vibration::setVibrator(&pads);
+#endif
   SocialSdkStandIn social(SocialLoginStore{dataDir});
   social::setSdk(&social);
   AdSdkStandIn adverts;
