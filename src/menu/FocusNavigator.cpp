@@ -36,6 +36,21 @@ bool pressable(const ScreenObject& o) {
   return false;
 }
 
+// How near (world units) a button's centre must be to where the ring stood to take its place.
+constexpr float kSamePlace = 0.05f;
+
+// The button that stands where the ring stood, when a button gave way to another in its very
+// place (the mode switch showing its other value): the ring stays there.
+ScreenObject* inPlaceOf(const std::optional<Vec2>& place, const std::vector<ScreenObject*>& buttons) {
+  if (!place) return nullptr;
+  for (ScreenObject* b : buttons) {
+    const Rect box = scene::worldBounds(*b);
+    if (std::fabs(box.x + box.w / 2 - place->x) < kSamePlace && std::fabs(box.y + box.h / 2 - place->y) < kSamePlace)
+      return b;
+  }
+  return nullptr;
+}
+
 void collect(ScreenObject& o, std::vector<ScreenObject*>& out) {
   if (o.destroyed() || !o.shownSelf()) return;
   if (pressable(o) && scene::reachable(o)) out.push_back(&o);
@@ -80,6 +95,7 @@ ScreenObject* FocusNavigator::current(const std::vector<ScreenObject*>& buttons)
     return o && std::find(buttons.begin(), buttons.end(), o.get()) != buttons.end() ? o.get() : nullptr;
   };
   if (ScreenObject* o = valid(focused_)) return o;
+  if (ScreenObject* o = inPlaceOf(lastPlace_, buttons)) return o;
   for (auto it = earlier_.rbegin(); it != earlier_.rend(); ++it)
     if (ScreenObject* o = valid(*it)) return o;
   const std::vector<Rect> boxes = boxesOf(buttons);

@@ -117,14 +117,36 @@ def mode_arrow():
     save(s, "mode_arrow.svg")
 
 
-def plate(s, W, H, color):
-    return rect_button(s, W, H, color, lip=8)
+def switch_value(s, W, H, value):
+    """The value window of the two-way mode switch: a sunken ink track (lit from the top, so its
+    shade lies along the top edge), with two position dots under the words, the chosen one lit in
+    its mode's colour. It is a read-out, not a button: no raised face, no lip, no drop shadow."""
+    ow = 4
+    x, y, w, h = ow / 2, ow / 2, W - ow, H - ow
+    r = 0.18 * H + 2
+    s.comment("track")
+    s.path(rrect(x, y, w, h, r), fill=s.grad(INK, INK_L, y, y + h))
+    s.comment("inner shade along the top edge")
+    s.path(rrect(x + 3, y + 2, w - 6, 12, 6), fill=INK, fo=0.45)
+    s.comment("light caught by the bottom rim")
+    s.path(rrect(x + r * 0.7, y + h - 7, w - 1.4 * r, 4, 2), fill=WHITE, fo=0.18)
+    s.comment("position dots: mode 0 on the left, mode 1 on the right")
+    dy = y + h - 14
+    for i, (cx, lit) in enumerate(((W / 2 - 11, CORAL), (W / 2 + 11, BLUE))):
+        if i == value:
+            s.path(circle(cx, dy, 5.5), fill=lit)
+            s.path(circle(cx, dy, 5.5), stroke=WHITE, sw=2)
+        else:
+            s.path(circle(cx, dy, 4), fill=WHITE, fo=0.35)
+    s.comment("outline")
+    s.path(rrect(x, y, w, h, r), stroke=INK, sw=ow)
+    return (x, y, w, h - 18)
 
 
 def mode_label_pvscpu():
     W, H = 380, 90
-    s = Svg(W, H, "plate of the online mode label; the game writes the caption")
-    plate(s, W, H, "coral")
+    s = Svg(W, H, "value of the mode switch, mode 0: the game writes the caption above the dots")
+    switch_value(s, W, H, 0)
     save(s, "mode_label_pvscpu.svg")
 
 
@@ -137,9 +159,9 @@ def small_fist(s, cx, cy, sc, flip):
 
 def mode_label_pvsp(words, name):
     W, H = 380, 90
-    s = Svg(W, H, "plate of the two-player mode label: the words and two fists are part of the picture")
-    x, y, w, fh = plate(s, W, H, "blue")
-    cy = y + fh / 2
+    s = Svg(W, H, "value of the mode switch, two players: the words and two fists are part of the picture")
+    x, y, w, fh = switch_value(s, W, H, 1)
+    cy = y + fh / 2 + 4
     ch = cap_height(38)
     outlined_text(s, words, 38, W / 2, cy + ch / 2, ow=4, shadow_dy=3)
     small_fist(s, 40, cy - 2, 0.3, False)

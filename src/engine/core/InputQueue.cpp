@@ -36,12 +36,19 @@ void InputQueue::dispatch(const HitTest& hitAt) {
 
 void InputQueue::dispatchKeys() {
   keyPressed_.fill(false);
-  for (const KeyEvent& k : keyQueue_) {
+  // One press a frame: a key pressed after another in the same frame (Enter after an arrow)
+  // waits for the next, so that each press is seen, in the order they came.
+  bool pressedOne = false;
+  std::size_t used = 0;
+  for (; used < keyQueue_.size(); ++used) {
+    const KeyEvent& k = keyQueue_[used];
     auto i = static_cast<int>(k.key);
-    if (k.down && !keyHeld_[i]) keyPressed_[i] = true;
+    const bool press = k.down && !keyHeld_[i];
+    if (press && pressedOne) break;
+    if (press) keyPressed_[i] = pressedOne = true;
     keyHeld_[i] = k.down;
   }
-  keyQueue_.clear();
+  keyQueue_.erase(keyQueue_.begin(), keyQueue_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 void InputQueue::forgetPressed() {

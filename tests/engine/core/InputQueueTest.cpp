@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "CoreTest.h"
@@ -144,6 +145,40 @@ TEST_F(InputQueueTest, AKeyIsPressedInTheFrameItGoesDownAndHeldUntilItGoesUp) {
   dispatch();
   EXPECT_TRUE(queue.keyPressed(Key::Back));
   EXPECT_FALSE(queue.keyHeld(Key::Back));
+}
+
+struct SameFrameCase {
+  const char* name;
+  std::vector<std::pair<Key, bool>> events;  // queued before one frame
+  std::vector<std::vector<Key>> pressedPerFrame;
+};
+
+// Keys pressed in one frame are seen one a frame, in their order: none is lost to another.
+TEST_F(InputQueueTest, KeysPressedInOneFrameAreSeenOneAFrameInTheirOrder) {
+  const SameFrameCase cases[] = {
+      {"an arrow, then Enter", {{Key::Down, true}, {Key::Enter, true}}, {{Key::Down}, {Key::Enter}, {}}},
+      {"Enter, then an arrow", {{Key::Enter, true}, {Key::Down, true}}, {{Key::Enter}, {Key::Down}, {}}},
+      {"tapped arrow, then Enter",
+       {{Key::Down, true}, {Key::Down, false}, {Key::Enter, true}, {Key::Enter, false}},
+       {{Key::Down}, {Key::Enter}, {}}},
+      {"three keys", {{Key::A, true}, {Key::J, true}, {Key::Back, true}}, {{Key::A}, {Key::J}, {Key::Back}, {}}},
+  };
+  const Key watched[] = {Key::Down, Key::Enter, Key::A, Key::J, Key::Back};
+  for (const SameFrameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputQueue fresh;
+    for (auto [key, down] : c.events) fresh.queueKey(key, down);
+    for (const std::vector<Key>& expected : c.pressedPerFrame) {
+      fresh.dispatch([](Vec2) { return nullptr; });
+      std::vector<Key> pressed;
+      for (Key key : watched)
+        if (fresh.keyPressed(key)) pressed.push_back(key);
+      std::vector<Key> wanted = expected;
+      std::sort(wanted.begin(), wanted.end());
+      std::sort(pressed.begin(), pressed.end());
+      EXPECT_EQ(pressed, wanted);
+    }
+  }
 }
 
 TEST_F(InputQueueTest, OnlyARealPressOrReleaseCountsAsPointerUse) {
