@@ -80,7 +80,8 @@ DecodedDeviceSettings decodeDeviceSettings(const std::string& text) {
   return decoded;
 }
 
-DeviceSettingsFile::DeviceSettingsFile(std::string persistentDataFolder) : folder_(std::move(persistentDataFolder)) {}
+DeviceSettingsFile::DeviceSettingsFile(const std::string& persistentDataFolder)
+    : file_(persistentDataFolder + Settings::deviceSettingsFilePath, kMaxFileBytes) {}
 
 DeviceSettingsFile::~DeviceSettingsFile() {
   if (instance == this) instance = nullptr;
@@ -92,18 +93,17 @@ bool DeviceSettingsFile::registerInstance(DeviceSettingsFile* candidate) {
   return true;
 }
 
-std::string DeviceSettingsFile::path() const { return folder_ + Settings::deviceSettingsFilePath; }
-
 void DeviceSettingsFile::Load() {
   Settings::device = DeviceSettings{};
-  const std::string file = path();
-  storage::ReadResult read = storage::readFile(file, kMaxFileBytes);
+  const std::string& file = path();
+  storage::ReadResult read = file_.read();
   std::string why;
   switch (read.status) {
     case storage::ReadStatus::Missing:
       return;
     case storage::ReadStatus::Failed:
-      log::error("Device settings could not be read (" + read.error + "); playing on with the defaults");
+      log::error("Device settings could not be read (" + read.error +
+                 "); it is left as it is, the defaults are used and changes are not written this session");
       return;
     case storage::ReadStatus::TooLarge:
       why = read.error;
@@ -119,10 +119,10 @@ void DeviceSettingsFile::Load() {
     }
   }
   // A file that cannot be understood is never overwritten before it is out of the way.
-  storage::KeepAsideResult kept = storage::keepAside(file);
+  storage::KeepAsideResult kept = file_.setAside();
   if (!kept.ok) {
     log::error("Device settings file " + file + " cannot be understood (" + why + ") and could not be kept aside (" +
-               kept.error + "); it is left as it is and the defaults are used");
+               kept.error + "); it is left as it is, the defaults are used and changes are not written this session");
     return;
   }
   log::error("Device settings file " + file + " cannot be understood (" + why + "); kept aside as " + kept.keptPath +
@@ -131,8 +131,10 @@ void DeviceSettingsFile::Load() {
 }
 
 bool DeviceSettingsFile::Save() {
+  // The session was told once, when the file was found unusable.
+  if (file_.off()) return false;
   const std::string text = encodeDeviceSettings(Settings::device);
-  storage::Outcome written = storage::replaceFile(path(), std::vector<std::uint8_t>(text.begin(), text.end()));
+  storage::Outcome written = file_.write(std::vector<std::uint8_t>(text.begin(), text.end()));
   if (!written.ok) {
     log::error("Device settings could not be written (" + written.error + "); playing on with them in memory");
     return false;

@@ -5,17 +5,20 @@
 //
 // No call fails towards the caller: a missing file means the defaults; a file that cannot be
 // understood is kept aside with an error line and replaced by the defaults; a failing file
-// system gets an error line and the game goes on with the settings in memory.
+// system gets an error line and the game goes on with the settings in memory. What cannot be
+// read at all, or kept aside, is left alone and the settings are not written for the session
+// (storage::SmallFile).
 #include <optional>
 #include <string>
 
+#include "platform/Storage.h"
 #include "shared/DeviceSettings.h"
 
 namespace rps {
 
 class DeviceSettingsFile {
  public:
-  explicit DeviceSettingsFile(std::string persistentDataFolder);
+  explicit DeviceSettingsFile(const std::string& persistentDataFolder);
   ~DeviceSettingsFile();
   DeviceSettingsFile(const DeviceSettingsFile&) = delete;
   DeviceSettingsFile& operator=(const DeviceSettingsFile&) = delete;
@@ -25,14 +28,14 @@ class DeviceSettingsFile {
   // Writes Settings::device to the file as one step; true when it is on disk.
   bool Save();
 
-  std::string path() const;
+  const std::string& path() const { return file_.path(); }
 
   // The live settings file; the first one registered wins until it is destroyed.
   static inline DeviceSettingsFile* instance = nullptr;
   static bool registerInstance(DeviceSettingsFile* candidate);
 
  private:
-  std::string folder_;
+  storage::SmallFile file_;
 };
 
 std::string encodeDeviceSettings(const DeviceSettings& settings);

@@ -91,7 +91,8 @@ DecodedPlayerData decodePlayerData(const std::vector<std::uint8_t>& bytes) {
   return decoded;
 }
 
-SaveManager::SaveManager(std::string persistentDataFolder) : folder_(std::move(persistentDataFolder)) {}
+SaveManager::SaveManager(std::string persistentDataFolder)
+    : folder_(std::move(persistentDataFolder)), file_(folder_ + Settings::saveFilePath, kMaxSaveFileBytes) {}
 
 SaveManager::~SaveManager() { unregisterInstance(this); }
 
@@ -105,32 +106,30 @@ void SaveManager::unregisterInstance(SaveManager* leaving) {
   if (instance == leaving) instance = nullptr;
 }
 
-std::string SaveManager::savePath() const { return folder_ + Settings::saveFilePath; }
+std::string SaveManager::savePath() const { return file_.path(); }
 
 bool SaveManager::claimFolder() {
   lock_ = std::make_unique<storage::FolderLock>(folder_);
   switch (lock_->state()) {
     case storage::FolderLock::State::Held:
-      storage::removeStaleTemporaries(savePath());
+      // Every writer's leftovers in the folder: the save's, the settings', the login's.
+      storage::removeStaleTemporariesIn(folder_);
       return true;
     case storage::FolderLock::State::Taken:
       log::error("Another game is using the data folder " + folder_ + "; this one plays on without saving");
-      turnSavingOff("another game is using the data folder");
+      file_.turnOff("another game is using the data folder");
       return false;
     case storage::FolderLock::State::Unavailable:
-      log::warning("The data folder cannot be locked (" + lock_->error() + "); saving goes on without the lock");
-      return true;
+      // Without a lock two games could both save into the one file: neither may.
+      log::error("The data folder cannot be locked (" + lock_->error() + "); this game plays on without saving");
+      file_.turnOff("the data folder cannot be locked");
+      return false;
   }
-  return true;
-}
-
-void SaveManager::turnSavingOff(std::string why) {
-  savingOff_ = std::move(why);
-  unsaved_ = true;
+  return false;
 }
 
 bool SaveManager::takeUnsavedNotice() {
-  if (!unsaved_ || noticeTaken_) return false;
+  if (!(unsaved_ || file_.off()) || noticeTaken_) return false;
   noticeTaken_ = true;
   return true;
 }
@@ -138,10 +137,9 @@ bool SaveManager::takeUnsavedNotice() {
 PlayerData& SaveManager::Load() {
   // Without saving, the session plays on from the record it first read: re-reading would
   // undo its own changes, and the file is left to whoever owns it.
-  if (savingOff_ && readOnce_) return playerData;
+  if (file_.off() && readOnce_) return playerData;
   readOnce_ = true;
-  const std::string path = savePath();
-  storage::ReadResult file = storage::readFile(path, kMaxSaveFileBytes);
+  storage::ReadResult file = file_.read();
   switch (file.status) {
     case storage::ReadStatus::Missing:
       synced_.emplace();  // no file: nothing of the record is on disk yet
@@ -151,10 +149,9 @@ PlayerData& SaveManager::Load() {
       // Whatever is there (a folder, a link, a pipe, a file this process may not read) stays.
       log::error("Save file could not be read (" + file.error +
                  "); it is left as it is and the game plays on without saving");
-      turnSavingOff("the save file could not be read");
       break;
     case storage::ReadStatus::TooLarge:
-      replaceUnreadable(path, file.error);
+      replaceUnreadable(file.error);
       break;
     case storage::ReadStatus::Ok: {
       DecodedPlayerData decoded = decodePlayerData(file.bytes);
@@ -162,7 +159,7 @@ PlayerData& SaveManager::Load() {
         playerData = std::move(*decoded.data);
         synced_ = encodePlayerData(playerData);
       } else {
-        replaceUnreadable(path, decoded.error);
+        replaceUnreadable(decoded.error);
       }
       break;
     }
@@ -172,18 +169,18 @@ PlayerData& SaveManager::Load() {
 
 // A file that is there but holds no record is never overwritten: it moves aside first, and
 // when even that fails it stays where it is and the game plays on from memory.
-void SaveManager::replaceUnreadable(const std::string& path, const std::string& why) {
-  if (savingOff_) {
+void SaveManager::replaceUnreadable(const std::string& why) {
+  const std::string& path = file_.path();
+  if (file_.off()) {
     log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
                "); it is left as it is and the game plays on without saving");
     return;
   }
-  storage::KeepAsideResult kept = storage::keepAside(path);
+  storage::KeepAsideResult kept = file_.setAside();
   if (!kept.ok) {
     log::error("Save file " + path + " is not a readable PlayerData stream (" + why +
                ") and could not be kept aside (" + kept.error +
                "); it is left as it is and the game plays on without saving");
-    turnSavingOff("the unreadable save file could not be kept aside");
     return;
   }
   log::error("Save file " + path + " is not a readable PlayerData stream (" + why + "); kept aside as " +
@@ -192,12 +189,12 @@ void SaveManager::replaceUnreadable(const std::string& path, const std::string& 
 }
 
 bool SaveManager::Save() {
-  if (savingOff_) {
-    log::error("Save file not written: " + *savingOff_ + "; playing on with the record in memory");
+  if (file_.off()) {
+    log::error("Save file not written: " + file_.whyOff() + "; playing on with the record in memory");
     return false;
   }
   std::vector<std::uint8_t> bytes = encodePlayerData(playerData);
-  storage::Outcome written = storage::replaceFile(savePath(), bytes);
+  storage::Outcome written = file_.write(bytes);
   if (!written.ok) {
     log::error("Save file could not be written (" + written.error + "); playing on with the record in memory");
     unsaved_ = true;
@@ -213,7 +210,7 @@ bool SaveManager::SaveIfChanged() {
   // must not replace it.
   if (!synced_ || *synced_ == encodePlayerData(playerData)) return true;
   // With saving off the game has said so already; going away adds no line of its own.
-  if (savingOff_) return false;
+  if (file_.off()) return false;
   return Save();
 }
 
@@ -228,11 +225,11 @@ std::int32_t SaveManager::changeCoins(std::int32_t delta) {
 }
 
 void SaveManager::RemoveData() {
-  if (savingOff_) {
-    log::error("Save file not deleted: " + *savingOff_);
+  if (file_.off()) {
+    log::error("Save file not deleted: " + file_.whyOff());
     return;
   }
-  storage::RemoveResult removed = storage::removeFile(savePath());
+  storage::RemoveResult removed = file_.remove();
   // The file is meant to be gone: the record in memory is not written back for going away.
   if (removed.status != storage::RemoveStatus::Failed) synced_ = encodePlayerData(playerData);
   switch (removed.status) {

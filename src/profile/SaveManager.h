@@ -20,6 +20,9 @@
 
 namespace rps {
 
+// Largest save file that is read; real ones are a few hundred bytes.
+inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{1024} * 1024;
+
 class SaveManager {
  public:
   explicit SaveManager(std::string persistentDataFolder);
@@ -51,7 +54,7 @@ class SaveManager {
   // Makes this process the owner of the data folder (the game does, once, at start). When
   // another game owns it, this one plays on without saving; false then.
   bool claimFolder();
-  bool savingOff() const { return savingOff_.has_value(); }
+  bool savingOff() const { return file_.off(); }
   // True once a save has failed or saving is off, and only the first time it is asked: the
   // screens show the player one warning for the session.
   bool takeUnsavedNotice();
@@ -65,20 +68,16 @@ class SaveManager {
   static void unregisterInstance(SaveManager* leaving);
 
  private:
-  void replaceUnreadable(const std::string& path, const std::string& why);
-  void turnSavingOff(std::string why);
+  void replaceUnreadable(const std::string& why);
 
   std::string folder_;
+  storage::SmallFile file_;
   std::unique_ptr<storage::FolderLock> lock_;
-  std::optional<std::string> savingOff_;  // why, once saving is off
   bool readOnce_ = false;
   bool unsaved_ = false;
   bool noticeTaken_ = false;
   std::optional<std::vector<std::uint8_t>> synced_;  // the record as last read, written or removed
 };
-
-// Largest save file that is read; real ones are a few hundred bytes.
-inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{1024} * 1024;
 
 // The save stream of a record, with the build's library name.
 std::vector<std::uint8_t> encodePlayerData(const PlayerData& data);

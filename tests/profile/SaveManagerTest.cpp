@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -478,6 +480,62 @@ TEST_F(SaveManagerTest, TheSecondGameOnAFolderSaysSoAndPlaysOnWithoutSaving) {
   EXPECT_TRUE(second.takeUnsavedNotice());
   EXPECT_FALSE(second.takeUnsavedNotice()) << "told once";
   EXPECT_FALSE(owner.takeUnsavedNotice());
+}
+
+// A folder its user may write but not list (mode 0300): the lock file inside it still locks, so
+// of two games on it exactly one saves.
+TEST_F(SaveManagerTest, OfTwoGamesOnAFolderThatCannotBeListedExactlyOneSaves) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder.path().c_str(), savetest::kNobody, savetest::kNobody), 0);
+  }
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0300), 0);
+  std::string failure = runInChild(
+      [this] {
+        SaveManager first(folder.path());
+        SaveManager second(folder.path());
+        if (!first.claimFolder()) return std::string("the first game did not get the folder");
+        if (second.claimFolder()) return std::string("the second game got the folder too");
+        first.Load().playerCoin = 111;
+        second.Load().playerCoin = 222;
+        if (!first.Save()) return std::string("the owner could not save");
+        if (second.Save()) return std::string("the second game saved");
+        return std::string();
+      },
+      savetest::ChildRights::NotRoot);
+  ::chmod(folder.path().c_str(), 0755);
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(fileRecord().playerCoin, 111);
+}
+
+// Where no lock can be had (here a folder stands at the lock file's name), the game plays on
+// without saving and says so; the save file is left as it was.
+TEST_F(SaveManagerTest, WithoutALockTheGamePlaysOnWithoutSaving) {
+  const Bytes saved = encodePlayerData(guest(500, "GUEST5000"));
+  writeBytes(savePath, saved);
+  std::filesystem::create_directory(folder.file(storage::FolderLock::kLockFileName));
+  SaveManager saves(folder.path());
+  EXPECT_FALSE(saves.claimFolder());
+  ASSERT_EQ(errorLines().size(), 1u);
+  EXPECT_NE(errorLines()[0].text.find("The data folder cannot be locked"), std::string::npos) << errorLines()[0].text;
+  EXPECT_NE(errorLines()[0].text.find("plays on without saving"), std::string::npos) << errorLines()[0].text;
+  saves.Load().playerCoin = 7;
+  EXPECT_FALSE(saves.Save());
+  EXPECT_EQ(fileBytes(savePath), saved);
+  EXPECT_TRUE(saves.takeUnsavedNotice());
+}
+
+// Whoever wrote them, the next owner of the folder removes what a killed writer left.
+TEST_F(SaveManagerTest, TheOwnerClearsEveryWritersTemporaries) {
+  for (const char* name : {"ombrelunaQ.online.tmp-77-3", "device-settings.txt.tmp-78-1", "social-login.json.tmp-9-12"})
+    writeBytes(folder.file(name), {1, 2});
+  writeBytes(folder.file("notes.tmp-x"), {3});
+  SaveManager saves(folder.path());
+  ASSERT_TRUE(saves.claimFolder());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"game.lock", "notes.tmp-x"}));
 }
 
 TEST_F(SaveManagerTest, TheOwnerClearsTemporariesThatAKilledSaveLeftBehind) {

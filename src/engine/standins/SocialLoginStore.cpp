@@ -7,7 +7,9 @@
 
 namespace rps {
 
-std::string SocialLoginStore::path() const { return folder_.empty() ? "" : folder_ + "/" + kFileName; }
+SocialLoginStore::SocialLoginStore(const std::string& folder) {
+  if (!folder.empty()) file_.emplace(folder + "/" + kFileName, kMaxBytes);
+}
 
 std::string SocialLoginStore::encode(const RememberedLogin& login) {
   return nlohmann::json{{"userId", login.userId}, {"permissions", login.permissions}}.dump() + "\n";
@@ -40,27 +42,39 @@ std::optional<RememberedLogin> SocialLoginStore::decode(const std::string& text,
   return login;
 }
 
-std::optional<RememberedLogin> SocialLoginStore::load() const {
+std::optional<RememberedLogin> SocialLoginStore::load() {
   if (!remembers()) return std::nullopt;
-  storage::ReadResult read = storage::readFile(path(), kMaxBytes);
+  storage::ReadResult read = file_->read();
   if (read.status == storage::ReadStatus::Missing) return std::nullopt;
   std::string why = read.error;
   std::optional<RememberedLogin> login;
   if (read.status == storage::ReadStatus::Ok) login = decode(std::string(read.bytes.begin(), read.bytes.end()), why);
-  if (!login) log::warning("The remembered social login " + path() + " cannot be read (" + why + "); it is ignored");
-  return login;
+  if (login) return login;
+  const std::string head = "The remembered social login " + path() + " cannot be read (" + why + ")";
+  if (file_->off()) {
+    log::warning(head + "; it is left as it is and no login is remembered this session");
+    return std::nullopt;
+  }
+  storage::KeepAsideResult kept = file_->setAside();
+  if (kept.ok)
+    log::warning(head + "; kept aside as " + kept.keptPath);
+  else
+    log::warning(head + " and could not be kept aside (" + kept.error +
+                 "); it is left as it is and no login is remembered this session");
+  return std::nullopt;
 }
 
-void SocialLoginStore::save(const RememberedLogin& login) const {
-  if (!remembers()) return;
+void SocialLoginStore::save(const RememberedLogin& login) {
+  // A file that is off was named once already.
+  if (!remembers() || file_->off()) return;
   std::string text = encode(login);
-  storage::Outcome written = storage::replaceFile(path(), std::vector<std::uint8_t>(text.begin(), text.end()));
+  storage::Outcome written = file_->write(std::vector<std::uint8_t>(text.begin(), text.end()));
   if (!written.ok) log::warning("The social login cannot be remembered: " + written.error);
 }
 
-void SocialLoginStore::forget() const {
-  if (!remembers()) return;
-  storage::RemoveResult removed = storage::removeFile(path());
+void SocialLoginStore::forget() {
+  if (!remembers() || file_->off()) return;
+  storage::RemoveResult removed = file_->remove();
   if (removed.status == storage::RemoveStatus::Failed)
     log::warning("The remembered social login cannot be forgotten: " + removed.error);
 }

@@ -113,6 +113,31 @@ MoveResult moveToFreeName(const std::string& path, const std::string& candidate)
   return ::rename(path.c_str(), candidate.c_str()) == 0 ? MoveResult::Moved : MoveResult::Failed;
 }
 
+// Whether a name is one createTemporary makes: NAME.tmp-PID-COUNT, NAME not empty.
+bool isTemporaryName(const std::string& name) {
+  const std::size_t marker = name.rfind(".tmp-");
+  if (marker == std::string::npos || marker == 0) return false;
+  const std::string suffix = name.substr(marker + 5);
+  const std::size_t dash = suffix.find('-');
+  auto digits = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return dash != std::string::npos && digits(suffix.substr(0, dash)) && digits(suffix.substr(dash + 1));
+}
+
+// Deletes the names of `folder` that `chosen` picks (a link there goes, never what it points
+// to; a folder stays).
+template <typename Chooser>
+void removeTemporaries(const std::string& folder, const Chooser& chosen) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  while (dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (chosen(name)) ::unlinkat(::dirfd(listing), name.c_str(), 0);
+  }
+  ::closedir(listing);
+}
+
 }  // namespace
 
 ReadResult readFile(const std::string& path, std::size_t maxBytes) {
@@ -226,30 +251,33 @@ KeepAsideResult keepAside(const std::string& path) {
 }
 
 void removeStaleTemporaries(const std::string& path) {
-  const std::string folder = folderOf(path);
   const std::string prefix = temporaryPrefix(path.substr(path.find_last_of('/') + 1));
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return;
-  while (dirent* entry = ::readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) == 0) ::unlinkat(::dirfd(listing), name.c_str(), 0);
-  }
-  ::closedir(listing);
+  removeTemporaries(folderOf(path), [&prefix](const std::string& name) {
+    return name.compare(0, prefix.size(), prefix) == 0 && isTemporaryName(name);
+  });
 }
 
+void removeStaleTemporariesIn(const std::string& folder) { removeTemporaries(folder, isTemporaryName); }
+
 FolderLock::FolderLock(const std::string& folder) {
-  descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string file = folder + "/" + kLockFileName;
+  // Read access is all a lock needs; O_NONBLOCK keeps a pipe put at the name from holding the
+  // game up, and the check below refuses it.
+  descriptor_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (descriptor_ < 0) {
-    state_ = State::Unavailable;
-    error_ = reason("cannot open", folder, errno);
+    error_ = errno == ELOOP ? file + " is a link, not a regular file" : reason("cannot open", file, errno);
     return;
   }
-  if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+  struct stat status {};
+  if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error_ = file + " is not a regular file";
+  } else if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
     state_ = State::Held;
     return;
+  } else {
+    state_ = errno == EWOULDBLOCK ? State::Taken : State::Unavailable;
+    error_ = state_ == State::Taken ? folder + " is in use by another game" : reason("cannot lock", file, errno);
   }
-  state_ = errno == EWOULDBLOCK ? State::Taken : State::Unavailable;
-  error_ = state_ == State::Taken ? folder + " is in use by another game" : reason("cannot lock", folder, errno);
   ::close(descriptor_);
   descriptor_ = -1;
 }

@@ -1,6 +1,6 @@
 // The stand-in social SDK remembers its login between runs in a file of its own in the data
 // folder: a second stand-in on the same folder starts logged in, a logout forgets the login, and
-// a file that cannot be read is ignored with a log line.
+// a file that holds no login is kept aside with a log line and read as none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,14 +113,17 @@ struct UnreadableCase {
 
 class UnreadableLoginFile : public RememberedLoginTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableLoginFile, IsIgnoredWithALogLineAndLeftInPlace) {
+TEST_P(UnreadableLoginFile, IsKeptAsideWithALogLineAndReadAsNoLogin) {
   writeLoginFile(GetParam().text);
   EXPECT_FALSE(start()->isLoggedIn());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("The remembered social login " + loginFile() + " cannot be read"), std::string::npos)
       << warnings[0];
   EXPECT_NE(warnings[0].find(GetParam().why), std::string::npos) << warnings[0];
-  EXPECT_TRUE(fileExists(loginFile()));
+  EXPECT_NE(warnings[0].find("kept aside as " + loginFile() + ".unreadable-1"), std::string::npos) << warnings[0];
+  EXPECT_FALSE(fileExists(loginFile()));
+  const std::vector<std::uint8_t> kept = savetest::fileBytes(loginFile() + ".unreadable-1");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,13 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"PermissionNotText", R"({"userId":"1","permissions":[1]})", "not a text"},
                       UnreadableCase{"TooLarge", std::string(SocialLoginStore::kMaxBytes + 1, ' '), "larger than"}));
 
-TEST_F(RememberedLoginTest, AnUnreadableFileIsReplacedByTheNextLogin) {
+TEST_F(RememberedLoginTest, TheNextLoginIsWrittenBesideTheKeptAsideFile) {
   writeLoginFile("garbage");
   std::unique_ptr<SocialSdkStandIn> sdk = start();
   logIn(*sdk);
   std::string why;
   auto bytes = savetest::fileBytes(loginFile());
   EXPECT_TRUE(SocialLoginStore::decode(std::string(bytes.begin(), bytes.end()), why)) << why;
+  bytes = savetest::fileBytes(loginFile() + ".unreadable-1");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "garbage");
 }
 
 TEST_F(RememberedLoginTest, TheFileNamesTheUserAndTheGrantedPermissions) {
