@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     return devices->renderDevice().decodeImage(bytes, largestSide);
   });
   setWebClient(&web);
-  Runtime::get().setRequestPump([&web] { web.pump(); });
+  Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   driver.setBeforeFrame([&web] { web.waitForActivity(16); });
   Screens::load(0);
 
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     }
     Timing ref = timed(
         frames, [] {}, reference);
-    Runtime::get().setRenderDevice(&tally);
+    Runtime::get().devices().setRender(&tally);
     Timing screen = timed(
         frames,
         [&driver] {
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
           driver.run(oneFrame);
         },
         [] { Runtime::get().draw(); });
-    Runtime::get().setRenderDevice(&device);
+    Runtime::get().devices().setRender(&device);
     std::printf("%-10s %10.2f %10.2f %10.2f %8.2f %8.2f\n", name.c_str(), screen.first, screen.steady, ref.steady,
                 screen.first / ref.steady, screen.steady / ref.steady);
     if (listQuads) std::printf("%s", tally.report().c_str());

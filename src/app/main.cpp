@@ -98,7 +98,7 @@ void setRegion(const Options& options) {
 void installHeadlessLog(ScriptDriver& driver) {
   log::setSink([&driver](log::Level level, std::string_view text) {
     const Runtime& rt = Runtime::get();
-    std::printf("%.3f %.3f %c %.*s\n", rt.unscaledTime(), rt.gameTime(), log::levelLetter(level),
+    std::printf("%.3f %.3f %c %.*s\n", rt.clock().unscaledTime(), rt.clock().gameTime(), log::levelLetter(level),
                 static_cast<int>(text.size()), text.data());
     driver.noteLogLine(std::string(text));
   });
@@ -127,8 +127,9 @@ void reportTiming(std::chrono::steady_clock::time_point began) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   const Runtime& rt = Runtime::get();
   std::fprintf(stderr, "rps: the script ran %.3f s of game time in %.2f ms of real time (%.0fx) over %lld frames\n",
-               rt.unscaledTime(), milliseconds, rt.unscaledTime() * 1000.0 / std::max(milliseconds, 1e-3),
-               static_cast<long long>(rt.frameCount()));
+               rt.clock().unscaledTime(), milliseconds,
+               rt.clock().unscaledTime() * 1000.0 / std::max(milliseconds, 1e-3),
+               static_cast<long long>(rt.clock().frameCount()));
 }
 
 int runHeadless(const Options& options, const std::string& dataDir) {
@@ -173,7 +174,7 @@ int runHeadless(const Options& options, const std::string& dataDir) {
     return devices->renderDevice().decodeImage(bytes, largestSide);
   });
   setWebClient(&web);
-  Runtime::get().setRequestPump([&web] { web.pump(); });
+  Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   // While transfers run, each virtual frame waits up to one frame of real time for the network,
   // so game time does not race ahead of a download.
   const int frameMilliseconds = std::max(1, static_cast<int>(options.frameSeconds * 1000.0f));
@@ -237,7 +238,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
       log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
   }
   setWebClient(&web);
-  Runtime::get().setRequestPump([&web] { web.pump(); });
+  Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   window->betweenFrames = [&web](double seconds) { web.workFor(seconds); };
   openFirstScreen(options);
   window->run();

@@ -13,7 +13,7 @@ namespace {
 class AppAwayTest : public MatchFixture {
  protected:
   void TearDown() override {
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
     MatchFixture::TearDown();
   }
   ScreenObject* pauseOverlay() const { return scene::find("pauseScreen", false); }
@@ -104,17 +104,17 @@ std::vector<Placed> placedParts() {
 
 TEST_F(AppAwayTest, AMatchResizedToAnotherShapeIsLaidOutAsOneBuiltAtThatSize) {
   NullRenderDevice tall(1080, 2340);
-  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().devices().setRender(&tall);
   openMatch(GameMode::TwoPlayers);
   run(2.0);
   const std::vector<Placed> built = placedParts();
 
   restartRuntime();
   NullRenderDevice start(540, 960);
-  Runtime::get().setRenderDevice(&start);
+  Runtime::get().devices().setRender(&start);
   openMatch(GameMode::TwoPlayers);
   run(1.0);
-  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().devices().setRender(&tall);
   Runtime::get().screenResized();
   EXPECT_FLOAT_EQ(GameResolution::live()->camWidth, 10.0f * 1080.0f / 2340.0f);
   run(1.0);

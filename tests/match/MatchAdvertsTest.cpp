@@ -22,7 +22,7 @@ class MatchAdvertsTest : public MatchFixture {
   }
   void TearDown() override {
     MatchFixture::TearDown();
-    Runtime::get().setRate(1);
+    Runtime::get().clock().setRate(1);
     ads::setSdk(nullptr);
   }
   FakeBanner& banner() { return sdk.banner(); }
@@ -101,12 +101,12 @@ TEST_F(MatchAdvertsTest, TheBackKeyWaitsWhileAnInterstitialIsOpen) {
   interstitial().loaded = true;
   tap("pauseButton");
   interstitial().onAdOpening.raise();
-  Runtime::get().queueKey(Key::Back, true);
+  Runtime::get().input().queueKey(Key::Back, true);
   run(0.1);
-  Runtime::get().queueKey(Key::Back, false);
+  Runtime::get().input().queueKey(Key::Back, false);
   EXPECT_TRUE(scene::find("pauseScreen")) << "the advert took the key, not the pause screen";
   interstitial().onAdClosed.raise();
-  Runtime::get().queueKey(Key::Back, true);
+  Runtime::get().input().queueKey(Key::Back, true);
   run(0.1);
   EXPECT_FALSE(scene::find("pauseScreen"));
 }
@@ -115,9 +115,9 @@ TEST_F(MatchAdvertsTest, TheBackKeyWaitsWhileAnInterstitialIsOpen) {
 TEST_F(MatchAdvertsTest, TheBackKeyPausesWithThePauseButtonsInterstitial) {
   openMatch(GameMode::TwoPlayers);
   interstitial().loaded = true;
-  Runtime::get().queueKey(Key::Back, true);
+  Runtime::get().input().queueKey(Key::Back, true);
   run(0.1);
-  Runtime::get().queueKey(Key::Back, false);
+  Runtime::get().input().queueKey(Key::Back, false);
   EXPECT_EQ(interstitial().shows, 1);
   EXPECT_TRUE(scene::find("pauseScreen"));
 }
@@ -126,7 +126,7 @@ TEST_F(MatchAdvertsTest, TheBackKeyPausesWithThePauseButtonsInterstitial) {
 TEST_F(MatchAdvertsTest, APadsStartWaitsWhileAnInterstitialIsOpen) {
   openMatch(GameMode::TwoPlayers);
   interstitial().loaded = true;
-  Gamepads& pads = Runtime::get().gamepads();
+  Gamepads& pads = Runtime::get().input().gamepads();
   pads.queueConnected(0, true);
   auto pressStart = [&] {
     pads.queueButton(0, PadButton::Start, true);

@@ -25,9 +25,9 @@ class PauseTest : public MatchFixture {
   float parkedY() const { return GameResolution::live()->camHeight + 2; }
   float backdropAlpha() const { return overlay()->image()->color.a; }
   void pressBack() {
-    Runtime::get().queueKey(Key::Back, true);
+    Runtime::get().input().queueKey(Key::Back, true);
     Runtime::get().step(kFrame);
-    Runtime::get().queueKey(Key::Back, false);
+    Runtime::get().input().queueKey(Key::Back, false);
     Runtime::get().step(kFrame);
   }
   // Plays rounds that player one wins until the opponent has taken `blows`.

@@ -129,10 +129,10 @@ TEST_F(TwoPlayerMatch, TheFifthBlowStillFlashesAndShakesTheCamera) {
   ASSERT_TRUE(runUntil([&] { return controls->opponentDamage() == 5; }, 3));
   run(0.1);
   EXPECT_GT(scene::find("crashImage")->localScale().x, 0.0f);
-  Vec3 cam = Runtime::get().cameraPosition;
+  Vec3 cam = Runtime::get().camera().position;
   EXPECT_GT(std::fabs(cam.x) + std::fabs(cam.y), 0.0f);
   run(1.0);
-  EXPECT_EQ(Runtime::get().cameraPosition, (Vec3{0, 0, -10}));
+  EXPECT_EQ(Runtime::get().camera().position, (Vec3{0, 0, -10}));
 }
 
 TEST_F(TwoPlayerMatch, NoTimeBarsRunAndNoCoinsChange) {

@@ -157,7 +157,7 @@ TEST_F(ResultTest, AWinCrownsThePlayerAndTurnsTheGrowingSunRays) {
 TEST_F(ResultTest, BothPlayersAreShownWithTheirNamesAndPictures) {
   PictureServer server;
   setWebClient(&server);
-  Runtime::get().setRequestPump([&server] { server.pump(); });
+  Runtime::get().devices().setRequestPump([&server] { server.pump(); });
   saves->Load().isGuestPlayer = true;
   saves->Save();
   ASSERT_NO_FATAL_FAILURE(loseByTimeOut(true));
@@ -172,7 +172,7 @@ TEST_F(ResultTest, BothPlayersAreShownWithTheirNamesAndPictures) {
   EXPECT_EQ(part("opponentImage")->image()->sprite->rect.w, 2.0f);
   EXPECT_EQ(countLines("DisplayPHOTO"), 2);  // the match screen's and the result's
   EXPECT_FALSE(logged("Imaj yüklemede hata oluştu!"));
-  Runtime::get().setRequestPump(nullptr);
+  Runtime::get().devices().setRequestPump(nullptr);
   setWebClient(nullptr);
 }
 

@@ -80,7 +80,7 @@ class FeedServerFixture : public SearchFixture {
     SearchFixture::SetUp();
     ASSERT_TRUE(server.listening());
     setWebClient(&curl);
-    Runtime::get().setRequestPump([this] { curl.pump(); });
+    Runtime::get().devices().setRequestPump([this] { curl.pump(); });
     openMenu();
   }
   void TearDown() override {

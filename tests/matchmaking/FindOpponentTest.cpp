@@ -176,11 +176,11 @@ TEST_F(FindOpponentTest, TheColumnRisesBySpeedTimesTheFramesDuration) {
   Runtime::get().step(kFrame);
   EXPECT_NEAR(third->position().y - worldBefore, search->ySpeed * Time::deltaTime(), 1e-4);
   // A stopped clock stops the column.
-  Runtime::get().setRate(0);
+  Runtime::get().clock().setRate(0);
   worldBefore = third->position().y;
   run(0.5);
   EXPECT_FLOAT_EQ(third->position().y, worldBefore);
-  Runtime::get().setRate(1);
+  Runtime::get().clock().setRate(1);
 }
 
 TEST_F(FindOpponentTest, TheChoiceComesAWholeThreeToSixSecondsAfterTheLastPicture) {
@@ -190,9 +190,9 @@ TEST_F(FindOpponentTest, TheChoiceComesAWholeThreeToSixSecondsAfterTheLastPictur
     answerWithAges({20, 21, 22, 23, 24});
     startSearch();
     ASSERT_TRUE(runUntilLoaded());
-    double loaded = Runtime::get().gameTime();
+    double loaded = Runtime::get().clock().gameTime();
     ASSERT_TRUE(runUntilChosen());
-    double wait = Runtime::get().gameTime() - loaded;
+    double wait = Runtime::get().clock().gameTime() - loaded;
     long whole = std::lround(wait);
     EXPECT_NEAR(wait, static_cast<double>(whole), 2 * kFrame);
     EXPECT_GE(whole, 3);

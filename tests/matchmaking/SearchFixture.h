@@ -148,7 +148,7 @@ class SearchFixture : public MatchFixture {
 
   void attachToRuntime() override {
     MatchFixture::attachToRuntime();
-    Runtime::get().setRequestPump([this] { web.pump(); });
+    Runtime::get().devices().setRequestPump([this] { web.pump(); });
     Screens::add({"MatchmakingTest", 50, [this] { assemble(); }});
   }
 

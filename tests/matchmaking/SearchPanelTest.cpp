@@ -98,7 +98,7 @@ TEST_F(SearchPanelTest, TheWindowShowsThePicturesInsideItAndHidesTheRest) {
       }
       ++checked;
     }
-    return search->loadFinished && Runtime::get().gameTime() > 2.5;
+    return search->loadFinished && Runtime::get().clock().gameTime() > 2.5;
   }));
   run(2);
   EXPECT_GT(checked, 0);

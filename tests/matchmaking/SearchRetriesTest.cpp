@@ -56,7 +56,7 @@ class SearchRetryTest : public SearchFixture {
     for (double t = 0; t < seconds; t += kFrame) {
       std::size_t requestsBefore = feedRequests(), linesBefore = searchingAgainLines();
       step();
-      if (feedRequests() != requestsBefore) sent.push_back(Runtime::get().gameTime());
+      if (feedRequests() != requestsBefore) sent.push_back(Runtime::get().clock().gameTime());
       linesWithRequests = linesWithRequests && feedRequests() - requestsBefore == searchingAgainLines() - linesBefore;
     }
     return sent;

@@ -40,13 +40,13 @@ class VersusScale : public VersusTest, public ::testing::WithParamInterface<Scre
  protected:
   void TearDown() override {
     VersusTest::TearDown();
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
   }
   NullRenderDevice screen{GetParam().width, GetParam().height};
 };
 
 TEST_P(VersusScale, IsTheScreensAspectTimes111) {
-  Runtime::get().setRenderDevice(&screen);
+  Runtime::get().devices().setRender(&screen);
   open(GameMode::DrawnOpponent);
   Vec3 s = versus->object().localScale();
   EXPECT_NEAR(s.x, GetParam().scale, 1e-5);
@@ -128,10 +128,10 @@ TEST_F(VersusTest, AnAdvertOverThePresentationPostponesTheMatchByAsLongAsItIsOpe
   open(GameMode::DrawnOpponent);
   versus->showVS();
   run(1);
-  Runtime::get().setRate(0);
+  Runtime::get().clock().setRate(0);
   run(20);
   EXPECT_FALSE(matchLoaded());
-  Runtime::get().setRate(1);
+  Runtime::get().clock().setRate(1);
   run(2.95);
   EXPECT_FALSE(matchLoaded());
   run(0.1);
@@ -238,16 +238,16 @@ std::vector<Vec3> waitingPlaces(VS& vs) {
 
 TEST_F(VersusTest, AWelcomeScreenResizedBeforeThePresentationWaitsAsOneBuiltAtThatSize) {
   NullRenderDevice tall(1080, 2340);
-  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().devices().setRender(&tall);
   open(GameMode::DrawnOpponent);
   const std::vector<Vec3> built = waitingPlaces(*versus);
 
   restartRuntime();
   open(GameMode::DrawnOpponent);
-  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().devices().setRender(&tall);
   Runtime::get().screenResized();
   const std::vector<Vec3> resized = waitingPlaces(*versus);
-  Runtime::get().setRenderDevice(nullptr);
+  Runtime::get().devices().setRender(nullptr);
   ASSERT_EQ(resized.size(), built.size());
   for (std::size_t i = 0; i < built.size(); ++i) {
     SCOPED_TRACE(i);

@@ -22,9 +22,9 @@ class MenuBackKey : public MenuFixture {
     settle();
   }
   void pressBack() {
-    Runtime::get().queueKey(Key::Back, true);
+    Runtime::get().input().queueKey(Key::Back, true);
     step();
-    Runtime::get().queueKey(Key::Back, false);
+    Runtime::get().input().queueKey(Key::Back, false);
     step();
   }
 };

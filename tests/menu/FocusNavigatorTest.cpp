@@ -48,9 +48,9 @@ class FocusNavigatorTest : public ::testing::Test {
   }
   void step() { Runtime::get().step(1.0f / 60.0f); }
   void key(Key k) {
-    Runtime::get().queueKey(k, true);
+    Runtime::get().input().queueKey(k, true);
     step();
-    Runtime::get().queueKey(k, false);
+    Runtime::get().input().queueKey(k, false);
     step();
     step();  // the finger's release lands a frame later
   }
@@ -98,13 +98,13 @@ TEST_F(FocusNavigatorTest, EnterPressesAndReleasesTheFocusedButtonAsAFingerWould
 
 TEST_F(FocusNavigatorTest, TheButtonIsLetGoOnlyWhenEnterComesUp) {
   key(Key::Down);
-  Runtime::get().queueKey(Key::Enter, true);
+  Runtime::get().input().queueKey(Key::Enter, true);
   step();
   step();
   step();
   EXPECT_EQ(handler->presses, 1);
   EXPECT_EQ(handler->releases, 0);
-  Runtime::get().queueKey(Key::Enter, false);
+  Runtime::get().input().queueKey(Key::Enter, false);
   step();
   step();
   EXPECT_EQ(handler->releases, 1);
@@ -115,9 +115,9 @@ TEST_F(FocusNavigatorTest, AFingerHidesTheRingAndTheNextArrowShowsItWhereItWas) 
   key(Key::Right);
   Runtime& rt = Runtime::get();
   Vec2 pixel = rt.worldToPixel(rt.visualCentre(*below));
-  rt.queuePointerDown(pixel);
+  rt.input().queuePointerDown(pixel);
   step();
-  rt.queuePointerUp(pixel);
+  rt.input().queuePointerUp(pixel);
   step();
   EXPECT_FALSE(ringShown());
   EXPECT_EQ(navigator->focused(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(FocusNavigatorTest, APanelTakesTheRingAndGivesItBackWhenItCloses) {
 }
 
 TEST_F(FocusNavigatorTest, APadSteersTheRingUnlessAMatchSideTakesItsButtons) {
-  Gamepads& pads = Runtime::get().gamepads();
+  Gamepads& pads = Runtime::get().input().gamepads();
   pads.queueConnected(0, true);
   pads.queueButton(0, PadButton::Down, true);
   step();

@@ -117,7 +117,7 @@ class SelectorOnPhone : public MenuFixture, public ::testing::WithParamInterface
   ScreenOf<> screen{GetParam()};
   void attachToRuntime() override {
     MenuFixture::attachToRuntime();
-    Runtime::get().setRenderDevice(&screen.device);
+    Runtime::get().devices().setRender(&screen.device);
   }
 };
 
@@ -129,10 +129,10 @@ TEST_P(SelectorOnPhone, ItsLabelAndArrowStayInsideTheSides) {
 
 TEST_P(SelectorOnPhone, ItsLabelAndArrowStayInsideTheSidesAfterAResize) {
   NullRenderDevice start(540, 960);
-  Runtime::get().setRenderDevice(&start);
+  Runtime::get().devices().setRender(&start);
   openMenu();
   settle();
-  Runtime::get().setRenderDevice(&screen.device);
+  Runtime::get().devices().setRender(&screen.device);
   Runtime::get().screenResized();
   step();
   expectInsideTheView();

@@ -28,9 +28,9 @@ class KeyShortcutTest : public ::testing::Test {
     Runtime::get().step(0.016f);
   }
   void pressA() {
-    Runtime::get().queueKey(Key::A, true);
+    Runtime::get().input().queueKey(Key::A, true);
     Runtime::get().step(0.016f);
-    Runtime::get().queueKey(Key::A, false);
+    Runtime::get().input().queueKey(Key::A, false);
     Runtime::get().step(0.016f);
   }
 

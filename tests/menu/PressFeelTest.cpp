@@ -27,9 +27,9 @@ class PressFeelTest : public MenuFixture {
   void pointer(const std::string& path, bool down) {
     Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(object(path)));
     if (down)
-      Runtime::get().queuePointerDown(pixel);
+      Runtime::get().input().queuePointerDown(pixel);
     else
-      Runtime::get().queuePointerUp(pixel);
+      Runtime::get().input().queuePointerUp(pixel);
     step();
   }
 };
@@ -104,7 +104,7 @@ TEST_F(PressFeelTest, AReleaseOfTheLabelAwayFromItSwitchesNothing) {
   openMenu();
   settle();
   press("pvscpu");
-  Runtime::get().queuePointerUpOverNothing();
+  Runtime::get().input().queuePointerUpOverNothing();
   step();
   run(0.3);
   EXPECT_EQ(Settings::gameMode, GameMode::DrawnOpponent);

@@ -44,7 +44,7 @@ class OnPhone : public MatchFixture, public ::testing::WithParamInterface<Param>
   ScreenOf<> screen{phoneOf(this->GetParam())};
   void attachToRuntime() override {
     MatchFixture::attachToRuntime();
-    Runtime::get().setRenderDevice(&screen.device);
+    Runtime::get().devices().setRender(&screen.device);
   }
 };
 
@@ -104,10 +104,10 @@ TEST_P(StrikeCase, TheStrikerReachesTheStruckHandAndTheFlashSitsWhereTheyMeet) {
 // A match built on a 9:16 screen and then resized to the phone's shape strikes as one built there.
 TEST_P(StrikeCase, AfterAResizeTheStrikeStillMeets) {
   NullRenderDevice start(540, 960);
-  Runtime::get().setRenderDevice(&start);
+  Runtime::get().devices().setRender(&start);
   openMatch(GameMode::TwoPlayers);
   run(3.5);
-  Runtime::get().setRenderDevice(&screen.device);
+  Runtime::get().devices().setRender(&screen.device);
   Runtime::get().screenResized();
   step();
   expectTheStrikeMeets();
@@ -193,9 +193,9 @@ TEST_P(ResultOnPhone, TheTrayKeepsAboveTheBannerWhenTheScreenChangesSize) {
   // then given this phone's size.
   const bool portrait = GetParam().width * 16 == GetParam().height * 9;
   NullRenderDevice start = portrait ? NullRenderDevice(1080, 2520) : NullRenderDevice(540, 960);
-  Runtime::get().setRenderDevice(&start);
+  Runtime::get().devices().setRender(&start);
   ASSERT_NO_FATAL_FAILURE(playToTheResult());
-  Runtime::get().setRenderDevice(&screen.device);
+  Runtime::get().devices().setRender(&screen.device);
   Runtime::get().screenResized();
   run(0.5);
   expectTheTrayAboveTheBanner();

@@ -77,7 +77,7 @@ class LongName : public MenuFixture, public ::testing::WithParamInterface<NameCa
   RecordingScreen& screen = phone.device;
   void attachToRuntime() override {
     MenuFixture::attachToRuntime();
-    Runtime::get().setRenderDevice(&phone.device);
+    Runtime::get().devices().setRender(&phone.device);
   }
 };
 
@@ -111,7 +111,7 @@ class GuestNameOnPhone : public MenuFixture, public ::testing::WithParamInterfac
   ScreenOf<RecordingScreen> phone{GetParam()};
   void attachToRuntime() override {
     MenuFixture::attachToRuntime();
-    Runtime::get().setRenderDevice(&phone.device);
+    Runtime::get().devices().setRender(&phone.device);
   }
 };
 

@@ -14,9 +14,9 @@ constexpr const char* kLeaving = "The back key leaves the game";
 class SignInBackKey : public SignInFixture {
  protected:
   void pressBack() {
-    Runtime::get().queueKey(Key::Back, true);
+    Runtime::get().input().queueKey(Key::Back, true);
     step();
-    Runtime::get().queueKey(Key::Back, false);
+    Runtime::get().input().queueKey(Key::Back, false);
     step();
   }
 };

@@ -14,7 +14,7 @@ class SignInOnPhone : public SignInFixture, public ::testing::WithParamInterface
   ScreenOf<> screen{GetParam()};
   void attachToRuntime() override {
     SignInFixture::attachToRuntime();
-    Runtime::get().setRenderDevice(&screen.device);
+    Runtime::get().devices().setRender(&screen.device);
   }
 };
 

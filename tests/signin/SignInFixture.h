@@ -67,9 +67,9 @@ class SignInFixture : public GameFixture {
   // Frames until `done` holds; false when it did not within `limit` unscaled seconds.
   template <class Done>
   bool runUntil(Done done, double limit = 10) {
-    double end = Runtime::get().unscaledTime() + limit;
+    double end = Runtime::get().clock().unscaledTime() + limit;
     while (!done()) {
-      if (Runtime::get().unscaledTime() > end) return false;
+      if (Runtime::get().clock().unscaledTime() > end) return false;
       Runtime::get().step(kFrame);
     }
     return true;

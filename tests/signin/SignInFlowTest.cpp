@@ -151,9 +151,9 @@ TEST_F(SignInFixture, BackKeyOnTheLoginDialogCancels) {
   openToButtons();
   tap("facebookLoginButton");
   ASSERT_TRUE(standIn->loginDialogOpen());
-  Runtime::get().queueKey(Key::Back, true);
+  Runtime::get().input().queueKey(Key::Back, true);
   Runtime::get().step(kFrame);
-  Runtime::get().queueKey(Key::Back, false);
+  Runtime::get().input().queueKey(Key::Back, false);
   run(0.2);
   EXPECT_FALSE(standIn->loginDialogOpen());
   EXPECT_FALSE(overlayShown());

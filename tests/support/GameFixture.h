@@ -39,7 +39,7 @@ class GameFixture : public ::testing::Test {
     assets::setRoot(RPS_ASSET_DIR);
     attachToRuntime();
     previousSink = log::setSink([this](log::Level level, std::string_view text) {
-      lines.push_back({level, std::string(text), Runtime::get().gameTime()});
+      lines.push_back({level, std::string(text), Runtime::get().clock().gameTime()});
     });
     // The process id keeps runs of the suite in other build trees (or by other people) apart.
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -53,8 +53,8 @@ class GameFixture : public ::testing::Test {
 
   void TearDown() override {
     Runtime::reset();
-    Runtime::get().setRate(1);
-    Runtime::get().setAudioDevice(nullptr);
+    Runtime::get().clock().setRate(1);
+    Runtime::get().devices().setAudio(nullptr);
     saves.reset();
     log::setSink(previousSink);
     Settings::resetToStart();
@@ -63,7 +63,7 @@ class GameFixture : public ::testing::Test {
 
   // What the fixture gives every new runtime: the recording sound device, and in fixtures that
   // play the game's screens, the game's table of screens.
-  virtual void attachToRuntime() { Runtime::get().setAudioDevice(&audio); }
+  virtual void attachToRuntime() { Runtime::get().devices().setAudio(&audio); }
   // A new runtime in the middle of a test (a new run of the app), with the fixture's devices
   // and screens; the save folder and the settings stay.
   void restartRuntime() {
@@ -82,9 +82,9 @@ class GameFixture : public ::testing::Test {
     ScreenObject* o = scene::find(nameOrTag);
     ASSERT_NE(o, nullptr) << nameOrTag;
     Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(*o));
-    Runtime::get().queuePointerDown(pixel);
+    Runtime::get().input().queuePointerDown(pixel);
     step();
-    Runtime::get().queuePointerUp(pixel);
+    Runtime::get().input().queuePointerUp(pixel);
     step();
   }
 

@@ -68,9 +68,9 @@ class MatchFixture : public GameFixture {
   // Runs frames until `done` holds; false when it did not within `limit` game seconds.
   template <class Done>
   bool runUntil(Done done, double limit = 30) {
-    double end = Runtime::get().gameTime() + limit;
+    double end = Runtime::get().clock().gameTime() + limit;
     while (!done()) {
-      if (Runtime::get().gameTime() > end) return false;
+      if (Runtime::get().clock().gameTime() > end) return false;
       Runtime::get().step(kFrame);
     }
     return true;

@@ -18,8 +18,8 @@ inline void PrintTo(const Phone& p, std::ostream* out) { *out << p.width << "x" 
 template <class Device = NullRenderDevice>
 class ScreenOf {
  public:
-  explicit ScreenOf(Phone phone) : device(phone.width, phone.height) { Runtime::get().setRenderDevice(&device); }
-  ~ScreenOf() { Runtime::get().setRenderDevice(nullptr); }
+  explicit ScreenOf(Phone phone) : device(phone.width, phone.height) { Runtime::get().devices().setRender(&device); }
+  ~ScreenOf() { Runtime::get().devices().setRender(nullptr); }
   ScreenOf(const ScreenOf&) = delete;
   ScreenOf& operator=(const ScreenOf&) = delete;
 

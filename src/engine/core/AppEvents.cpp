@@ -7,7 +7,7 @@
 namespace rps {
 
 void Runtime::screenResized() {
-  const RenderDevice& device = renderDevice();
+  const RenderDevice& device = devices_.render();
   log::trace("screen size " + std::to_string(device.pixelWidth()) + "x" + std::to_string(device.pixelHeight()));
   const PixelBox area = playArea();
   camera_.fit(area.x1 - area.x0, area.y1 - area.y0);

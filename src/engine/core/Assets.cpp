@@ -91,7 +91,7 @@ TextureRef svgTexture(const std::string& relative, int width, int height) {
   if (auto it = textures.find(key); it != textures.end()) return it->second;
   std::string file = path(relative + ".svg");
   Texture::Maker maker = [file, relative, width, height]() -> std::shared_ptr<TextureData> {
-    TextureRef made = Runtime::get().renderDevice().loadSvg(file, width, height);
+    TextureRef made = Runtime::get().devices().render().loadSvg(file, width, height);
     if (!made) {
       log::error("Picture " + relative + " cannot be decoded");
       return nullptr;
@@ -99,7 +99,7 @@ TextureRef svgTexture(const std::string& relative, int width, int height) {
     return made->data();
   };
   auto texture = std::make_shared<Texture>(width, height, file, std::move(maker));
-  texture->setPreparer([file, width, height] { Runtime::get().renderDevice().prepareSvg(file, width, height); });
+  texture->setPreparer([file, width, height] { Runtime::get().devices().render().prepareSvg(file, width, height); });
   textures[key] = texture;
   return texture;
 }
@@ -165,7 +165,8 @@ SpriteRef sprite(const std::string& relative, float displayScale, float pivotX, 
   }
   Runtime& rt = Runtime::get();
   // Pixels of the screen per SVG unit (one world unit is 100 SVG units).
-  float density = static_cast<float>(rt.renderDevice().pixelHeight()) / (2.0f * rt.orthographicSize) / 100.0f;
+  float density =
+      static_cast<float>(rt.devices().render().pixelHeight()) / (2.0f * rt.camera().orthographicSize) / 100.0f;
   float k = std::clamp(density * std::fabs(displayScale), 0.01f, 8.0f);
   int w = std::clamp(static_cast<int>(std::lround(size.width * k)), 1, 4096);
   int h = std::clamp(static_cast<int>(std::lround(size.height * k)), 1, 4096);
@@ -196,7 +197,7 @@ TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smo
   auto& textures = caches().pixelTextures;
   if (auto it = textures.find(key); it != textures.end()) return it->second;
   Texture::Maker maker = [width, height, smooth, pixels = std::move(pixels)]() -> std::shared_ptr<TextureData> {
-    TextureRef made = Runtime::get().renderDevice().createTexture(width, height, pixels.data(), smooth);
+    TextureRef made = Runtime::get().devices().render().createTexture(width, height, pixels.data(), smooth);
     return made ? made->data() : nullptr;
   };
   auto made = std::make_shared<Texture>(width, height, "pixels", std::move(maker));

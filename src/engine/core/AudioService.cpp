@@ -72,10 +72,10 @@ void resumeHeld() {
   }
 }
 
-AudioClipRef loadClip(const std::string& path) { return Runtime::get().audioDevice().loadClip(path); }
+AudioClipRef loadClip(const std::string& path) { return Runtime::get().devices().audio().loadClip(path); }
 
 std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) {
-  auto inner = Runtime::get().audioDevice().createChannel(settings);
+  auto inner = Runtime::get().devices().audio().createChannel(settings);
   return std::make_unique<TracedChannel>(settings.name, std::move(inner));
 }
 

@@ -104,7 +104,7 @@ std::vector<ScreenObject*> Runtime::drawOrder() const {
 }
 
 void Runtime::prepareTextures() {
-  renderDevice().dropPrepared();
+  devices_.render().dropPrepared();
   const std::vector<ScreenObject*> shown = drawOrder();
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) prepareOwnTextures(**it);
   for (const auto& root : objects_.owned()) prepareTree(*root);
@@ -176,9 +176,9 @@ Rect worldBounds(const ScreenObject& o) {
 }  // namespace scene
 
 void Runtime::draw() {
-  RenderDevice& device = renderDevice();
+  RenderDevice& device = devices_.render();
   device.clear(Color::rgb(0x0A9DAE));
-  float pixelsPerUnit = static_cast<float>(device.pixelHeight()) / (2.0f * orthographicSize);
+  float pixelsPerUnit = static_cast<float>(device.pixelHeight()) / (2.0f * camera_.orthographicSize);
   struct Item {
     TextureRef text;  // a text's texture, held for the frame
     const Texture* texture;

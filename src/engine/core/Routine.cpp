@@ -44,10 +44,10 @@ bool Routine::step() {
     case promise_type::Waiting::Nothing:
       break;
     case promise_type::Waiting::GameClock:
-      if (rt.gameTime() + 1e-6 < p.due) return true;
+      if (rt.clock().gameTime() + 1e-6 < p.due) return true;
       break;
     case promise_type::Waiting::UnscaledClock:
-      if (rt.unscaledTime() + 1e-6 < p.due) return true;
+      if (rt.clock().unscaledTime() + 1e-6 < p.due) return true;
       break;
     case promise_type::Waiting::Request:
       if (p.request && !p.request->finished()) return true;
@@ -69,7 +69,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   const Runtime& rt = Runtime::get();
   p.waiting = unscaled ? Routine::promise_type::Waiting::UnscaledClock : Routine::promise_type::Waiting::GameClock;
-  p.due = (unscaled ? rt.unscaledTime() : rt.gameTime()) + seconds;
+  p.due = (unscaled ? rt.clock().unscaledTime() : rt.clock().gameTime()) + seconds;
 }
 
 bool RequestAwaiter::await_ready() const noexcept { return !request || request->finished(); }

@@ -56,7 +56,7 @@ class Runtime {
   // Something outside the runtime that this run changed (an SDL hint) and that reset puts back.
   void undoOnReset(std::function<void()> undo) { undoOnReset_.push_back(std::move(undo)); }
 
-  // The services, for the engine code that works with one of them.
+  // The services: the runtime's interface (the game reaches them through platform/).
   FrameClock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
   TweenRunner& tweenRunner() { return tweens_; }
@@ -65,24 +65,19 @@ class Runtime {
   Camera& camera() { return camera_; }
   AttachedDevices& devices() { return devices_; }
   ObjectTree& objects() { return objects_; }
-
-  void setRenderDevice(RenderDevice* device) { devices_.setRender(device); }
-  RenderDevice& renderDevice() { return devices_.render(); }
-  void setAudioDevice(AudioDevice* device) { devices_.setAudio(device); }
-  AudioDevice& audioDevice() { return devices_.audio(); }
-  // Something to call once per frame in stage 2 (the web client's pump).
-  void setRequestPump(std::function<void()> pump) { devices_.setRequestPump(std::move(pump)); }
+  const FrameClock& clock() const { return clock_; }
+  const Scheduler& scheduler() const { return scheduler_; }
+  const TweenRunner& tweenRunner() const { return tweens_; }
+  const ScreenTable& screenTable() const { return screens_; }
+  const InputQueue& input() const { return input_; }
+  const Camera& camera() const { return camera_; }
+  const AttachedDevices& devices() const { return devices_; }
+  const ObjectTree& objects() const { return objects_; }
 
   // One frame of `unscaledSeconds` (capped at kMaxFrameSeconds).
   void step(float unscaledSeconds);
   void draw();
 
-  // Input, queued for the next frame's input stage. Positions in screen pixels.
-  // A synthetic press (a key or pad standing in for a finger) does not count as pointer use.
-  void queuePointerDown(Vec2 pixel, bool synthetic = false) { input_.queuePointerDown(pixel, synthetic); }
-  void queuePointerUp(Vec2 pixel, bool synthetic = false) { input_.queuePointerUp(pixel, synthetic); }
-  void queuePointerUpOverNothing() { input_.queuePointerUpOverNothing(); }
-  void queueKey(Key key, bool down) { input_.queueKey(key, down); }
   // The screen's pixels the game is laid out on (Camera::playArea): Display's pixel size.
   PixelBox playArea() const;
   // World position of a screen pixel and back.
@@ -104,54 +99,11 @@ class Runtime {
   // `onBackground` runs (the save manager's flush). Coming back resumes those sounds.
   void enterBackground();
   void enterForeground();
-  bool inBackground() const { return clock_.frozen(); }
   std::function<void()> onBackground;
   // The system is short of memory: cached pictures that can be made again are dropped.
   void lowMemory();
 
-  // Clocks.
-  float deltaTime() const { return clock_.deltaTime(); }
-  float unscaledDeltaTime() const { return clock_.unscaledDeltaTime(); }
-  double gameTime() const { return clock_.gameTime(); }
-  double unscaledTime() const { return clock_.unscaledTime(); }
-  float rate() const { return clock_.rate(); }
-  void setRate(float rate) { clock_.setRate(rate); }
-  int64_t frameCount() const { return clock_.frameCount(); }
-
   std::string regionCode;
-
-  // Objects.
-  void addRoot(ScreenObject::Ptr root) { objects_.add(std::move(root)); }
-  std::vector<ScreenObject*> roots() const { return objects_.roots(); }
-  void detachRoot(const ScreenObject* root) { objects_.detach(root); }
-  void notifyCreated(ScreenObject& object) { screens_.notifyCreated(object); }
-  bool assembling() const { return screens_.assembling(); }
-
-  // Delayed calls.
-  void schedule(Component& owner, std::string name, double delay, std::function<void()> call) {
-    scheduler_.schedule(owner, std::move(name), delay, std::move(call));
-  }
-  void cancel(const Component& owner, std::string_view name) { scheduler_.cancel(owner, name); }
-  bool scheduled(const Component& owner, std::string_view name) const { return scheduler_.scheduled(owner, name); }
-
-  // Tweens.
-  void addTween(std::shared_ptr<TweenState> tween) { tweens_.add(std::move(tween)); }
-  std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_.tweens(); }
-
-  // Screens.
-  void addScreen(Screens::Entry entry) { screens_.add(std::move(entry)); }
-  void requestLoad(std::string_view name) { screens_.requestLoad(name); }
-  void requestLoad(int buildIndex) { screens_.requestLoad(buildIndex); }
-  const std::string& currentScreen() const { return screens_.current(); }
-  bool screenExists(std::string_view name) const { return screens_.exists(name); }
-  bool screenExists(int buildIndex) const { return screens_.exists(buildIndex); }
-
-  // Keys as seen in this frame.
-  bool keyPressed(Key key) const { return input_.keyPressed(key); }
-  bool keyHeld(Key key) const { return input_.keyHeld(key); }
-  // A real finger or mouse press or release was dispatched in this frame.
-  bool pointerUsed() const { return input_.pointerUsed(); }
-  Gamepads& gamepads() { return input_.gamepads(); }
 
   std::mt19937_64& random() { return random_; }
 
@@ -191,13 +143,6 @@ class Runtime {
   std::mt19937_64 random_{12345};
   bool quitRequested_ = false;
   std::vector<std::function<void()>> undoOnReset_;
-
- public:
-  // The camera by the names the engine has always used for it; declared after the camera
-  // they name, so that it exists when they are bound.
-  float& orthographicSize = camera_.orthographicSize;
-  float& cameraAspect = camera_.aspect;
-  Vec3& cameraPosition = camera_.position;
 };
 
 }  // namespace rps

@@ -40,9 +40,9 @@ ScreenObject& ScreenObject::create(std::string name, ScreenObject* parent) {
     parent->children_.push_back(std::move(object));
     ObjectTree::noteChanged();
   } else {
-    Runtime::get().addRoot(std::move(object));
+    Runtime::get().objects().add(std::move(object));
   }
-  Runtime::get().notifyCreated(ref);
+  Runtime::get().screenTable().notifyCreated(ref);
   return ref;
 }
 
@@ -99,14 +99,14 @@ void ScreenObject::setParent(ScreenObject* parent, bool keepWorldPosition) {
   if (parent_) {
     std::erase_if(parent_->children_, [&](const Ptr& c) { return c.get() == this; });
   } else {
-    Runtime::get().detachRoot(this);
+    Runtime::get().objects().detach(this);
   }
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(self);
   } else {
     parent_ = nullptr;
-    Runtime::get().addRoot(self);
+    Runtime::get().objects().add(self);
   }
   ObjectTree::noteChanged();
   forget(&ScreenObject::worldKnown_);
@@ -267,7 +267,7 @@ void ScreenObject::attach(const std::shared_ptr<Component>& component) {
   components_.push_back(component);
   ObjectTree::noteChanged();
   // Outside a screen's assembly a component hears of its creation at once.
-  if (!Runtime::get().assembling()) {
+  if (!Runtime::get().screenTable().assembling()) {
     component->createdCalled_ = true;
     component->created();
   }
@@ -294,10 +294,10 @@ Component::~Component() = default;
 bool Component::active() const { return enabled_ && object_ && object_->shown() && !object_->destroyed(); }
 
 void Component::schedule(std::string name, float delaySeconds, std::function<void()> call) {
-  Runtime::get().schedule(*this, std::move(name), delaySeconds, std::move(call));
+  Runtime::get().scheduler().schedule(*this, std::move(name), delaySeconds, std::move(call));
 }
-void Component::cancelScheduled(std::string_view name) { Runtime::get().cancel(*this, name); }
-bool Component::isScheduled(std::string_view name) const { return Runtime::get().scheduled(*this, name); }
+void Component::cancelScheduled(std::string_view name) { Runtime::get().scheduler().cancel(*this, name); }
+bool Component::isScheduled(std::string_view name) const { return Runtime::get().scheduler().scheduled(*this, name); }
 
 void Component::startRoutine(Routine routine) {
   if (routine.done()) return;
@@ -339,7 +339,7 @@ void tagged(ScreenObject* o, std::string_view tag, std::vector<ScreenObject*>& o
 }
 }  // namespace
 
-std::vector<ScreenObject*> roots() { return Runtime::get().roots(); }
+std::vector<ScreenObject*> roots() { return Runtime::get().objects().roots(); }
 
 ScreenObject* find(std::string_view nameOrTag, bool shownOnly) {
   auto slash = nameOrTag.find('/');

@@ -14,13 +14,13 @@
 namespace rps {
 
 namespace Time {
-float deltaTime() { return Runtime::get().deltaTime(); }
-float unscaledDeltaTime() { return Runtime::get().unscaledDeltaTime(); }
-double time() { return Runtime::get().gameTime(); }
-double unscaledTime() { return Runtime::get().unscaledTime(); }
-float rate() { return Runtime::get().rate(); }
-void setRate(float rate) { Runtime::get().setRate(std::max(0.0f, rate)); }
-int64_t frameCount() { return Runtime::get().frameCount(); }
+float deltaTime() { return Runtime::get().clock().deltaTime(); }
+float unscaledDeltaTime() { return Runtime::get().clock().unscaledDeltaTime(); }
+double time() { return Runtime::get().clock().gameTime(); }
+double unscaledTime() { return Runtime::get().clock().unscaledTime(); }
+float rate() { return Runtime::get().clock().rate(); }
+void setRate(float rate) { Runtime::get().clock().setRate(std::max(0.0f, rate)); }
+int64_t frameCount() { return Runtime::get().clock().frameCount(); }
 }  // namespace Time
 
 namespace Random {
@@ -50,36 +50,36 @@ int pixelHeight() {
   const PixelBox area = Runtime::get().playArea();
   return area.y1 - area.y0;
 }
-float orthographicSize() { return Runtime::get().orthographicSize; }
-float cameraAspect() { return Runtime::get().cameraAspect; }
-void setCameraAspect(float aspect) { Runtime::get().cameraAspect = aspect; }
-Vec3 cameraPosition() { return Runtime::get().cameraPosition; }
+float orthographicSize() { return Runtime::get().camera().orthographicSize; }
+float cameraAspect() { return Runtime::get().camera().aspect; }
+void setCameraAspect(float aspect) { Runtime::get().camera().aspect = aspect; }
+Vec3 cameraPosition() { return Runtime::get().camera().position; }
 std::string regionCode() { return Runtime::get().regionCode; }
 }  // namespace Display
 
 namespace Screens {
-void add(Entry entry) { Runtime::get().addScreen(std::move(entry)); }
-void load(std::string_view name) { Runtime::get().requestLoad(name); }
-void load(int buildIndex) { Runtime::get().requestLoad(buildIndex); }
-const std::string& current() { return Runtime::get().currentScreen(); }
-bool exists(std::string_view name) { return Runtime::get().screenExists(name); }
-bool exists(int buildIndex) { return Runtime::get().screenExists(buildIndex); }
+void add(Entry entry) { Runtime::get().screenTable().add(std::move(entry)); }
+void load(std::string_view name) { Runtime::get().screenTable().requestLoad(name); }
+void load(int buildIndex) { Runtime::get().screenTable().requestLoad(buildIndex); }
+const std::string& current() { return Runtime::get().screenTable().current(); }
+bool exists(std::string_view name) { return Runtime::get().screenTable().exists(name); }
+bool exists(int buildIndex) { return Runtime::get().screenTable().exists(buildIndex); }
 }  // namespace Screens
 
 namespace Input {
-bool pressed(Key key) { return Runtime::get().keyPressed(key); }
-bool held(Key key) { return Runtime::get().keyHeld(key); }
-bool padPressed(int pad, PadButton button) { return Runtime::get().gamepads().pressed(pad, button); }
-bool padReleased(int pad, PadButton button) { return Runtime::get().gamepads().released(pad, button); }
-std::vector<int> connectedPads() { return Runtime::get().gamepads().connected(); }
-bool pointerUsed() { return Runtime::get().pointerUsed(); }
+bool pressed(Key key) { return Runtime::get().input().keyPressed(key); }
+bool held(Key key) { return Runtime::get().input().keyHeld(key); }
+bool padPressed(int pad, PadButton button) { return Runtime::get().input().gamepads().pressed(pad, button); }
+bool padReleased(int pad, PadButton button) { return Runtime::get().input().gamepads().released(pad, button); }
+std::vector<int> connectedPads() { return Runtime::get().input().gamepads().connected(); }
+bool pointerUsed() { return Runtime::get().input().pointerUsed(); }
 void pressLikeFinger(const ScreenObject& o) {
   Runtime& rt = Runtime::get();
-  rt.queuePointerDown(rt.worldToPixel(rt.visualCentre(o)), true);
+  rt.input().queuePointerDown(rt.worldToPixel(rt.visualCentre(o)), true);
 }
 void releaseLikeFinger(const ScreenObject& o) {
   Runtime& rt = Runtime::get();
-  rt.queuePointerUp(rt.worldToPixel(rt.visualCentre(o)), true);
+  rt.input().queuePointerUp(rt.worldToPixel(rt.visualCentre(o)), true);
 }
 }  // namespace Input
 

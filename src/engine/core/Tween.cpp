@@ -155,7 +155,7 @@ void interpolate(const TweenState& t, float e, float out[4]) {
 }
 
 void applyShake(TweenState& t, float progress) {
-  Vec3& cam = Runtime::get().cameraPosition;
+  Vec3& cam = Runtime::get().camera().position;
   std::size_t keys = t.shakeKeys.size() / 2;
   if (keys == 0 || progress >= 1) {
     cam = {t.origin[0], t.origin[1], t.origin[2]};
@@ -190,7 +190,7 @@ void applyAt(TweenState& t, float loopProgress, bool backwards) {
 void begin(TweenState& t) {
   t.started = true;
   if (t.channel == TweenChannel::CameraShake) {
-    Vec3 c = Runtime::get().cameraPosition;
+    Vec3 c = Runtime::get().camera().position;
     t.origin[0] = c.x, t.origin[1] = c.y, t.origin[2] = c.z;
     return;
   }
@@ -203,9 +203,9 @@ std::shared_ptr<TweenState> make(ScreenObject* target, TweenChannel channel, flo
   if (target) t->target = target->ref();
   t->channel = channel;
   t->duration = std::max(0.0f, duration);
-  t->createdFrame = Runtime::get().frameCount();
+  t->createdFrame = Runtime::get().clock().frameCount();
   if (target) read(*t, *target, t->end);
-  Runtime::get().addTween(t);
+  Runtime::get().tweenRunner().add(t);
   return t;
 }
 
@@ -325,13 +325,13 @@ Tween tint(ScreenObject& o, Color c, float duration) {
 }
 
 void killAll(ScreenObject& o) {
-  for (const auto& t : Runtime::get().tweens())
+  for (const auto& t : Runtime::get().tweenRunner().tweens())
     if (t->target.lock().get() == &o) t->killed = true;
 }
 
 int activeCount(const ScreenObject& o) {
   int n = 0;
-  for (const auto& t : Runtime::get().tweens())
+  for (const auto& t : Runtime::get().tweenRunner().tweens())
     if (t->target.lock().get() == &o && !t->killed && !t->finished) ++n;
   return n;
 }

@@ -91,7 +91,7 @@ bool ScriptDriver::execute(const std::string& line, std::string& error) {
     return tap(rest, verb != "release", verb != "press", error);
   }
   if (verb == "release-nothing" && rest.empty()) {
-    Runtime::get().queuePointerUpOverNothing();
+    Runtime::get().input().queuePointerUpOverNothing();
     frame();
     return true;
   }
@@ -138,7 +138,7 @@ bool ScriptDriver::until(const std::string& text, double timeout, std::string& e
   watched_ = text;
   watching_ = true;
   sawWatched_ = false;
-  double start = Runtime::get().unscaledTime();
+  double start = Runtime::get().clock().unscaledTime();
   for (;;) {
     if (sawWatched_) break;
     if (Runtime::get().quitRequested()) {
@@ -146,7 +146,7 @@ bool ScriptDriver::until(const std::string& text, double timeout, std::string& e
       break;
     }
     if (stopsignals::received()) break;
-    if (Runtime::get().unscaledTime() - start >= timeout - 1e-9) {
+    if (Runtime::get().clock().unscaledTime() - start >= timeout - 1e-9) {
       error = "time-out: no log line with \"" + text + "\" within " + fixed(timeout) + " s";
       break;
     }
@@ -181,11 +181,11 @@ bool ScriptDriver::tap(const std::string& name, bool press, bool release, std::s
   Runtime& rt = Runtime::get();
   Vec2 pixel = rt.worldToPixel(rt.visualCentre(*object));
   if (press) {
-    rt.queuePointerDown(pixel);
+    rt.input().queuePointerDown(pixel);
     frame();
   }
   if (release) {
-    rt.queuePointerUp(pixel);
+    rt.input().queuePointerUp(pixel);
     frame();
   }
   return true;
@@ -201,9 +201,9 @@ bool ScriptDriver::key(const std::string& name, std::string& error) {
     error = "unknown key \"" + name + "\"";
     return false;
   }
-  Runtime::get().queueKey(it->second, true);
+  Runtime::get().input().queueKey(it->second, true);
   frame();
-  Runtime::get().queueKey(it->second, false);
+  Runtime::get().input().queueKey(it->second, false);
   frame();
   return true;
 }
@@ -266,7 +266,7 @@ bool ScriptDriver::print(const std::string& name, std::string& error) {
 bool ScriptDriver::screenshot(const std::string& file, std::string& error) {
   Runtime& rt = Runtime::get();
   rt.draw();
-  if (!rt.renderDevice().savePng(file)) {
+  if (!rt.devices().render().savePng(file)) {
     error = "the screenshot cannot be written to " + file;
     return false;
   }

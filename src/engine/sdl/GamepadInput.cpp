@@ -88,7 +88,7 @@ void GamepadInput::plugged(int deviceIndex) {
   const int slot = static_cast<int>(free - pads_.begin());
   const char* name = SDL_GameControllerName(pad);
   log::info("Game pad " + std::to_string(slot + 1) + " plugged in: " + (name ? name : "unnamed"));
-  Runtime::get().gamepads().queueConnected(slot, true);
+  Runtime::get().input().gamepads().queueConnected(slot, true);
 }
 
 void GamepadInput::unplugged(SDL_JoystickID instance) {
@@ -96,7 +96,7 @@ void GamepadInput::unplugged(SDL_JoystickID instance) {
   if (slot < 0) return;
   SDL_GameControllerClose(std::exchange(pads_[slot], nullptr));
   log::info("Game pad " + std::to_string(slot + 1) + " unplugged");
-  Runtime::get().gamepads().queueConnected(slot, false);
+  Runtime::get().input().gamepads().queueConnected(slot, false);
 }
 
 void GamepadInput::button(SDL_JoystickID instance, Uint8 sdlButton, bool down) {
@@ -104,8 +104,8 @@ void GamepadInput::button(SDL_JoystickID instance, Uint8 sdlButton, bool down) {
   auto game = padButton(static_cast<SDL_GameControllerButton>(sdlButton));
   if (slot < 0 || !game) return;
   Runtime& runtime = Runtime::get();
-  runtime.gamepads().queueButton(slot, *game, down);
-  if (*game == PadButton::B || *game == PadButton::Back) runtime.queueKey(Key::Back, down);
+  runtime.input().gamepads().queueButton(slot, *game, down);
+  if (*game == PadButton::B || *game == PadButton::Back) runtime.input().queueKey(Key::Back, down);
 }
 
 void GamepadInput::vibrate(float seconds) {

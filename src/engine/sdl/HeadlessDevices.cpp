@@ -51,16 +51,16 @@ bool HeadlessDevices::resize(int width, int height, std::string& error) {
 }
 
 void HeadlessDevices::install() {
-  Runtime::get().setRenderDevice(render_.get());
-  Runtime::get().setAudioDevice(&audio_);
+  Runtime::get().devices().setRender(render_.get());
+  Runtime::get().devices().setAudio(&audio_);
 }
 
 SDL_Surface* HeadlessDevices::surface() const { return canvas_->surface(); }
 
 HeadlessDevices::~HeadlessDevices() {
   Runtime& runtime = Runtime::get();
-  if (render_ && &runtime.renderDevice() == render_.get()) runtime.setRenderDevice(nullptr);
-  if (&runtime.audioDevice() == &audio_) runtime.setAudioDevice(nullptr);
+  if (render_ && &runtime.devices().render() == render_.get()) runtime.devices().setRender(nullptr);
+  if (&runtime.devices().audio() == &audio_) runtime.devices().setAudio(nullptr);
   render_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   canvas_.reset();

@@ -94,8 +94,8 @@ bool WindowBackend::startSound() {
 
 WindowBackend::~WindowBackend() {
   Runtime& runtime = Runtime::get();
-  if (render_ && &runtime.renderDevice() == render_.get()) runtime.setRenderDevice(nullptr);
-  if (audio_ && &runtime.audioDevice() == audio_.get()) runtime.setAudioDevice(nullptr);
+  if (render_ && &runtime.devices().render() == render_.get()) runtime.devices().setRender(nullptr);
+  if (audio_ && &runtime.devices().audio() == audio_.get()) runtime.devices().setAudio(nullptr);
   audio_.reset();
   if (soundStarted_) {
     mixer::api().CloseAudio();
@@ -110,8 +110,8 @@ WindowBackend::~WindowBackend() {
 }
 
 void WindowBackend::install() {
-  Runtime::get().setRenderDevice(render_.get());
-  Runtime::get().setAudioDevice(audio_.get());
+  Runtime::get().devices().setRender(render_.get());
+  Runtime::get().devices().setAudio(audio_.get());
 }
 
 void WindowBackend::pollEvents() {

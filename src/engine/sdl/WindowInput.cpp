@@ -54,7 +54,7 @@ bool WindowInput::handle(const SDL_Event& event) {
     case SDL_KEYUP:
       // A held key's repeats are not new presses.
       if (event.key.repeat) return true;
-      if (auto key = gameKey(event.key.keysym.sym)) runtime.queueKey(*key, event.type == SDL_KEYDOWN);
+      if (auto key = gameKey(event.key.keysym.sym)) runtime.input().queueKey(*key, event.type == SDL_KEYDOWN);
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -62,21 +62,21 @@ bool WindowInput::handle(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
       Vec2 at{event.button.x * pixelsPerPoint_.x, event.button.y * pixelsPerPoint_.y};
       if (event.type == SDL_MOUSEBUTTONDOWN)
-        runtime.queuePointerDown(at);
+        runtime.input().queuePointerDown(at);
       else
-        runtime.queuePointerUp(at);
+        runtime.input().queuePointerUp(at);
       return true;
     }
     case SDL_FINGERDOWN:
       // The first finger is the pointer until it lifts; others are not followed.
       if (pointerFinger_) return true;
       pointerFinger_ = event.tfinger.fingerId;
-      runtime.queuePointerDown(fingerPixel(event.tfinger));
+      runtime.input().queuePointerDown(fingerPixel(event.tfinger));
       return true;
     case SDL_FINGERUP:
       if (pointerFinger_ != event.tfinger.fingerId) return true;
       pointerFinger_.reset();
-      runtime.queuePointerUp(fingerPixel(event.tfinger));
+      runtime.input().queuePointerUp(fingerPixel(event.tfinger));
       return true;
     default:
       return true;

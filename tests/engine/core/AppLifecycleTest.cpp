@@ -30,8 +30,8 @@ class Listener : public Component {
 class AppLifecycleTest : public CoreTest {
  protected:
   void TearDown() override {
-    Runtime::get().setRenderDevice(nullptr);
-    Runtime::get().setAudioDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
+    Runtime::get().devices().setAudio(nullptr);
     CoreTest::TearDown();
   }
   Listener& listener() { return ScreenObject::create("Listener").addComponent<Listener>(&heard); }
@@ -69,10 +69,10 @@ TEST_F(AppLifecycleTest, EveryComponentHearsEachChangeOnceAndARepeatIsIgnored) {
   Runtime::get().enterForeground();  // already in the foreground
   Runtime::get().enterBackground();
   Runtime::get().enterBackground();
-  EXPECT_TRUE(Runtime::get().inBackground());
+  EXPECT_TRUE(Runtime::get().clock().frozen());
   Runtime::get().enterForeground();
   Runtime::get().enterForeground();
-  EXPECT_FALSE(Runtime::get().inBackground());
+  EXPECT_FALSE(Runtime::get().clock().frozen());
   EXPECT_EQ(heard, (std::vector<std::string>{"background", "background", "foreground", "foreground"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(AppLifecycleTest, GoingAwayRunsTheFlushAfterTheComponentsAndTracesBothWay
 
 TEST_F(AppLifecycleTest, OnlyTheSoundsThatWerePlayingArePausedAndResumed) {
   RecordingAudioDevice device;
-  Runtime::get().setAudioDevice(&device);
+  Runtime::get().devices().setAudio(&device);
   auto music = audio::createChannel({"music", nullptr, 1, 1, true});
   auto pausedByGame = audio::createChannel({"paused", nullptr, 1, 1, false});
   auto stopped = audio::createChannel({"stopped", nullptr, 1, 1, false});
@@ -119,7 +119,7 @@ TEST_F(AppLifecycleTest, OnlyTheSoundsThatWerePlayingArePausedAndResumed) {
 
 TEST_F(AppLifecycleTest, ASoundPlayedAgainWhileAwayIsNotResumedTwice) {
   RecordingAudioDevice device;
-  Runtime::get().setAudioDevice(&device);
+  Runtime::get().devices().setAudio(&device);
   auto click = audio::createChannel({"click", nullptr, 1, 1, false});
   click->play();
   Runtime::get().enterBackground();
@@ -142,7 +142,7 @@ TEST_F(AppLifecycleTest, AResizeSetsTheCameraAspectAndTellsStartedComponentsTheN
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
     heard.clear();
     NullRenderDevice screen(c.width, c.height);
-    Runtime::get().setRenderDevice(&screen);
+    Runtime::get().devices().setRender(&screen);
     Runtime::get().screenResized();
     EXPECT_FLOAT_EQ(Display::cameraAspect(), c.aspect);
     EXPECT_EQ(heard, std::vector<std::string>{"resized " + std::to_string(c.width)});
@@ -152,7 +152,7 @@ TEST_F(AppLifecycleTest, AResizeSetsTheCameraAspectAndTellsStartedComponentsTheN
     EXPECT_NEAR(centre.x, 0, 1e-5f);
     EXPECT_NEAR(Runtime::get().pixelToWorld({0, 0}).y, Display::orthographicSize(), 1e-5f);
     EXPECT_NEAR(Runtime::get().pixelToWorld({0, 0}).x, -Display::orthographicSize() * c.aspect, 1e-4f);
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
   }
 }
 

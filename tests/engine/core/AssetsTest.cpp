@@ -42,13 +42,13 @@ class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Runtime::reset();
-    Runtime::get().setRenderDevice(&device);
+    Runtime::get().devices().setRender(&device);
     folder.write("badge.svg", kBadge);
     assets::setRoot(folder.file(""));
   }
   void TearDown() override {
     assets::setRoot(RPS_ASSET_DIR);
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
     Runtime::reset();
   }
   void draw(const SpriteRef& s) { s->texture->data(); }

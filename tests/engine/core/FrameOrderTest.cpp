@@ -84,17 +84,17 @@ TEST_F(FrameOrderTest, EveryStageOfAFrameRunsInTheWrittenOrder) {
   auto& removedLater = ScreenObject::create("RemovedLater");
   removedLater.keepAcrossScreens();
   removedLater.addComponent<RemovalMark>(&marks, "removal after the screen load");
-  Runtime::get().setRequestPump([this] { marks.push_back("request"); });
-  Runtime::get().addScreen({"Next", 1, [this, &removedLater] {
-                              marks.push_back("screen load");
-                              removedLater.destroy();
-                            }});
+  Runtime::get().devices().setRequestPump([this] { marks.push_back("request"); });
+  Runtime::get().screenTable().add({"Next", 1, [this, &removedLater] {
+                                      marks.push_back("screen load");
+                                      removedLater.destroy();
+                                    }});
   steps(2);
 
   ScreenObject::create("Starter").addComponent<Recorder>(&marks, true, false);
   removed.destroy();
-  Runtime::get().queuePointerDown(Runtime::get().worldToPixel({0, 0}));
-  Runtime::get().requestLoad("Next");
+  Runtime::get().input().queuePointerDown(Runtime::get().worldToPixel({0, 0}));
+  Runtime::get().screenTable().requestLoad("Next");
   marks.clear();
   step();
   EXPECT_EQ(marks, (Marks{"input", "request", "start", "update", "delayed call", "routine", "tween", "removal",

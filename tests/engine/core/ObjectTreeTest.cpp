@@ -28,7 +28,7 @@ class ObjectTreeTest : public CoreTest {
   ScreenObject& root(const std::string& name) {
     auto& o = ScreenObject::create(name);
     ScreenObject::Ptr held = o.shared_from_this();
-    Runtime::get().detachRoot(&o);
+    Runtime::get().objects().detach(&o);
     tree.add(held);
     return o;
   }

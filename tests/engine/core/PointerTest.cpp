@@ -31,8 +31,8 @@ class PointerTest : public CoreTest {
     return o;
   }
   static Vec2 pixel(Vec2 world) { return Runtime::get().worldToPixel(world); }
-  static void press(Vec2 world) { Runtime::get().queuePointerDown(pixel(world)); }
-  static void release(Vec2 world) { Runtime::get().queuePointerUp(pixel(world)); }
+  static void press(Vec2 world) { Runtime::get().input().queuePointerDown(pixel(world)); }
+  static void release(Vec2 world) { Runtime::get().input().queuePointerUp(pixel(world)); }
   static void tap(Vec2 world) {
     press(world);
     step();
@@ -155,7 +155,7 @@ TEST_F(PointerTest, ReleaseOverNothingGivesNothing) {
   step();
   press({0, 0});
   step();
-  Runtime::get().queuePointerUpOverNothing();
+  Runtime::get().input().queuePointerUpOverNothing();
   step();
   EXPECT_EQ(probe.releases, (Marks{"nothing", "nothing"}));
 }
@@ -252,7 +252,7 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenPressAndReleaseAreOnIt) {
     if (c.releaseAt)
       release(*c.releaseAt);
     else
-      Runtime::get().queuePointerUpOverNothing();
+      Runtime::get().input().queuePointerUpOverNothing();
     step();
     EXPECT_EQ(clicks, c.clicks);
   }

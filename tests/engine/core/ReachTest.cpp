@@ -62,7 +62,7 @@ TEST_F(ReachTest, TheCoverIsTheTopmostObjectThatCatchesThePress) {
 TEST_F(ReachTest, ThePressFollowsTheCameraAsItShakes) {
   ScreenObject& button = image("button", {0, 5.5f}, {1, 1});
   EXPECT_EQ(scene::reach(button), scene::Reach::OffScreen);
-  Runtime::get().cameraPosition = {0, 1, -10};
+  Runtime::get().camera().position = {0, 1, -10};
   EXPECT_EQ(scene::reach(button), scene::Reach::Reachable);
 }
 

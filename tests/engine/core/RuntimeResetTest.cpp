@@ -44,8 +44,8 @@ TEST_F(RuntimeReset, LeavesNoDeviceClockInputOrDrawOfTheRunBefore) {
   NullRenderDevice screen(1080, 2340);
   RecordingAudioDevice speakers;
   Runtime& before = Runtime::get();
-  before.setRenderDevice(&screen);
-  before.setAudioDevice(&speakers);
+  before.devices().setRender(&screen);
+  before.devices().setAudio(&speakers);
   before.clock().setRate(0.5f);
   before.step(0.1f);
   before.input().queueKey(Key::Back, true);

@@ -379,7 +379,7 @@ class CameraShakeTest : public CoreTest {};
 TEST_F(CameraShakeTest, MovesTheCameraAndPutsItBackExactly) {
   Random::seed(5);
   const Vec3 origin{1.25f, -0.5f, -10};
-  Runtime::get().cameraPosition = origin;
+  Runtime::get().camera().position = origin;
   tween::shakeCamera(0.5f, 0.3f, 10, 90, true);
   EXPECT_EQ(Display::cameraPosition(), origin);
   int framesAway = 0;

@@ -41,11 +41,11 @@ class WideScreenTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    Runtime::get().setRenderDevice(&screen_);
+    Runtime::get().devices().setRender(&screen_);
     Runtime::get().screenResized();
   }
   void TearDown() override {
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
     CoreTest::TearDown();
   }
   static ScreenObject& picture(const std::string& name, Vec2 at, Vec2 size, bool carried = false) {
@@ -87,10 +87,10 @@ TEST_F(WideScreenTest, APressBesideTheColumnReachesNothing) {
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.where);
     Runtime::reset();
-    Runtime::get().setRenderDevice(&screen_);
+    Runtime::get().devices().setRender(&screen_);
     Runtime::get().screenResized();
     auto& counter = picture("Wide", {0, 0}, {40, 2}).addComponent<PressCounter>();
-    Runtime::get().queuePointerDown(c.pixel);
+    Runtime::get().input().queuePointerDown(c.pixel);
     step();
     EXPECT_EQ(counter.presses, c.reaches ? 1 : 0);
   }
@@ -115,13 +115,13 @@ TEST_F(WideScreenTest, TheBackgroundIsCarriedOverTheSides) {
 
 TEST_F(WideScreenTest, APortraitScreenHasNoSidesToCarryTo) {
   RecordingScreen portrait(540, 960);
-  Runtime::get().setRenderDevice(&portrait);
+  Runtime::get().devices().setRender(&portrait);
   Runtime::get().screenResized();
   picture("Gradient", {0, 0}, {6, 12}, true);
   Runtime::get().draw();
   ASSERT_EQ(portrait.drawn.size(), 1u);
   EXPECT_EQ(Display::pixelWidth(), 540);
-  Runtime::get().setRenderDevice(&screen_);
+  Runtime::get().devices().setRender(&screen_);
 }
 
 }  // namespace

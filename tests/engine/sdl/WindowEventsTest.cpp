@@ -31,11 +31,11 @@ class WindowEventsTest : public HeadlessScreen {
     render_ = std::make_unique<SdlRenderDevice>(renderer_, 540, 960, gameFonts());
     input_ = std::make_unique<WindowInput>(Vec2{540, 960});
     events_ = std::make_unique<WindowEvents>(window_, *render_, *input_);
-    Runtime::get().setRenderDevice(render_.get());
+    Runtime::get().devices().setRender(render_.get());
     drain();
   }
   void TearDown() override {
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
     events_.reset();
     input_.reset();
     render_.reset();
@@ -108,9 +108,9 @@ TEST_F(WindowEventsTest, ADesktopWindowOutOfFocusOrMinimisedIsTheAppInTheBackgro
   for (const FocusCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(events_->handle(windowEvent(c.away)));
-    EXPECT_TRUE(Runtime::get().inBackground());
+    EXPECT_TRUE(Runtime::get().clock().frozen());
     EXPECT_TRUE(events_->handle(windowEvent(c.back)));
-    EXPECT_FALSE(Runtime::get().inBackground());
+    EXPECT_FALSE(Runtime::get().clock().frozen());
   }
 }
 
@@ -120,17 +120,17 @@ TEST_F(WindowEventsTest, APhonesAppEventsAreCarriedOutAsSdlSendsThemAndOnlyOnce)
   SDL_Event away = event(SDL_APP_WILLENTERBACKGROUND);
   SDL_PushEvent(&away);
   // The phone stops the app right after this; the watch has already held the game.
-  EXPECT_TRUE(Runtime::get().inBackground());
+  EXPECT_TRUE(Runtime::get().clock().frozen());
   SDL_Event back = event(SDL_APP_DIDENTERFOREGROUND);
   SDL_PushEvent(&back);
-  EXPECT_FALSE(Runtime::get().inBackground());
+  EXPECT_FALSE(Runtime::get().clock().frozen());
   drain();  // the queued copies change nothing
-  EXPECT_FALSE(Runtime::get().inBackground());
+  EXPECT_FALSE(Runtime::get().clock().frozen());
   EXPECT_EQ(flushes.size(), 1u);
 
   SDL_Event closing = event(SDL_APP_TERMINATING);
   SDL_PushEvent(&closing);
-  EXPECT_TRUE(Runtime::get().inBackground());
+  EXPECT_TRUE(Runtime::get().clock().frozen());
   EXPECT_EQ(flushes.size(), 2u);
 }
 
@@ -156,7 +156,7 @@ TEST_F(WindowEventsTest, OtherEventsAndOtherWindowsAreLeftToTheInput) {
   SDL_Event other = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   other.window.windowID += 100;
   EXPECT_FALSE(events_->handle(other));
-  EXPECT_FALSE(Runtime::get().inBackground());
+  EXPECT_FALSE(Runtime::get().clock().frozen());
   EXPECT_FALSE(events_->handle(windowEvent(SDL_WINDOWEVENT_CLOSE)));
 }
 

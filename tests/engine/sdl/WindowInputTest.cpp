@@ -95,15 +95,15 @@ TEST_F(WindowInputTest, KeysArePressedOnceAndHeldUntilReleased) {
   WindowInput input(kWindow);
   input.handle(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
   frame();
-  EXPECT_TRUE(Runtime::get().keyPressed(Key::Back));
-  EXPECT_TRUE(Runtime::get().keyHeld(Key::Back));
+  EXPECT_TRUE(Runtime::get().input().keyPressed(Key::Back));
+  EXPECT_TRUE(Runtime::get().input().keyHeld(Key::Back));
   input.handle(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, true));  // the keyboard's repeat
   frame();
-  EXPECT_FALSE(Runtime::get().keyPressed(Key::Back));
-  EXPECT_TRUE(Runtime::get().keyHeld(Key::Back));
+  EXPECT_FALSE(Runtime::get().input().keyPressed(Key::Back));
+  EXPECT_TRUE(Runtime::get().input().keyHeld(Key::Back));
   input.handle(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
   frame();
-  EXPECT_FALSE(Runtime::get().keyHeld(Key::Back));
+  EXPECT_FALSE(Runtime::get().input().keyHeld(Key::Back));
 }
 
 TEST_F(WindowInputTest, ClosingTheWindowEndsTheProgram) {

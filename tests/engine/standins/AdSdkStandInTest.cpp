@@ -36,7 +36,7 @@ class AdStandInTest : public ::testing::Test {
   void TearDown() override {
     sdk.reset();
     Runtime::reset();
-    Runtime::get().setRate(1);
+    Runtime::get().clock().setRate(1);
     log::setSink(previousSink);
     log::setTracing(wasTracing);
   }
@@ -52,9 +52,9 @@ class AdStandInTest : public ::testing::Test {
     ScreenObject* o = scene::find(name);
     ASSERT_NE(o, nullptr) << name;
     Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(*o));
-    Runtime::get().queuePointerDown(pixel);
+    Runtime::get().input().queuePointerDown(pixel);
     frame();
-    Runtime::get().queuePointerUp(pixel);
+    Runtime::get().input().queuePointerUp(pixel);
     frame();
   }
 
@@ -121,7 +121,7 @@ TEST_F(AdStandInTest, TheRequestConfigurationKeepsTheChildDirectedTag) {
 TEST_F(AdStandInTest, ALoadFinishesAfterTheLoadTimeOnTheUnscaledClockEvenWithTheGameClockStopped) {
   for (float rate : {1.0f, 0.0f}) {
     SCOPED_TRACE(rate);
-    Runtime::get().setRate(rate);
+    Runtime::get().clock().setRate(rate);
     auto interstitial = sdk->createInterstitial(kUnit);
     auto rewarded = rewardedAdvert();
     interstitial->loadAd({});
@@ -192,7 +192,7 @@ TEST_F(AdStandInTest, AnInterstitialCoversTheGameAndOpensOnTheNextFrame) {
 // On a phone taller than 9:16 the card shrinks so that it and its close button stay on the screen.
 TEST_F(AdStandInTest, TheAdvertCardKeepsInsideATallScreen) {
   NullRenderDevice tall(1080, 2340);
-  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().devices().setRender(&tall);
   Runtime::get().screenResized();
   const float halfWidth = Display::orthographicSize() * 1080.0f / 2340.0f;
   const Extent view{-halfWidth, -Display::orthographicSize(), halfWidth, Display::orthographicSize()};
@@ -203,7 +203,7 @@ TEST_F(AdStandInTest, TheAdvertCardKeepsInsideATallScreen) {
     ASSERT_NE(o, nullptr) << part;
     EXPECT_TRUE(view.contains(worldExtent(*o))) << part;
   }
-  Runtime::get().setRenderDevice(nullptr);
+  Runtime::get().devices().setRender(nullptr);
 }
 
 TEST_F(AdStandInTest, TheCloseButtonClosesTheInterstitialAndTheGameHearsItOnTheNextFrame) {
@@ -222,9 +222,9 @@ TEST_F(AdStandInTest, TheBackKeyClosesTheOpenAdvert) {
   auto ad = loadedInterstitial();
   ad->show();
   frame();
-  Runtime::get().queueKey(Key::Back, true);
+  Runtime::get().input().queueKey(Key::Back, true);
   frame();
-  Runtime::get().queueKey(Key::Back, false);
+  Runtime::get().input().queueKey(Key::Back, false);
   frame();
   EXPECT_FALSE(sdk->advertOpen());
   EXPECT_EQ(events, (std::vector<std::string>{"opening", "closed"}));
@@ -443,12 +443,12 @@ TEST_F(AdStandInTest, TheBannerStripKeepsToTheViewWhenTheScreenChangesShape) {
   const float unit = 2 * Display::orthographicSize() / 1000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fullWidth ? "smart" : "standard");
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
     auto banner = sdk->createBanner(kUnit, c.size, c.position);
     banner->loadAd({});
     run(AdSdkStandIn::kLoadSeconds + 0.1);
     NullRenderDevice tall(1080, 2340);
-    Runtime::get().setRenderDevice(&tall);
+    Runtime::get().devices().setRender(&tall);
     Runtime::get().screenResized();
     const float viewWidth = 2 * Display::orthographicSize() * 1080.0f / 2340.0f;
     ScreenObject* strip = scene::find("adBannerStrip");
@@ -463,7 +463,7 @@ TEST_F(AdStandInTest, TheBannerStripKeepsToTheViewWhenTheScreenChangesShape) {
     }
     banner->destroy();
     frame();
-    Runtime::get().setRenderDevice(nullptr);
+    Runtime::get().devices().setRender(nullptr);
   }
 }
 

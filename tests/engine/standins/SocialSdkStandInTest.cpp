@@ -163,9 +163,9 @@ TEST_F(StandInTest, TappingTheDialogsButtonsAnswersIt) {
   ScreenObject* button = scene::find("socialLoginContinue");
   ASSERT_NE(button, nullptr);
   Vec2 pixel = Runtime::get().worldToPixel(Runtime::get().visualCentre(*button));
-  Runtime::get().queuePointerDown(pixel);
+  Runtime::get().input().queuePointerDown(pixel);
   frame();
-  Runtime::get().queuePointerUp(pixel);
+  Runtime::get().input().queuePointerUp(pixel);
   frames(3);
   EXPECT_TRUE(answered);
   EXPECT_TRUE(sdk->isLoggedIn());
@@ -181,9 +181,9 @@ TEST_F(StandInTest, TheDialogCoversEverythingAndSwallowsTaps) {
   sdk->logInWithReadPermissions(kGamePermissions, nullptr);
   frame();
   Vec2 corner = Runtime::get().worldToPixel({-2.5f, 4.5f});
-  Runtime::get().queuePointerDown(corner);
+  Runtime::get().input().queuePointerDown(corner);
   frame();
-  Runtime::get().queuePointerUp(corner);
+  Runtime::get().input().queuePointerUp(corner);
   frame();
   EXPECT_FALSE(gameTapped);
   EXPECT_TRUE(sdk->loginDialogOpen()) << "a tap beside the card does not answer the dialog";
