@@ -33,6 +33,7 @@
 #include "engine/standins/SocialSdkStandIn.h"
 #include "matchmaking/FeedAddress.h"
 #include "platform/Assets.h"
+#include "platform/Display.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screens.h"
@@ -270,6 +271,7 @@ int main(int argc, char** argv) {
   assets::setRoot(options->assets.value_or(RPS_ASSET_DIR));
   Random::seed(options->seed.value_or(std::random_device{}()));
   setRegion(*options);
+  Display::setTurkishTexts([] { return Settings::turkish(); });
   screens::registerAll();
   if (!options->start.empty() && !Screens::exists(options->start)) {
     std::fprintf(stderr, "rps: --start names no screen of the game: %s\n", options->start.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 // The screen, the main camera and the device's region.
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
@@ -17,5 +18,10 @@ void setCameraAspect(float aspect);
 Vec3 cameraPosition();
 // The device's two-letter region code in upper case ("TR"), or empty when there is none.
 std::string regionCode();
+// Whether the player's texts are Turkish: the game's own choice (its language setting, or the
+// region), told once at start with setTurkishTexts; until then the region decides ("TR"). The
+// stand-in SDKs' screens (advert cards, the banner, the login dialog) speak it too.
+bool turkishTexts();
+void setTurkishTexts(std::function<bool()> choice);
 
 }  // namespace rps::Display

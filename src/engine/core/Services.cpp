@@ -55,6 +55,14 @@ float cameraAspect() { return Runtime::get().camera().aspect; }
 void setCameraAspect(float aspect) { Runtime::get().camera().aspect = aspect; }
 Vec3 cameraPosition() { return Runtime::get().camera().position; }
 std::string regionCode() { return Runtime::get().regionCode; }
+namespace {
+std::function<bool()>& turkishChoice() {
+  static std::function<bool()> choice;
+  return choice;
+}
+}  // namespace
+bool turkishTexts() { return turkishChoice() ? turkishChoice()() : Runtime::get().regionCode == "TR"; }
+void setTurkishTexts(std::function<bool()> choice) { turkishChoice() = std::move(choice); }
 }  // namespace Display
 
 namespace Screens {

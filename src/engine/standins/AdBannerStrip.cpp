@@ -40,7 +40,8 @@ void AdBannerStrip::show(ads::AdSize size, ads::AdPosition position) {
   }
 
   ScreenObject& text = ScreenObject::create("adBannerText", &strip);
-  TextPart& t = text.addText("Advert");
+  TextPart& t = text.addText("");
+  standin::speak(text, "Advert", "Reklam");
   t.size = 22;
   t.font = FontFace::Headline;
   t.color = kInk;

@@ -34,7 +34,7 @@ void SocialLoginDialog::open(const Content& content, std::function<void()> onCon
   picture("socialLoginBackdrop", root, "art/panels/backdrop", {0, 0}, {600, 1240}).rect()->stretch = true;
   ScreenObject& card = picture("socialLoginCard", root, "art/panels/profile", {0, 20}, {480, 560});
   card.image()->catchesPointer = true;
-  standin::fitToWidth(card, root);
+  standin::fitToWidth(card);
   const bool tr = content.turkish;
 
   // The card's title plate is centred 41 units below its top edge.

@@ -209,7 +209,7 @@ void SocialSdkStandIn::logInWithReadPermissions(const std::vector<std::string>& 
   requested_ = permissions;
   ensurePump();
   dialog_.open(
-      {profile.name.value_or(""), profile.hasPicture ? picture() : nullptr, Display::regionCode() == "TR"},
+      {profile.name.value_or(""), profile.hasPicture ? picture() : nullptr, Display::turkishTexts()},
       [this] { finishLogin(true); }, [this] { finishLogin(false); });
   log::trace("social login dialog open");
   hideGame(false);

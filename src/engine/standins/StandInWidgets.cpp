@@ -52,10 +52,25 @@ ScreenObject& label(const std::string& name, ScreenObject& parent, const std::st
   return o;
 }
 
-void fitToWidth(ScreenObject& card, const ScreenObject& root) {
-  constexpr float kPortraitWidth = 562.5f;  // a 9:16 screen's width in layout units
-  const float fit = std::min(1.0f, root.rectSize().x / kPortraitWidth);
-  card.setLocalScale({fit, fit, 1});
+void fitToWidth(ScreenObject& card) {
+  auto fit = [&card] {
+    constexpr float kPortraitWidth = 562.5f;  // a 9:16 screen's width in layout units
+    const float scale = std::min(1.0f, viewUnits().x / kPortraitWidth);
+    card.setLocalScale({scale, scale, 1});
+  };
+  fit();
+  card.addComponent<Refit>(fit);
+}
+
+void speak(ScreenObject& label, std::string english, std::string turkish) {
+  label.addComponent<SpokenText>(std::move(english), std::move(turkish)).say();
+}
+
+void SpokenText::say() {
+  if (TextPart* text = object().text()) {
+    const std::string& words = Display::turkishTexts() ? turkish_ : english_;
+    if (text->text != words) text->text = words;
+  }
 }
 
 }  // namespace rps::standin

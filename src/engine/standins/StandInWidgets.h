@@ -17,7 +17,23 @@ ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::
 ScreenObject& label(const std::string& name, ScreenObject& parent, const std::string& text, Vec2 at, Vec2 size,
                     float fontSize, FontFace font, bool onCream);
 
-// Shrinks `card` to keep inside the sides of `root` on screens narrower (taller) than 9:16.
-void fitToWidth(ScreenObject& card, const ScreenObject& root);
+// Shrinks `card` to keep inside the sides of the view on screens narrower (taller) than 9:16,
+// now and again whenever the screen changes size.
+void fitToWidth(ScreenObject& card);
+
+// A text in the player's language (Display::turkishTexts): English or Turkish, followed while
+// it shows, so that a language chosen meanwhile reaches it at once.
+class SpokenText : public Component {
+ public:
+  SpokenText(std::string english, std::string turkish) : english_(std::move(english)), turkish_(std::move(turkish)) {}
+  void update() override { say(); }
+  void say();
+
+ private:
+  std::string english_, turkish_;
+};
+
+// Gives `label` its words in the player's language, now and while it shows.
+void speak(ScreenObject& label, std::string english, std::string turkish);
 
 }  // namespace rps::standin

@@ -206,6 +206,73 @@ TEST_F(AdStandInTest, TheAdvertCardKeepsInsideATallScreen) {
   Runtime::get().devices().setRender(nullptr);
 }
 
+// A card opened on one screen keeps inside the next when the screen changes shape under it.
+TEST_F(AdStandInTest, TheAdvertCardRefitsWhenTheScreenChangesShape) {
+  NullRenderDevice first(540, 960), tall(720, 1600);
+  Runtime::get().setRenderDevice(&first);
+  Runtime::get().screenResized();
+  auto ad = loadedInterstitial();
+  ad->show();
+  frame();
+  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().screenResized();
+  const float halfWidth = Display::orthographicSize() * 720.0f / 1600.0f;
+  const Extent view{-halfWidth, -Display::orthographicSize(), halfWidth, Display::orthographicSize()};
+  for (const char* part : {"adCard", "adClose", "adBackdrop"}) {
+    ScreenObject* o = scene::find(part);
+    ASSERT_NE(o, nullptr) << part;
+    if (std::string(part) == "adBackdrop")
+      EXPECT_TRUE(worldExtent(*o).contains(view)) << "the dim covers the whole view";
+    else
+      EXPECT_TRUE(view.contains(worldExtent(*o))) << part;
+  }
+  Runtime::get().setRenderDevice(nullptr);
+}
+
+struct SpokenCase {
+  const char* region;
+  bool turkishChosen;
+  const char* title;
+  const char* note;
+  const char* banner;
+};
+
+// The stand-in speaks the player's language: the game's choice where it has told one, else the
+// region's; the banner follows a change of language while it shows.
+TEST_F(AdStandInTest, TheAdvertCardAndTheBannerSpeakThePlayersLanguage) {
+  const SpokenCase cases[] = {
+      {"TR", true, "Reklam", "Oyuna dönmek için kapat", "Reklam"},
+      {"US", false, "Advert", "Close it to go on playing", "Advert"},
+      {"US", true, "Reklam", "Oyuna dönmek için kapat", "Reklam"},
+      {"TR", false, "Advert", "Close it to go on playing", "Advert"},
+  };
+  for (const SpokenCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.region << (c.turkishChosen ? " Turkish" : " English"));
+    Runtime::get().regionCode = c.region;
+    bool turkish = c.turkishChosen;
+    Display::setTurkishTexts([&turkish] { return turkish; });
+    auto banner = sdk->createBanner(kUnit, ads::AdSize::Smart, ads::AdPosition::Bottom);
+    banner->loadAd({});
+    run(AdSdkStandIn::kLoadSeconds + 0.1);
+    banner->show();
+    frame();
+    auto ad = loadedInterstitial();
+    ad->show();
+    frame();
+    EXPECT_EQ(scene::find("adTitle")->text()->text, c.title);
+    EXPECT_EQ(scene::find("adNote")->text()->text, c.note);
+    EXPECT_EQ(scene::find("adBannerText")->text()->text, c.banner);
+    turkish = !turkish;
+    frame();
+    EXPECT_NE(scene::find("adBannerText")->text()->text, c.banner) << "the banner follows the new language";
+    std::string error;
+    ASSERT_TRUE(sdk->closeAdvert(error)) << error;
+    banner->destroy();
+    run(0.1);
+  }
+  Display::setTurkishTexts(nullptr);
+}
+
 TEST_F(AdStandInTest, TheCloseButtonClosesTheInterstitialAndTheGameHearsItOnTheNextFrame) {
   auto ad = loadedInterstitial();
   ad->show();
