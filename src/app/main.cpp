@@ -41,6 +41,7 @@
 #include "platform/Vibration.h"
 #include "platform/Web.h"
 #include "profile/DeviceSettingsFile.h"
+#include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
 #include "shared/Settings.h"
@@ -290,6 +291,8 @@ int main(int argc, char** argv) {
   SaveManager::registerInstance(&saves);
   DeviceSettingsFile deviceSettings(dataDir);
   DeviceSettingsFile::registerInstance(&deviceSettings);
+  PlayerStatsFile playerStats(dataDir);
+  PlayerStatsFile::registerInstance(&playerStats);
   // The app may be closed while it is away without a word: what is not on disk is written then.
   Runtime::get().onBackground = [&saves] { saves.SaveIfChanged(); };
 

@@ -20,8 +20,10 @@
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
 #include "presentation/Label.h"
+#include "presentation/QuestionCard.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
+#include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
@@ -356,7 +358,11 @@ void GameControls::Vurdu(ScreenObject* hand) {
   const float x = playerStruck ? rightHand->position().x - width(rightHand) + crashWidth / 2
                                : leftHand->position().x + width(leftHand) - crashWidth / 2;
   crashImage->setPosition({x, 0, 0});
-  tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
+  // With the screen shake switched off the blow lands without its flash and the camera's shake.
+  if (Settings::device.shake)
+    tween::scale(*crashImage, Vec3{0, 0, 0}, 0.5f).from().loops(2, LoopType::Yoyo).setEase(Ease::OutBounce);
+  else
+    crashImage->setLocalScale({0, 0, 0});
   BlowBuzz::blowLanded(playerStruck);
 
   if (!playerStruck) {
@@ -373,7 +379,7 @@ void GameControls::Vurdu(ScreenObject* hand) {
   else if (opDemageCount == Settings::healthScaleStep)
     ShowWinner(Side::PlayerOne);
 
-  tween::shakeCamera(0.5f, 1.0f, 10, 90.0f, true);
+  if (Settings::device.shake) tween::shakeCamera(0.5f, 1.0f, 10, 90.0f, true);
 }
 
 Routine GameControls::goIdle() {
@@ -407,6 +413,7 @@ void GameControls::ShowWinner(Side v) {
   const ResultKey key = v == Side::PlayerOne ? ResultKey::P1 : twoPlayers ? ResultKey::P2 : ResultKey::Cpu;
   if (winnerScreen)
     if (auto* screen = winnerScreen->getComponent<WinnerScreen>()) screen->showWinnerScreen(key);
+  if (PlayerStatsFile* stats = PlayerStatsFile::instance) stats->recordMatch(Settings::gameMode, key == ResultKey::P1);
   if (!twoPlayers && v == Side::PlayerOne) {
     sound::play("victorySound");
     if (SaveManager* saves = SaveManager::instance) saves->changeCoins(2 * Settings::rewardCoin);
@@ -432,17 +439,21 @@ void GameControls::update() {
   if (!isOpponentSelected && timed) drain(opponentTimeBarHolder);
   if (meTimeBarHolder->localScale().x <= 0 && !Settings::gameOver) {
     meTimeBarHolder->setLocalScale({0.0035f, 1, 0});
-    Settings::gameOver = true;
-    ShowWinner(Side::Opponent);
-    isMeSelected = true;
+    LoseMatch();
   }
+}
+
+void GameControls::LoseMatch() {
+  Settings::gameOver = true;
+  ShowWinner(Side::Opponent);
+  isMeSelected = true;
 }
 
 // ---- the pause screen and leaving the match -------------------------------------------------------
 
-void GameControls::showWarning(const std::string& warningText) {
+void GameControls::showWarning(const std::string& warningText, bool offersAdvert) {
   if (!warningCanvas) return;
-  if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Init(warningText);
+  if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Init(warningText, offersAdvert);
 }
 
 PauseScreen* GameControls::pauseOverlay() const {
@@ -457,12 +468,17 @@ void GameControls::ResumeGame() {
   if (PauseScreen* pause = pauseOverlay()) pause->ResetPosition();
 }
 
-// The back key closes the topmost pop-up: a warning first, then the result screen (it goes
-// home) or the pause screen (as the resume button does). With none open, in the two-player
-// match it pauses as the pause button does, its interstitial included; against a drawn
-// opponent it does nothing during play, since the pause screen would not stop the time bar.
+// The back key closes the topmost pop-up: the give-up card (as its no does), a warning, then
+// the result screen (it goes home) or the pause screen (as the resume button does). With none
+// open, in the two-player match it pauses as the pause button does, its interstitial included;
+// against a drawn opponent it asks on the give-up card whether the player gives up, since the
+// pause screen would not stop the time bar.
 void GameControls::onBackKey() {
   if (Settings::adShowing) return;  // the advert takes the back key itself
+  if (giveUpCard && giveUpCard->shownSelf()) {
+    askGiveUp();
+    return;
+  }
   if (warningCanvas && warningCanvas->shownSelf()) {
     if (auto* warning = warningCanvas->getComponent<WarningCanvas>()) warning->Hide();
     return;
@@ -478,7 +494,33 @@ void GameControls::onBackKey() {
     return;
   }
   if (Settings::gameMode == GameMode::TwoPlayers) TagActions::run("pauseButton", nullptr);
+  if (Settings::gameMode == GameMode::DrawnOpponent && !Settings::gameOver) askGiveUp();
 }
+
+// The card holds the game clock, and with it the time bars, the opponent's choice and the round
+// under way; its own pop-in runs on the unscaled clock.
+void GameControls::askGiveUp() {
+  QuestionCard* card = giveUpCard ? giveUpCard->getComponent<QuestionCard>() : nullptr;
+  if (!card) return;
+  if (card->isOpen()) {
+    card->answer(false);
+    return;
+  }
+  Time::setRate(0);
+  card->Open();
+}
+
+void GameControls::GiveUp() {
+  Time::setRate(1);
+  if (Settings::gameOver) return;
+  log::info("The player gives up the match");
+  // The round under way ends here: no blow lands after the result.
+  cancelScheduled("selectOpMove");
+  for (ScreenObject* hand : {leftHand, rightHand}) tween::killAll(*hand);
+  LoseMatch();
+}
+
+void GameControls::KeepPlaying() { Time::setRate(1); }
 
 void GameControls::GoHome() {
   Settings::gameOver = false;

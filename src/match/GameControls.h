@@ -45,6 +45,9 @@ class GameControls : public Component, public Published<GameControls> {
   ScreenObject* warningCanvas = nullptr;
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
+  // Against a drawn opponent the back key asks on this card whether the player gives up; the
+  // game clock is held while it is open. Null: the back key does nothing during play.
+  ScreenObject* giveUpCard = nullptr;
   // Makes defaultSprite, kagit and makas again for the screen as it is now (its size changed).
   std::function<void()> remakeHandPictures;
 
@@ -57,11 +60,16 @@ class GameControls : public Component, public Published<GameControls> {
   void P1SelectMove(std::string_view move);
   void OpponentSelectMove(std::string_view move);
   void ShakeHands();
-  void showWarning(const std::string& warningText);
+  // `offersAdvert`: the warning carries the button that opens a rewarded advert.
+  void showWarning(const std::string& warningText, bool offersAdvert = false);
   void showPauseScreen();
   void ResumeGame();
   void GoHome();
   void ReplayGame();
+  // The answers of the give-up card: the match ends as a loss, as when the time bar runs out;
+  // or it goes on where it was held.
+  void GiveUp();
+  void KeepPlaying();
 
   void created() override;
   void update() override;
@@ -98,6 +106,9 @@ class GameControls : public Component, public Published<GameControls> {
   void EnableButtons();
   enum class Side { PlayerOne, Opponent };
   void ShowWinner(Side v);
+  // The player's time ran out or the player gave up.
+  void LoseMatch();
+  void askGiveUp();
   void DisplayPhoto();
   Routine loadOpponentImage();
   void showP1Opponent();

@@ -69,7 +69,8 @@ void WinnerScreen::checkWiring() const {
       .require(noPhotoSprite, "noPhotoSprite")
       // the buttons
       .require(replayBtn, "replayBtn")
-      .require(homeBtn, "homeBtn");
+      .require(homeBtn, "homeBtn")
+      .require(coinChange, "coinChange");
 }
 
 void WinnerScreen::created() {
@@ -145,6 +146,7 @@ void WinnerScreen::showWinnerScreen(ResultKey winner) {
 
   if (sunray) tween::scale(*sunray, 0.0f, 1.0f).from();
   tween::fade(object(), 0, 0.5f).from().onComplete(*this, [this] { ShowButtons(); });
+  showCoinChange(winner);
 
   for (ScreenObject* balloon : {meBalon, opponentBalon})
     if (balloon) balloon->setLocalScale({0, 0, 0});
@@ -153,6 +155,17 @@ void WinnerScreen::showWinnerScreen(ResultKey winner) {
     wantAgain = Random::value() > 0.5f;
     startRoutine(ShowBalon());
   }
+}
+
+// A win paid twice the reward; a loss cost the entry fee, taken when the opponent was drawn.
+void WinnerScreen::showCoinChange(ResultKey winner) {
+  if (!coinChange) return;
+  const bool paid = Settings::gameMode == GameMode::DrawnOpponent;
+  coinChange->setShown(paid);
+  if (!paid) return;
+  setText(coinChange, winner == ResultKey::P1 ? "+" + std::to_string(2 * Settings::rewardCoin)
+                                              : "-" + std::to_string(Settings::playabledLimit));
+  tween::scale(*coinChange, 0.0f, 0.5f).from().setEase(Ease::OutBack).delay(0.6f);
 }
 
 void WinnerScreen::dropIn(ScreenObject* crown) {
@@ -211,7 +224,7 @@ void WinnerScreen::replayGame() {
   SaveManager* saves = SaveManager::instance;
   if (!saves) return;
   if (saves->Load().playerCoin < Settings::playabledLimit) {
-    if (GameControls* controls = GameControls::live()) controls->showWarning(notEnoughCoinsText());
+    if (GameControls* controls = GameControls::live()) controls->showWarning(notEnoughCoinsText(), true);
     return;
   }
   hideReplayButton();

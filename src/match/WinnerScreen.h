@@ -37,6 +37,9 @@ class WinnerScreen : public Component {
   ScreenObject* opponentBalon = nullptr;  // child 1 carries the balloon's text label
   ScreenObject* replayBtn = nullptr;
   ScreenObject* homeBtn = nullptr;  // moves to the middle once the replay button has gone
+  // The label that shows what a match against a drawn opponent paid or cost ("+200", "-100");
+  // hidden in the two-player match, which neither costs nor pays.
+  ScreenObject* coinChange = nullptr;
   SpriteRef guestPlayerSpriteAvatar;
   SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
 
@@ -70,6 +73,7 @@ class WinnerScreen : public Component {
   void DisplayPhoto();
   Routine loadOpponentImage();
   void dropIn(ScreenObject* crown);
+  void showCoinChange(ResultKey winner);
   void hideReplayButton();
 
   bool wantAgain = false;

@@ -40,6 +40,14 @@ void BackKey::update() {
     return;
   }
   if (menuControl && !scene::reachable(*menuControl)) return;
+  if (askToLeave) {
+    askToLeave();
+    return;
+  }
+  leaveGame();
+}
+
+void BackKey::leaveGame() {
   log::info("The back key leaves the game");
   app::quit();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The back key on the menu and the sign-in screen: it closes the topmost panel or pop-up that is
 // shown (a BackClosable, the highest sorting layer first) and, with none shown, leaves the game,
-// as on a phone's first screen. While an advert is open the key is the advert's.
+// as on a phone's first screen (on the menu, once the player has said yes on the quit card).
+// While an advert is open the key is the advert's.
+#include <functional>
+
 #include "menu/BackClosable.h"
 #include "platform/Scene.h"
 
@@ -12,12 +15,15 @@ class BackKey : public Component {
   // Set with the screen: the game is left only while a tap could reach this control, so that
   // nothing (not even a panel that does not close with the back key) lies over the menu.
   ScreenObject* menuControl = nullptr;
+  // Set with the menu: asks before the game is left; without it the game is left at once.
+  std::function<void()> askToLeave;
 
   void created() override;
   void update() override;
 
   // The shown panel or pop-up the back key closes first; null when none is shown.
   static BackClosable* topmostShown();
+  static void leaveGame();
 
  private:
   // Stops the game when its screen was assembled without a reference this one needs.

@@ -51,7 +51,7 @@ void ButtonEvents::showOpponentSearchCanvas() {
     return;
   }
   if (saves->Load().playerCoin < Settings::playabledLimit) {
-    showWarning(Settings::turkish() ? Utils::StringReplace("Yetersiz Altın!") : "Not Enough Coins!");
+    showWarning(Settings::turkish() ? Utils::StringReplace("Yetersiz Altın!") : "Not Enough Coins!", true);
     return;
   }
   if (AdManager* ads = AdManager::live()) ads->ShowIntersitials();
@@ -78,8 +78,8 @@ void ButtonEvents::stopOpponentSearching() {
   if (auto* search = on<FindOpponent>(findOpponentCanvas)) search->stopSearching();
 }
 
-void ButtonEvents::showWarning(const std::string& warningText) {
-  if (auto* warning = on<WarningCanvas>(warningCanvas)) warning->Init(warningText);
+void ButtonEvents::showWarning(const std::string& warningText, bool offersAdvert) {
+  if (auto* warning = on<WarningCanvas>(warningCanvas)) warning->Init(warningText, offersAdvert);
 }
 
 // ---- coins -------------------------------------------------------------------------------------

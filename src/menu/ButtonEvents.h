@@ -32,7 +32,8 @@ class ButtonEvents : public Component, public Published<ButtonEvents> {
   void openYoutube();
   // Whether an Android app with this package id can be launched; false when the query fails.
   bool IsAppInstalled(const std::string& bundleID);
-  void showWarning(const std::string& warningText);
+  // `offersAdvert`: the warning carries the button that opens a rewarded advert.
+  void showWarning(const std::string& warningText, bool offersAdvert = false);
 
   void created() override;
 

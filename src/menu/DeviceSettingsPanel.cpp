@@ -40,7 +40,10 @@ void DeviceSettingsPanel::checkWiring() const {
       .require(vibrationSwitch, "vibrationSwitch")
       .require(languageSwitch, "languageSwitch")
       .require(switchOn, "switchOn")
-      .require(switchOff, "switchOff");
+      .require(switchOff, "switchOff")
+      .require(shakeSwitch, "shakeSwitch")
+      // the rules card it opens
+      .require(showRules, "showRules");
 }
 
 void DeviceSettingsPanel::created() {
@@ -74,6 +77,11 @@ void DeviceSettingsPanel::toggleVibration() {
   changed("vibration", settingWord(Settings::device.vibration));
 }
 
+void DeviceSettingsPanel::toggleShake() {
+  Settings::device.shake = !Settings::device.shake;
+  changed("shake", settingWord(Settings::device.shake));
+}
+
 void DeviceSettingsPanel::nextLanguage() {
   Language& l = Settings::device.language;
   l = l == Language::Automatic ? Language::English : l == Language::English ? Language::Turkish : Language::Automatic;
@@ -94,6 +102,7 @@ void DeviceSettingsPanel::showSettings() {
   showSwitch(effectsSwitch, d.effects, switchOn, switchOff);
   showSwitch(musicSwitch, d.music, switchOn, switchOff);
   showSwitch(vibrationSwitch, d.vibration, switchOn, switchOff);
+  showSwitch(shakeSwitch, d.shake, switchOn, switchOff);
   if (!languageSwitch) return;
   for (const auto& child : languageSwitch->children())
     if (child->text()) child->text()->text = languageCaption(d.language);

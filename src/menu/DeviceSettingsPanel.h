@@ -1,7 +1,10 @@
 #pragma once
-// The settings panel of the menu, opened from the cog in the header: sound effects, music and
-// vibration switches and the language (automatic, English, Turkish). Every change applies at
-// once and is written to the device settings file.
+// The settings panel of the menu, opened from the cog in the header: the screen shake, sound
+// effects, music and vibration switches, the language (automatic, English, Turkish) and the
+// button that opens the rules card. Every change applies at once and is written to the device
+// settings file.
+#include <functional>
+
 #include "platform/Scene.h"
 #include "platform/Texture.h"
 #include "presentation/PanelPopIn.h"
@@ -18,6 +21,8 @@ class DeviceSettingsPanel : public Component {
   ScreenObject* musicSwitch = nullptr;
   ScreenObject* vibrationSwitch = nullptr;
   ScreenObject* languageSwitch = nullptr;
+  ScreenObject* shakeSwitch = nullptr;
+  std::function<void()> showRules;  // the rules button's action
   SpriteRef switchOn;
   SpriteRef switchOff;
 
@@ -27,6 +32,7 @@ class DeviceSettingsPanel : public Component {
   void toggleEffects();
   void toggleMusic();
   void toggleVibration();
+  void toggleShake();
   // Automatic, then English, then Turkish, then automatic again.
   void nextLanguage();
 

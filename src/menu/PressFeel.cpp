@@ -1,6 +1,8 @@
 #include "menu/PressFeel.h"
 
 #include "menu/ButtonScale.h"
+#include "platform/Vibration.h"
+#include "shared/Settings.h"
 
 namespace rps {
 
@@ -23,6 +25,7 @@ void PressFeel::onPointerUp(ScreenObject*) {
 }
 
 void PressFeel::press() {
+  if (Settings::device.vibration) vibration::vibrate(kTick);
   targetScale = {sc.x == -1.0f ? -1.0f : 1.0f, 1.0f};
   ButtonScale::scaleButton(object(), sc, {sc.x * 0.9f * targetScale.x, sc.y * 0.9f * targetScale.y}, "over");
 }

@@ -3,6 +3,7 @@
 // button stays mirrored) and springs back when released, each in 0.3 s. Ordinary buttons carry
 // it as it is, without a sound or an action (their own click does those), and a disabled one
 // does not move; the tagged buttons' handler (MouseDown) adds the click sound and the action.
+// With vibration on, a press is felt as a light tick.
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -10,6 +11,8 @@ namespace rps {
 
 class PressFeel : public Component, public PointerHandler {
  public:
+  static constexpr float kTick = 0.015f;  // the press's tick of vibration, in seconds
+
   void created() override;
   void onPointerDown() override;
   void onPointerUp(ScreenObject* underPointer) override;

@@ -17,20 +17,22 @@ void PanelPopIn::capture(ScreenObject& root, ScreenObject* backdrop) {
   if (ScreenObject* c = content(root_)) contentPlace_ = c->localPosition();
 }
 
-void PanelPopIn::play() {
+void PanelPopIn::play(bool unscaled) {
   if (!root_) return;
   root_->setShown(true);
   if (backdrop_) {
     tween::killAll(*backdrop_);
     if (backdrop_->image()) backdrop_->image()->color.a = backdropAlpha_;
-    tween::fade(*backdrop_, 0, 0.5f).from();
+    Tween fade = tween::fade(*backdrop_, 0, 0.5f).from();
+    if (unscaled) fade.unscaled();
   }
   if (ScreenObject* c = content(root_)) {
     tween::killAll(*c);
     c->setLocalPosition(contentPlace_);
     GameResolution* measures = GameResolution::live();
     const float camHeight = measures ? measures->camHeight : 0;
-    tween::moveY(*c, camHeight, 0.5f).setEase(Ease::OutBack).delay(0.5f).from();
+    Tween drop = tween::moveY(*c, camHeight, 0.5f).setEase(Ease::OutBack).delay(0.5f).from();
+    if (unscaled) drop.unscaled();
   }
 }
 

@@ -12,7 +12,8 @@ class PanelPopIn {
   // Takes the resting look of the panel (the backdrop's opacity and the content's place),
   // which every opening ends on, also one that starts while an earlier one still runs.
   void capture(ScreenObject& root, ScreenObject* backdrop);
-  void play();
+  // `unscaled`: on the unscaled clock, for a card that opens while the game clock is held.
+  void play(bool unscaled = false);
 
  private:
   ScreenObject* root_ = nullptr;

@@ -19,8 +19,9 @@ void WarningCanvas::created() {
   closer.onClick = [this] { Hide(); };
 }
 
-void WarningCanvas::Init(const std::string& warningText) {
+void WarningCanvas::Init(const std::string& warningText, bool offersAdvert) {
   object().setShown(true);
+  if (watchForCoinsButton) watchForCoinsButton->setShown(offersAdvert);
   if (wt && wt->text()) wt->text()->text = warningText;
   popIn.play();
   schedule("Hide", 2.5f, [this] { Hide(); });

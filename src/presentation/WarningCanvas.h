@@ -15,8 +15,11 @@ class WarningCanvas : public Component {
   // component) has the drop-in content as its second child.
   ScreenObject* panel = nullptr;
   ScreenObject* wt = nullptr;
+  // Optional: the button that opens a rewarded advert, shown under a warning that offers it
+  // (too few coins); the screen gives it its action.
+  ScreenObject* watchForCoinsButton = nullptr;
 
-  void Init(const std::string& warningText);
+  void Init(const std::string& warningText, bool offersAdvert = false);
   void Hide();
 
   void created() override;

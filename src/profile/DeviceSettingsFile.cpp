@@ -11,7 +11,7 @@
 namespace rps {
 namespace {
 
-// Real files are four short lines.
+// Real files are six short lines.
 constexpr std::size_t kMaxFileBytes = 4096;
 
 bool readSwitch(const std::string& value, bool& target) {
@@ -29,11 +29,19 @@ bool readLanguage(const std::string& value, Language& target) {
   return false;
 }
 
+bool readSeen(const std::string& value, bool& target) {
+  if (value != "seen" && value != "unseen") return false;
+  target = value == "seen";
+  return true;
+}
+
 bool readSetting(const std::string& name, const std::string& value, DeviceSettings& s) {
   if (name == "effects") return readSwitch(value, s.effects);
   if (name == "music") return readSwitch(value, s.music);
   if (name == "vibration") return readSwitch(value, s.vibration);
   if (name == "language") return readLanguage(value, s.language);
+  if (name == "shake") return readSwitch(value, s.shake);
+  if (name == "rules") return readSeen(value, s.rulesSeen);
   return false;
 }
 
@@ -55,7 +63,8 @@ const char* settingWord(Language language) {
 
 std::string encodeDeviceSettings(const DeviceSettings& s) {
   return std::string("effects ") + settingWord(s.effects) + "\nmusic " + settingWord(s.music) + "\nvibration " +
-         settingWord(s.vibration) + "\nlanguage " + settingWord(s.language) + "\n";
+         settingWord(s.vibration) + "\nlanguage " + settingWord(s.language) + "\nshake " + settingWord(s.shake) +
+         "\nrules " + (s.rulesSeen ? "seen" : "unseen") + "\n";
 }
 
 DecodedDeviceSettings decodeDeviceSettings(const std::string& text) {

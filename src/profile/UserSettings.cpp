@@ -5,14 +5,22 @@
 #include "platform/Os.h"
 #include "platform/Text.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
+#include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
 #include "profile/Utils.h"
 #include "shared/Settings.h"
 #include "shared/Wiring.h"
 
 namespace rps {
-namespace {}  // namespace
+namespace {
+
+void showCount(ScreenObject& table, const std::string& name, std::int32_t count) {
+  setText(table.findChild(name), std::to_string(count));
+}
+
+}  // namespace
 
 void UserSettings::checkWiring() const {
   Wiring("UserSettings")
@@ -25,7 +33,9 @@ void UserSettings::checkWiring() const {
       .require(meNameText, "meNameText")
       .require(flagAtlas, "flagAtlas")
       .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
-      .require(noPhotoSprite, "noPhotoSprite");
+      .require(noPhotoSprite, "noPhotoSprite")
+      // the statistics
+      .require(statsText, "statsText");
 }
 
 void UserSettings::created() {
@@ -44,6 +54,21 @@ void UserSettings::Init() {
   showFlag();
   if (meNameText && meNameText->text())
     meNameText->text()->text = Utils::StringReplace(Settings::userName.value_or(""));
+  showStats();
+}
+
+void UserSettings::showStats() {
+  PlayerStatsFile* file = PlayerStatsFile::instance;
+  if (!statsText || !file) return;
+  const PlayerStats& stats = file->stats();
+  for (GameMode mode : {GameMode::DrawnOpponent, GameMode::TwoPlayers}) {
+    const ModeStats& s = stats.of(mode);
+    const std::string prefix = "mode" + std::to_string(gameModeNumber(mode));
+    showCount(*statsText, prefix + "Matches", s.matches);
+    showCount(*statsText, prefix + "Wins", s.wins);
+    showCount(*statsText, prefix + "Losses", s.losses);
+    showCount(*statsText, prefix + "Best", s.bestStreak);
+  }
 }
 
 void UserSettings::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 // The profile panel: opens over the menu with the player's picture, name and the flag of the
-// device's region, and a control that opens the privacy policy in the browser.
+// device's region, the player's statistics for each mode, and a control that opens the privacy
+// policy in the browser.
 #include <functional>
 #include <string>
 
@@ -25,6 +26,9 @@ class UserSettings : public Component {
   SpriteRef guestPlayerSpriteAvatar;
   SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
   ScreenObject* privacyButton = nullptr;
+  // The statistics' table: for each mode N (0, 1) the labels "modeNMatches", "modeNWins",
+  // "modeNLosses" and "modeNBest" below it, filled from the statistics file at each opening.
+  ScreenObject* statsText = nullptr;
 
   void Init();
   void Hide();
@@ -36,6 +40,7 @@ class UserSettings : public Component {
   void checkWiring() const;
   void DisplayPhoto();
   void showFlag();
+  void showStats();
 
   PanelPopIn popIn;
 };

@@ -16,6 +16,7 @@
 #include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
 #include "presentation/WarningCanvas.h"
+#include "screens/Cards.h"
 #include "screens/HandFit.h"
 #include "screens/ScreenKit.h"
 #include "shared/Settings.h"
@@ -307,6 +308,15 @@ ScreenObject& resultOverlay(bool twoPlayers) {
 
   playerHolder(overlay, screen, true);
   playerHolder(overlay, screen, false);
+  // What the match paid or cost, between the headline and the balloons: the coin, then the sum.
+  ScreenObject& change =
+      kit::label("coinChange", overlay, "", {24, 226 + extraRoom() / 4}, {160, 60}, 46, FontFace::Headline);
+  change.setTag("coinChange");
+  change.text()->outline = 5;
+  change.text()->align = TextAlign::Left;
+  kit::image("coin", change, "art/menu/coin", {-120, 2}, {56, 56}).image()->catchesPointer = false;
+  change.setShown(false);
+  screen.coinChange = &change;
   screen.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   screen.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
   return overlay;
@@ -324,8 +334,18 @@ ScreenObject& warningPopup() {
   auto& warning = root.addComponent<WarningCanvas>();
   warning.panel = &backdrop;
   warning.wt = &kit::label("wt", content, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  kit::watchForCoinsButton(content, warning);
   root.setShown(false);
   return root;
+}
+
+// Against a drawn opponent the back key asks whether the player gives up the match.
+ScreenObject& giveUpCard(GameControls& controls) {
+  QuestionCard& card = kit::questionCard("giveUpCard", kit::kPopupLayer - 10, {"GIVE UP?", "PES MI?"},
+                                         {"The match counts as a loss.", "Maç yenilgi sayılır."});
+  card.onYes = [&controls] { controls.GiveUp(); };
+  card.onNo = [&controls] { controls.KeepPlaying(); };
+  return card.object();
 }
 
 }  // namespace
@@ -396,6 +416,7 @@ void assembleGameScreen() {
   controls.pauseScreen = &pauseOverlay();
   controls.winnerScreen = &resultOverlay(Settings::gameMode == GameMode::TwoPlayers);
   controls.warningCanvas = &warningPopup();
+  controls.giveUpCard = &giveUpCard(controls);
   ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
       controls.warningCanvas;
 }

@@ -14,12 +14,14 @@
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
 #include "menu/PressFeel.h"
+#include "menu/RulesCard.h"
 #include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/HeaderControl.h"
 #include "profile/UserSettings.h"
+#include "screens/Cards.h"
 #include "screens/ScreenKit.h"
 #include "screens/SearchPanel.h"
 #include "screens/VersusScreen.h"
@@ -46,9 +48,7 @@ float canvasWidth() { return kit::viewSize().x * 100; }
 
 ScreenObject& caption(const std::string& name, ScreenObject& parent, Vec2 at, Vec2 size, float fontSize,
                       const std::string& english, const std::string& turkish) {
-  ScreenObject& label = kit::label(name, parent, english, at, size, fontSize, FontFace::Headline);
-  label.addComponent<MenuCaption>(english, turkish);
-  return label;
+  return kit::caption(name, parent, at, size, fontSize, {english, turkish});
 }
 
 // An ordinary button: a picture whose click calls `onClick`, pressed like the tagged buttons.
@@ -210,10 +210,10 @@ void menuButtons(ScreenObject& menu, ButtonEvents& events) {
 // ---- the panels ----------------------------------------------------------------------------
 
 // The close button on a panel's top right corner.
-void closeButton(ScreenObject& box, Vec2 boxSize, std::function<void()> onClick) {
+void closeButton(ScreenObject& box, Vec2 boxSize, std::function<void()> onClick, int layer = kPanelFrameLayer) {
   ScreenObject& close = button("closeButton", box, "art/panels/btn_close", {boxSize.x / 2 - 26, boxSize.y / 2 - 48},
                                {64, 64}, std::move(onClick));
-  close.sortingLayer = kPanelFrameLayer;
+  close.sortingLayer = layer;
 }
 
 // A wide panel button (icon on the left) with its caption in the room right of the icon.
@@ -224,29 +224,56 @@ ScreenObject& wideButton(const std::string& name, ScreenObject& box, const std::
   return b;
 }
 
+// The statistics' table of the profile: a row for each mode (its picture, then matches, wins,
+// losses and the best winning streak) under a row of column names.
+ScreenObject& statsTable(ScreenObject& box, float y) {
+  ScreenObject& table = kit::image("statsText", box, "art/panels/content_box", {0, y}, {420, 150});
+  table.setTag("statsText");
+  table.image()->catchesPointer = false;
+  const float columns[] = {-92, -10, 72, 154};
+  const kit::Words names[] = {{"PLAYED", "OYUN"}, {"WON", "GALİP"}, {"LOST", "MAĞLUP"}, {"BEST RUN", "EN İYİ SERİ"}};
+  const char* counts[] = {"Matches", "Wins", "Losses", "Best"};
+  for (int c = 0; c < 4; ++c)
+    kit::inkLine(std::string("column") + counts[c], table, {columns[c], 48}, {80, 30}, 19, names[c]);
+  const char* pictures[] = {"art/rules/mode_drawn", "art/rules/mode_two"};
+  for (int mode = 0; mode < 2; ++mode) {
+    const float rowY = mode == 0 ? 6 : -44;
+    kit::image("mode" + std::to_string(mode) + "Picture", table, pictures[mode], {-168, rowY}, {46, 46})
+        .image()
+        ->catchesPointer = false;
+    for (int c = 0; c < 4; ++c) {
+      ScreenObject& count = kit::label("mode" + std::to_string(mode) + counts[c], table, "0", {columns[c], rowY},
+                                       {80, 40}, 30, FontFace::Headline);
+      count.text()->smallest = 0.6f;
+    }
+  }
+  return table;
+}
+
 ScreenObject& profilePanel(ButtonEvents& events) {
-  const Vec2 boxSize{480, 560};
-  Panel p = panel("userSettingsCanvas", kPanelLayer, "art/panels/profile", boxSize);
+  const Vec2 boxSize{480, 760};
+  Panel p = panel("userSettingsCanvas", kPanelLayer, "art/panels/profile_tall", boxSize);
   auto& profile = p.root.addComponent<UserSettings>();
   profile.panel = &p.backdrop;
-  caption("title", p.box, {0, 239}, {290, 48}, 34, "PROFILE", "PROFİL");
+  caption("title", p.box, {0, 339}, {290, 48}, 34, "PROFILE", "PROFİL");
   closeButton(p.box, boxSize, [&events] { events.hideUserSettingsCanvas(); });
 
   profile.meImage =
-      &kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 130}, 150, kPanelPictureLayer);
-  profile.meFlag = &kit::image("meFlag", p.box, "", {0, 12}, {90, 60});
+      &kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 222}, 150, kPanelPictureLayer);
+  profile.meFlag = &kit::image("meFlag", p.box, "", {0, 104}, {90, 60});
   profile.meFlag->image()->catchesPointer = false;
-  profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, -48}, {420, 52}, 38, FontFace::Headline);
+  profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, 44}, {420, 52}, 38, FontFace::Headline);
+  profile.statsText = &statsTable(p.box, -74);
   profile.flagAtlas = kit::flagAtlas(kFlagScale);
   profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
   profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
   // The profile panel wires the privacy button itself.
-  profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -128}, {300, 70});
+  profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -200}, {300, 70});
   profile.privacyButton->addComponent<PressFeel>();
   caption("caption", *profile.privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
 
-  ScreenObject& logout = kit::group("logout", p.box, {0, -210}, {300, 90});
+  ScreenObject& logout = kit::group("logout", p.box, {0, -282}, {300, 90});
   auto& control = logout.addComponent<LogoutControl>();
   button("logoutButton", logout, "art/menu/btn_logout", {-95, 0}, {84, 84}, [&control] { control.logOutFacebook(); });
   ScreenObject& logoutText = caption("logoutCaption", logout, {45, 0}, {180, 44}, 28, "LOG OUT", "ÇIKIŞ YAP");
@@ -287,15 +314,17 @@ ScreenObject& settingsSwitch(ScreenObject& box, const std::string& tag, float y,
   return sw;
 }
 
-void settingsPanel(ScreenObject& cog) {
-  const Vec2 boxSize{480, 560};
-  Panel p = panel("deviceSettingsCanvas", kPanelLayer, "art/panels/profile", boxSize);
+void settingsPanel(ScreenObject& cog, RulesCard& rules) {
+  const Vec2 boxSize{480, 760};
+  Panel p = panel("deviceSettingsCanvas", kPanelLayer, "art/panels/profile_tall", boxSize);
   auto& settings = p.root.addComponent<DeviceSettingsPanel>();
   settings.panel = &p.backdrop;
-  caption("title", p.box, {0, 239}, {290, 48}, 34, "SETTINGS", "AYARLAR");
+  caption("title", p.box, {0, 339}, {290, 48}, 34, "SETTINGS", "AYARLAR");
   closeButton(p.box, boxSize, [&settings] { settings.Hide(); });
   settings.switchOn = assets::sprite("art/settings/switch_on");
   settings.switchOff = assets::sprite("art/settings/switch_off");
+  settings.shakeSwitch = &settingsSwitch(p.box, "shakeSwitch", 230, "SCREEN SHAKE", "EKRAN SARSINTISI",
+                                         [&settings] { settings.toggleShake(); });
   settings.effectsSwitch = &settingsSwitch(p.box, "effectsSwitch", 140, "SOUND EFFECTS", "SES EFEKTLERİ",
                                            [&settings] { settings.toggleEffects(); });
   settings.musicSwitch =
@@ -307,6 +336,11 @@ void settingsPanel(ScreenObject& cog) {
                                     [&settings] { settings.nextLanguage(); });
   settings.languageSwitch->setTag("languageSwitch");
   kit::label("caption", *settings.languageSwitch, "", {0, 4}, {190, 44}, 28, FontFace::Headline).text()->outline = 3;
+  settings.showRules = [&rules] { rules.Init(); };
+  ScreenObject& rulesButton = button("rulesButton", p.box, "art/settings/btn_rules", {0, -282}, {300, 72},
+                                     [&settings] { settings.showRules(); });
+  rulesButton.setTag("rulesButton");
+  caption("caption", rulesButton, {26, 4}, {220, 44}, 28, "HOW TO PLAY", "NASIL OYNANIR");
   cog.addButton([&settings] { settings.Init(); });
   cog.addComponent<PressFeel>();
   p.root.addComponent<BackClosable>([&settings] { settings.Hide(); });
@@ -318,14 +352,38 @@ void warningPopup(ButtonEvents& events) {
   warning.panel = &p.backdrop;
   caption("title", p.box, {0, 66}, {260, 44}, 30, "WARNING", "UYARI");
   warning.wt = &kit::label("wt", p.box, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  kit::watchForCoinsButton(p.box, warning);
   events.warningCanvas = &p.root;
+}
+
+// The rules card, over the settings panel it also opens from.
+RulesCard& rulesCard() {
+  const Vec2 boxSize{500, 860};
+  constexpr int kRulesLayer = kit::kPopupLayer - 10;
+  Panel p = panel("rulesPanel", kRulesLayer, "art/panels/rules", boxSize);
+  p.root.setTag("rulesPanel");
+  auto& rules = p.root.addComponent<RulesCard>();
+  rules.panel = &p.backdrop;
+  caption("title", p.box, {0, 389}, {300, 48}, 34, "HOW TO PLAY", "NASIL OYNANIR");
+  closeButton(
+      p.box, boxSize, [&rules] { rules.Hide(); }, kRulesLayer + 2);
+  kit::rulesContent(p.box);
+  p.root.addComponent<BackClosable>([&rules] { rules.Hide(); });
+  return rules;
 }
 
 // The back key closes the topmost panel or pop-up and, with none open over the start button,
 // leaves the game. The versus screen, on its way to the match, keeps the key and does nothing
 // with it.
 void backKey(ButtonEvents& events, ScreenObject& start, ScreenObject& versus) {
-  events.object().addComponent<BackKey>().menuControl = &start;
+  auto& key = events.object().addComponent<BackKey>();
+  key.menuControl = &start;
+  QuestionCard& quit = kit::questionCard("quitCard", kit::kPopupLayer + 10, {"QUIT", "ÇIKIŞ"},
+                                         {"Leave the game?", "Oyundan çıkılsın mı?"});
+  quit.onYes = [] { BackKey::leaveGame(); };
+  quit.onNo = [] {};
+  key.askToLeave = [&quit] { quit.Open(); };
+  quit.object().addComponent<BackClosable>([&quit] { quit.answer(false); });
   events.userSettingsCanvas->addComponent<BackClosable>([&events] { events.hideUserSettingsCanvas(); });
   events.earnCoinsCanvas->addComponent<BackClosable>([&events] { events.hideEarnCoinsCanvas(); });
   events.findOpponentCanvas->addComponent<BackClosable>([&events] { events.stopOpponentSearching(); });
@@ -352,7 +410,7 @@ void assembleWelcomeScreen() {
 
   events.userSettingsCanvas = &profilePanel(events);
   events.earnCoinsCanvas = &earnCoinsPanel(events);
-  settingsPanel(*headerControl.object().findChild("settingsButton"));
+  settingsPanel(*headerControl.object().findChild("settingsButton"), rulesCard());
   warningPopup(events);
   ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
       events.warningCanvas;

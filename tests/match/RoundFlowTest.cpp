@@ -5,6 +5,7 @@
 
 #include "match/WinnerScreen.h"
 #include "platform/Time.h"
+#include "profile/PlayerStatsFile.h"
 #include "support/MatchFixture.h"
 
 namespace rps::testing {
@@ -133,6 +134,28 @@ TEST_F(TwoPlayerMatch, TheFifthBlowStillFlashesAndShakesTheCamera) {
   EXPECT_GT(std::fabs(cam.x) + std::fabs(cam.y), 0.0f);
   run(1.0);
   EXPECT_EQ(Runtime::get().camera().position, (Vec3{0, 0, -10}));
+}
+
+TEST_F(TwoPlayerMatch, WithTheScreenShakeOffABlowLandsWithoutTheFlashOrTheCameraShake) {
+  Settings::device.shake = false;
+  tap("p1Rock");
+  tap("opScissors");
+  ASSERT_TRUE(runUntil([&] { return controls->opponentDamage() == 1; }, 3));
+  for (int frame = 0; frame < 30; ++frame) {
+    step();
+    EXPECT_EQ(scene::find("crashImage")->localScale().x, 0.0f);
+    EXPECT_EQ(Runtime::get().camera().position, (Vec3{0, 0, -10}));
+  }
+  EXPECT_EQ(playedCount("tasSound"), 1) << "the blow still sounds";
+}
+
+// Player one is the player of the statistics in a match of two on one device.
+TEST_F(TwoPlayerMatch, TheEndCountsForPlayerOneInModeOneAndShowsNoCoinChange) {
+  for (int round = 0; round < 5; ++round) playRound("p1Scissors", "opRock");
+  const ModeStats& twoPlayers = stats->stats().of(GameMode::TwoPlayers);
+  EXPECT_EQ(twoPlayers, (ModeStats{1, 0, 1, 0, 0}));
+  EXPECT_EQ(stats->stats().of(GameMode::DrawnOpponent), ModeStats{});
+  EXPECT_FALSE(scene::find("coinChange", false)->shownSelf());
 }
 
 TEST_F(TwoPlayerMatch, NoTimeBarsRunAndNoCoinsChange) {
@@ -305,6 +328,125 @@ TEST_F(DrawnOpponentMatch, TheOpponentsBarStopsWhenItChoosesAndBothRefillAfterTh
   EXPECT_FLOAT_EQ(playerBar(), 1.0f);
   run(0.5);
   EXPECT_LT(playerBar(), 1.0f);  // draining again in the next round
+}
+
+// ---- the result's coins and the statistics ------------------------------------------------------
+
+struct EndCase {
+  bool win;
+  const char* coinChange;
+  ModeStats counted;
+};
+
+TEST_F(DrawnOpponentMatch, TheResultShowsWhatTheMatchPaidOrCostAndTheStatisticsCountIt) {
+  for (const EndCase& c : {EndCase{true, "+200", {1, 1, 0, 1, 1}}, EndCase{false, "-100", {1, 0, 1, 0, 0}}}) {
+    stats = std::make_unique<PlayerStatsFile>(dataDir.string());
+    PlayerStatsFile::instance = stats.get();
+    std::filesystem::remove(stats->path());
+    Settings::gameOver = false;  // as going home or a rematch leaves it
+    openMatch(GameMode::DrawnOpponent);
+    for (int round = 0; round < 5; ++round) playRound(c.win);
+    ScreenObject* change = scene::find("coinChange", false);
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->shownSelf()) << c.coinChange;
+    EXPECT_EQ(change->text()->text, c.coinChange);
+    EXPECT_EQ(stats->stats().of(GameMode::DrawnOpponent), c.counted) << c.coinChange;
+    PlayerStatsFile reread(dataDir.string());
+    EXPECT_EQ(reread.stats(), stats->stats()) << "the counts are on disk after the match";
+  }
+}
+
+TEST_F(DrawnOpponentMatch, WinsInARowMakeTheBestStreakAndALossEndsTheRunningOne) {
+  const bool results[] = {true, true, false, true};
+  for (bool win : results) {
+    Settings::gameOver = false;  // as going home or a rematch leaves it
+    openMatch(GameMode::DrawnOpponent);
+    for (int round = 0; round < 5; ++round) playRound(win);
+  }
+  EXPECT_EQ(stats->stats().of(GameMode::DrawnOpponent), (ModeStats{4, 3, 1, 1, 2}));
+}
+
+// ---- giving up -----------------------------------------------------------------------------------
+
+class GiveUpTest : public DrawnOpponentMatch {
+ protected:
+  void SetUp() override {
+    DrawnOpponentMatch::SetUp();
+    openMatch(GameMode::DrawnOpponent);
+    run(2.0);
+  }
+  void pressBack() {
+    Runtime::get().input().queueKey(Key::Back, true);
+    step();
+    Runtime::get().input().queueKey(Key::Back, false);
+    step();
+  }
+  bool cardOpen() { return scene::find("giveUpCard", false)->shownSelf(); }
+  std::optional<ResultKey> winnerKey() {
+    return scene::find("winnerScreen", false)->getComponent<WinnerScreen>()->shownWinner();
+  }
+};
+
+TEST_F(GiveUpTest, TheBackKeyAsksAndHoldsTheClockWhileTheCardIsOpen) {
+  pressBack();
+  ASSERT_TRUE(cardOpen());
+  EXPECT_EQ(Time::rate(), 0.0f);
+  const float bar = playerBar();
+  run(30.0);
+  EXPECT_FLOAT_EQ(playerBar(), bar) << "the time bar is held";
+  EXPECT_FALSE(Settings::gameOver);
+  EXPECT_FALSE(logged("Opponent Selected Move")) << "so is the opponent's choice";
+  EXPECT_NEAR(scene::find("giveUpCard/content", false)->position().y, 0.0f, 0.01f)
+      << "the card drops in on the unscaled clock";
+}
+
+TEST_F(GiveUpTest, NoOrTheBackKeyAgainGoesOnWhereTheMatchWasHeld) {
+  for (bool byKey : {false, true}) {
+    pressBack();
+    run(1.1);
+    const float bar = playerBar();
+    if (byKey)
+      pressBack();
+    else
+      tap("giveUpCard/noButton");
+    EXPECT_FALSE(cardOpen());
+    EXPECT_EQ(Time::rate(), 1.0f);
+    EXPECT_NEAR(playerBar(), bar, 0.01f);
+    run(0.5);
+    EXPECT_LT(playerBar(), bar) << "the bar runs again";
+  }
+  EXPECT_FALSE(Settings::gameOver);
+}
+
+TEST_F(GiveUpTest, YesEndsTheMatchAsALossAsATimeOutDoes) {
+  pressBack();
+  run(1.1);
+  tap("giveUpCard/yesButton");
+  EXPECT_EQ(Time::rate(), 1.0f);
+  EXPECT_TRUE(Settings::gameOver);
+  EXPECT_EQ(winnerKey(), ResultKey::Cpu);
+  EXPECT_EQ(countLines("The player gives up the match"), 1);
+  EXPECT_EQ(stats->stats().of(GameMode::DrawnOpponent), (ModeStats{1, 0, 1, 0, 0}));
+  EXPECT_EQ(scene::find("coinChange", false)->text()->text, "-100");
+  run(10.0);
+  EXPECT_EQ(controls->playerDamage(), 0) << "no blow lands after the result";
+  EXPECT_EQ(controls->opponentDamage(), 0);
+  EXPECT_EQ(saves->Load().playerCoin, 100);
+}
+
+TEST_F(GiveUpTest, AGiveUpDuringTheShakeStopsTheRoundUnderWay) {
+  ASSERT_TRUE(runUntil([&] { return controls->opponentHasChosen(); }, 3));
+  tap(beating(*controls->opponentChoice()));
+  run(0.5);
+  ASSERT_FALSE(controls->isIdle());
+  pressBack();
+  run(1.1);
+  tap("giveUpCard/yesButton");
+  run(5.0);
+  EXPECT_EQ(controls->opponentDamage(), 0);
+  EXPECT_EQ(winnerKey(), ResultKey::Cpu);
+  EXPECT_EQ(playedCount("victorySound"), 0);
+  EXPECT_EQ(stats->stats().of(GameMode::DrawnOpponent).losses, 1);
 }
 
 }  // namespace

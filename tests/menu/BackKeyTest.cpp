@@ -1,5 +1,6 @@
 // The back key on the menu: it closes the topmost panel or pop-up, one per press, and with
-// nothing open it leaves the game. The versus screen and an open advert keep the key.
+// nothing open it asks on the quit card before it leaves the game. The versus screen and an
+// open advert keep the key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,10 +30,30 @@ class MenuBackKey : public MenuFixture {
   }
 };
 
-TEST_F(MenuBackKey, WithNothingOpenLeavesTheGame) {
+TEST_F(MenuBackKey, WithNothingOpenAsksAndYesLeavesTheGame) {
   pressBack();
+  EXPECT_TRUE(shown("quitCard"));
+  EXPECT_FALSE(app::quitRequested());
+  run(1.1);
+  tap("quitCard/yesButton");
   EXPECT_TRUE(app::quitRequested());
   EXPECT_EQ(countLines(kLeaving), 1);
+}
+
+// No, or the back key again, closes the question and the menu goes on.
+TEST_F(MenuBackKey, NoOrTheKeyAgainStaysInTheGame) {
+  for (bool byKey : {false, true}) {
+    pressBack();
+    ASSERT_TRUE(shown("quitCard"));
+    run(1.1);
+    if (byKey)
+      pressBack();
+    else
+      tap("quitCard/noButton");
+    EXPECT_FALSE(shown("quitCard")) << (byKey ? "back key" : "no");
+    EXPECT_FALSE(app::quitRequested()) << (byKey ? "back key" : "no");
+  }
+  EXPECT_EQ(countLines(kLeaving), 0);
 }
 
 class OpenPanel : public MenuBackKey, public ::testing::WithParamInterface<std::string> {
@@ -44,15 +65,16 @@ class OpenPanel : public MenuBackKey, public ::testing::WithParamInterface<std::
   }
 };
 
-TEST_P(OpenPanel, ClosesItAndASecondPressLeaves) {
+TEST_P(OpenPanel, ClosesItAndASecondPressAsksToLeave) {
   open(GetParam());
   run(1.1);
   ASSERT_TRUE(shown(GetParam()));
   pressBack();
   EXPECT_FALSE(shown(GetParam()));
-  EXPECT_FALSE(app::quitRequested());
+  EXPECT_FALSE(shown("quitCard"));
   pressBack();
-  EXPECT_TRUE(app::quitRequested());
+  EXPECT_TRUE(shown("quitCard"));
+  EXPECT_FALSE(app::quitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, OpenPanel,

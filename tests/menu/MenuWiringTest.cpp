@@ -9,6 +9,7 @@
 #include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
+#include "menu/RulesCard.h"
 #include "menu/UnsavedProgressWarning.h"
 #include "support/WiringCases.h"
 
@@ -35,6 +36,16 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          settings.switchOn = std::make_shared<Sprite>();
        },
        "assembled without DeviceSettingsPanel\\.switchOff"},
+      {"the shake switch",
+       [](ScreenObject& o) {
+         auto& settings = o.addComponent<DeviceSettingsPanel>();
+         settings.panel = settings.effectsSwitch = settings.musicSwitch = settings.vibrationSwitch = &o;
+         settings.languageSwitch = &o;
+         settings.switchOn = settings.switchOff = std::make_shared<Sprite>();
+       },
+       "assembled without DeviceSettingsPanel\\.shakeSwitch"},
+      {"the rules card's backdrop", [](ScreenObject& o) { o.addComponent<RulesCard>(); },
+       "assembled without RulesCard\\.panel"},
       {"the back key's menu control", [](ScreenObject& o) { o.addComponent<BackKey>(); },
        "assembled without BackKey\\.menuControl"},
       {"the unsaved-progress pop-up", [](ScreenObject& o) { o.addComponent<UnsavedProgressWarning>(); },

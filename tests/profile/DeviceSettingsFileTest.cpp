@@ -41,12 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"language english\n\nmusic on\n", true, {true, true, true, Language::English}},
         DecodeCase{"language auto", true, {}}, DecodeCase{"music maybe\n", false, {}},
         DecodeCase{"volume 3\n", false, {}}, DecodeCase{"music off now\n", false, {}}, DecodeCase{"music\n", false, {}},
-        DecodeCase{"language klingon\n", false, {}}, DecodeCase{"Music off\n", false, {}}));
+        DecodeCase{"language klingon\n", false, {}}, DecodeCase{"Music off\n", false, {}},
+        DecodeCase{"shake off\nrules seen\n", true, {true, true, true, Language::Automatic, false, true}},
+        DecodeCase{"rules unseen\n", true, {}}, DecodeCase{"rules off\n", false, {}},
+        DecodeCase{"shake seen\n", false, {}}));
 
 TEST(EncodeDeviceSettings, EverySettingReadsBackAsWritten) {
-  for (int bits = 0; bits < 8; ++bits)
+  for (int bits = 0; bits < 32; ++bits)
     for (Language l : {Language::Automatic, Language::English, Language::Turkish}) {
-      DeviceSettings s{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, l};
+      DeviceSettings s{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, l, (bits & 8) != 0, (bits & 16) != 0};
       DecodedDeviceSettings decoded = decodeDeviceSettings(encodeDeviceSettings(s));
       ASSERT_TRUE(decoded.settings) << decoded.error;
       EXPECT_EQ(*decoded.settings, s);
@@ -89,13 +92,13 @@ TEST_F(DeviceSettingsFileTest, AMissingFileMeansTheDefaultsAndWritesNothing) {
 }
 
 TEST_F(DeviceSettingsFileTest, SavedSettingsAreReadBackAtTheNextStart) {
-  Settings::device = {false, false, true, Language::English};
+  Settings::device = {false, false, true, Language::English, false, true};
   ASSERT_TRUE(file->Save());
   Settings::device = {};
   DeviceSettingsFile next(dataDir.string());
   next.Load();
-  EXPECT_EQ(Settings::device, (DeviceSettings{false, false, true, Language::English}));
-  EXPECT_EQ(read(path()), "effects off\nmusic off\nvibration on\nlanguage english\n");
+  EXPECT_EQ(Settings::device, (DeviceSettings{false, false, true, Language::English, false, true}));
+  EXPECT_EQ(read(path()), "effects off\nmusic off\nvibration on\nlanguage english\nshake off\nrules seen\n");
 }
 
 TEST_F(DeviceSettingsFileTest, TheSaveFileStaysOutOfIt) {

@@ -1,10 +1,9 @@
 // Every file the game writes beside the save (the save, the device settings, the remembered
-// login, the folder's lock) and their temporaries, against what may stand at their names: a link
-// out of the folder, a dangling link, a pipe, a folder, a file the game may not read, garbage. A
-// whole session runs on the folder, as a user who is not root: it claims the folder, reads each
-// file, changes and writes each, forgets the login and remembers it again. Nothing outside the
-// folder is written, nothing that stood at a name is replaced or lost, and a file that is off is
-// named in one log line.
+// login, the player's statistics, the folder's lock) and their temporaries, against what may stand at their names: a
+// link out of the folder, a dangling link, a pipe, a folder, a file the game may not read, garbage. A whole session
+// runs on the folder, as a user who is not root: it claims the folder, reads each file, changes and writes each,
+// forgets the login and remembers it again. Nothing outside the folder is written, nothing that stood at a name is
+// replaced or lost, and a file that is off is named in one log line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "profile/DeviceSettingsFile.h"
+#include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 
@@ -161,6 +161,9 @@ std::vector<std::string> playASession(const std::string& folder, const std::stri
     settings.Load();
     SocialLoginStore login(folder);
     login.load();
+    PlayerStatsFile stats(folder);
+    stats.recordMatch(GameMode::DrawnOpponent, true);
+    stats.recordMatch(GameMode::TwoPlayers, false);
     saves.Load().playerCoin = 4321;
     saves.Save();
     Settings::device.music = false;
@@ -193,8 +196,8 @@ TEST_P(FilesBesideTheSave, NothingOutsideIsWrittenAndNothingThereIsReplaced) {
         });
         if (!unplanted.empty()) return "could not plant " + unplanted;
         const bool turnedOff = !c.temporaries && c.hazard != Hazard::Garbage;
-        const bool smallFile =
-            std::string(c.file) == "device-settings.txt" || std::string(c.file) == "social-login.json";
+        const bool smallFile = std::string(c.file) == "device-settings.txt" ||
+                               std::string(c.file) == "social-login.json" || std::string(c.file) == "player-stats.txt";
         if (turnedOff && smallFile && named.size() != 1) {
           std::string said;
           for (const std::string& line : named) said += "\n  " + line;
@@ -226,15 +229,19 @@ TEST_P(FilesBesideTheSave, NothingOutsideIsWrittenAndNothingThereIsReplaced) {
   const Bytes settings = fileBytes(folder.file("device-settings.txt"));
   EXPECT_NE(std::string(settings.begin(), settings.end()).find("music off"), std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(folder.file(SocialLoginStore::kFileName)));
+  const Bytes stats = fileBytes(folder.file("player-stats.txt"));
+  EXPECT_EQ(std::string(stats.begin(), stats.end()),
+            "mode0 matches 1 wins 1 losses 0 streak 1 best 1\nmode1 matches 1 wins 0 losses 1 streak 0 best 0\n");
 }
 
 std::vector<Case> everyCase() {
   const std::vector<Hazard> hazards = {Hazard::Link,   Hazard::DanglingLink, Hazard::Pipe,
                                        Hazard::Folder, Hazard::Unreadable,   Hazard::Garbage};
   std::vector<Case> cases;
-  for (const char* file : {"ombrelunaQ.online", "device-settings.txt", "social-login.json", "game.lock"})
+  for (const char* file :
+       {"ombrelunaQ.online", "device-settings.txt", "social-login.json", "player-stats.txt", "game.lock"})
     for (Hazard hazard : hazards) cases.push_back({file, false, hazard});
-  for (const char* file : {"ombrelunaQ.online", "device-settings.txt", "social-login.json"})
+  for (const char* file : {"ombrelunaQ.online", "device-settings.txt", "social-login.json", "player-stats.txt"})
     for (Hazard hazard : hazards) cases.push_back({file, true, hazard});
   return cases;
 }

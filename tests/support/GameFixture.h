@@ -15,6 +15,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 
@@ -36,6 +37,8 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     Runtime::reset();
     Settings::resetToStart();
+    // A player who has seen the rules card once; the card's own tests clear it.
+    Settings::device.rulesSeen = true;
     assets::setRoot(RPS_ASSET_DIR);
     attachToRuntime();
     previousSink = log::setSink([this](log::Level level, std::string_view text) {
@@ -49,6 +52,8 @@ class GameFixture : public ::testing::Test {
     std::filesystem::create_directories(dataDir);
     saves = std::make_unique<SaveManager>(dataDir.string());
     SaveManager::registerInstance(saves.get());
+    stats = std::make_unique<PlayerStatsFile>(dataDir.string());
+    PlayerStatsFile::registerInstance(stats.get());
   }
 
   void TearDown() override {
@@ -56,6 +61,7 @@ class GameFixture : public ::testing::Test {
     Runtime::get().clock().setRate(1);
     Runtime::get().devices().setAudio(nullptr);
     saves.reset();
+    stats.reset();
     log::setSink(previousSink);
     Settings::resetToStart();
     std::filesystem::remove_all(dataDir);
@@ -105,6 +111,7 @@ class GameFixture : public ::testing::Test {
   log::Sink previousSink;
   std::filesystem::path dataDir;
   std::unique_ptr<SaveManager> saves;
+  std::unique_ptr<PlayerStatsFile> stats;
 
  private:
   std::string folderPrefix_;

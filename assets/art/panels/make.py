@@ -171,6 +171,12 @@ def btn_close():
     save(s, "btn_close.svg")
 
 
+def btn_confirm():
+    s = Svg(220, 80, "green yes button; the game writes the caption")
+    rect_button(s, 220, 80, "green")
+    save(s, "btn_confirm.svg")
+
+
 def btn_cancel():
     s = Svg(220, 80, "coral cancel button; the game writes the caption")
     rect_button(s, 220, 80, "coral")
@@ -182,12 +188,16 @@ panel("profile.svg", 480, 560, "blue", 310, plate_h=90)
 panel("earn_coins.svg", 480, 620, "green", 310, plate_h=76)  # a low plate, clear of the first button
 panel("warning.svg", 440, 200, "coral", 280, plate_h=76)
 panel("search.svg", 520, 760, "orange", 340, plate_h=90)
+panel("profile_tall.svg", 480, 760, "blue", 310, plate_h=90, note=" (the profile with its statistics, the settings)")
+panel("rules.svg", 500, 860, "mint", 330, plate_h=90, note=" (the rules card)")
+panel("question.svg", 440, 260, "orange", 280, plate_h=76, note=" (a yes-or-no question)")
 content_box()
 frame("search_column_frame.svg", 140, 420, 110, 390, 26, 12,
       "window of the scrolling column of candidate pictures (the middle is a hole)", WHITE, EDGE, ow=6, iw=3)
 frame("template_frame.svg", 110, 110, 96, 96, 18, 12, "frame of one candidate picture (the middle is a hole)",
       WHITE, EDGE, ow=3, iw=2)
 btn_cancel()
+btn_confirm()
 btn_close()
 wide_button("btn_rewarded_ad.svg", 400, 100, "green", "watch-a-video button; the game writes the caption",
             video_icon("green"))
@@ -197,5 +207,7 @@ wide_button("btn_social_instagram.svg", 400, 100, "mint", "social button (camera
             camera_icon("mint"))
 wide_button("btn_social_youtube.svg", 400, 100, "blue", "social button (play on a screen); the game writes the caption",
             screen_icon("blue"))
+wide_button("btn_watch_coins.svg", 300, 80, "green", "watch-a-video-for-coins button; the game writes the caption",
+            video_icon("green"))
 wide_button("btn_privacy.svg", 300, 70, "sea", "privacy button (shield); the game writes the caption",
             shield_icon("sea"))

@@ -66,6 +66,21 @@ def btn_language():
     save(s, "btn_language.svg")
 
 
+def btn_rules():
+    s = Svg(300, 72, "sun-yellow rules button with a question mark on a disc; the game writes the caption")
+    x, y, w, fh = rect_button(s, 300, 72, "sun", ow=5, sd=6, lip=7)
+    cx, cy = x + 30, y + fh / 2
+    s.comment("disc")
+    s.path(circle(cx, cy, 19), fill=SUN_D, stroke=INK, sw=3)
+    s.comment("question mark")
+    hook = [(cx - 7, cy - 6), (cx - 5, cy - 12), (cx + 1, cy - 13), (cx + 7, cy - 9), (cx + 6, cy - 3), (cx, cy + 1),
+            (cx, cy + 5)]
+    s.path(curve(hook), stroke=INK, sw=10, closed=False)
+    s.path(curve(hook), stroke=WHITE, sw=5, closed=False)
+    s.path(circle(cx, cy + 12, 4.5), fill=WHITE, stroke=INK, sw=3)
+    save(s, "btn_rules.svg")
+
+
 def focus_corner():
     s = Svg(40, 40, "one corner of the focus ring (upper left); the game turns it for the other three")
     arm = [(6, 34), (6, 14), (14, 6), (34, 6)]
@@ -82,4 +97,5 @@ btn_settings()
 switch("switch_on.svg", True)
 switch("switch_off.svg", False)
 btn_language()
+btn_rules()
 focus_corner()

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/TweenEngine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace rps {
@@ -337,6 +338,7 @@ int activeCount(const ScreenObject& o) {
 }
 
 void shakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+  log::trace("camera shake");
   auto t = make(nullptr, TweenChannel::CameraShake, duration);
   t->targetsCamera = true;
   t->ease = Ease::Linear;

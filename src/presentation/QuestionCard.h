@@ -1,0 +1,33 @@
+#pragma once
+// A small card that asks the player a yes-or-no question ("Leave the game?", "Give up?"): it
+// opens with the panel pop-in on the unscaled clock, so that it also opens while the game clock
+// is held, and each answer closes it with the click sound and then runs the screen's action.
+// The back key answers no.
+#include <functional>
+
+#include "platform/Scene.h"
+#include "presentation/PanelPopIn.h"
+
+namespace rps {
+
+class QuestionCard : public Component {
+ public:
+  // Set with the screen. The card's root is the object carrying this component; its second
+  // child is the content that drops in.
+  ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
+  std::function<void()> onYes;
+  std::function<void()> onNo;
+
+  void Open();
+  void answer(bool yes);
+  bool isOpen() const;
+
+  void created() override;
+
+ private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
+  PanelPopIn popIn;
+};
+
+}  // namespace rps
