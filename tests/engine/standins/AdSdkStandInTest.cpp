@@ -209,12 +209,12 @@ TEST_F(AdStandInTest, TheAdvertCardKeepsInsideATallScreen) {
 // A card opened on one screen keeps inside the next when the screen changes shape under it.
 TEST_F(AdStandInTest, TheAdvertCardRefitsWhenTheScreenChangesShape) {
   NullRenderDevice first(540, 960), tall(720, 1600);
-  Runtime::get().setRenderDevice(&first);
+  Runtime::get().devices().setRender(&first);
   Runtime::get().screenResized();
   auto ad = loadedInterstitial();
   ad->show();
   frame();
-  Runtime::get().setRenderDevice(&tall);
+  Runtime::get().devices().setRender(&tall);
   Runtime::get().screenResized();
   const float halfWidth = Display::orthographicSize() * 720.0f / 1600.0f;
   const Extent view{-halfWidth, -Display::orthographicSize(), halfWidth, Display::orthographicSize()};
@@ -226,7 +226,7 @@ TEST_F(AdStandInTest, TheAdvertCardRefitsWhenTheScreenChangesShape) {
     else
       EXPECT_TRUE(view.contains(worldExtent(*o))) << part;
   }
-  Runtime::get().setRenderDevice(nullptr);
+  Runtime::get().devices().setRender(nullptr);
 }
 
 struct SpokenCase {
