@@ -32,7 +32,8 @@ Flags:
                             stand-in SDK calls
   --timing                  headless: when the script ends, print on stderr the real time it
                             ran (from the first screen's load to its end), the game time it
-                            covered and their ratio
+                            covered and their ratio; in a window: print on stderr once the
+                            second frame has been presented
   --help, -h                this text
 
 Keys (in a window):

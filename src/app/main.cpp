@@ -16,6 +16,7 @@
 #include "app/HeadlessCommands.h"
 #include "app/Help.h"
 #include "app/Options.h"
+#include "app/PresentTiming.h"
 #include "engine/core/LibrariesAhead.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/CurlLibrary.h"
@@ -242,8 +243,11 @@ int runWindow(const Options& options, const std::string& dataDir) {
   setWebClient(&web);
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   window->betweenFrames = [&web](double seconds) { web.workFor(seconds); };
+  PresentTiming presents;
+  if (options.timing) window->afterFrame = [&presents] { presents.presented(); };
   openFirstScreen(options);
   window->run();
+  if (options.timing) presents.report();
   vibration::setVibrator(nullptr);
   setWebClient(nullptr);
   social::setSdk(nullptr);

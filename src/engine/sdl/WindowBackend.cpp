@@ -81,11 +81,14 @@ bool WindowBackend::startSound() {
     log::warning(std::string("No sound: ") + SDL_GetError());
     return false;
   }
+  // Once started, SDL's audio stays until the window closes, also when no device opens: shutting
+  // it down again (a sound server's connection, the device list) costs a tenth of a second of the
+  // start, and the game does not start it again.
+  audioStarted_ = true;
   mixer::api().Init(MIX_INIT_OGG);
   if (mixer::api().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log::warning(std::string("No sound: ") + SDL_GetError());
     mixer::api().Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   soundStarted_ = true;
@@ -100,8 +103,8 @@ WindowBackend::~WindowBackend() {
   if (soundStarted_) {
     mixer::api().CloseAudio();
     mixer::api().Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   events_.reset();
   render_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -62,7 +62,8 @@ class WindowBackend {
   void waitForNextFrame();
 
   bool videoStarted_ = false;
-  bool soundStarted_ = false;
+  bool audioStarted_ = false;  // SDL's audio subsystem
+  bool soundStarted_ = false;  // the mixer and its device
   bool vsync_ = false;
   FramePacer pacer_{1.0 / kPacedFramesPerSecond};
   bool running_ = false;

@@ -1,9 +1,13 @@
 #include "engine/sdl/WindowRenderer.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cctype>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <dlfcn.h>
+#endif
 
 #include "engine/sdl/RuntimeHint.h"
 
@@ -31,6 +35,33 @@ WindowRenderer software(SDL_Window* window, std::string why) {
   return made;
 }
 
+// Whether the window's display can run OpenGL only on the CPU: an X server that offers no
+// direct rendering (neither DRI3 nor DRI2: a virtual display, a remote one), where Mesa draws
+// with its software rasteriser. Asked from the server's extensions: making an OpenGL renderer
+// to read its name would load and start LLVM only to throw the renderer away.
+bool displayHasNoDirectRendering(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  // SDL has opened Xlib for its X11 driver; this only finds it.
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!xlib) return false;
+  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+  auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
+  auto offers = [&](const char* name) {
+    int opcode = 0, event = 0, error = 0;
+    return query(info.info.x11.display, name, &opcode, &event, &error) != 0;
+  };
+  const bool none = query && !offers("DRI3") && !offers("DRI2");
+  dlclose(xlib);
+  return none;
+#else
+  (void)window;
+  return false;
+#endif
+}
+
 }  // namespace
 
 bool isCpuRasteriser(const std::string& glRenderer) {
@@ -42,6 +73,7 @@ bool isCpuRasteriser(const std::string& glRenderer) {
 }
 
 WindowRenderer createWindowRenderer(SDL_Window* window) {
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && displayHasNoDirectRendering(window)) return software(window, {});
   SDL_Renderer* card = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!card) return software(window, std::string("No accelerated renderer (") + SDL_GetError() + ")");
   const std::string glName = glRendererName(card);

@@ -3,8 +3,9 @@
 // is itself a program on the CPU (Mesa's llvmpipe or softpipe: a desktop without a graphics
 // card, a virtual display), SDL's own software renderer draws instead, since it draws the game
 // for a fraction of the CPU that emulating a graphics card takes: it skips what opaque
-// pictures cover and keeps stretched pictures. The SDL_RENDER_DRIVER setting, when given,
-// chooses instead.
+// pictures cover and keeps stretched pictures. A display that offers no direct rendering is
+// known to be such a one without making an OpenGL renderer first. The SDL_RENDER_DRIVER setting,
+// when given, chooses instead.
 #include <string>
 
 struct SDL_Window;
