@@ -2,11 +2,17 @@
 // resolution (1080 x 1920 unless given), against a reference drawn on the same device in the
 // same process: one full-screen opaque picture (what an empty engine spends on a frame).
 //   rps_draw_bench [WxH] [--frames N] [--quads]
+//   rps_draw_bench [WxH] --every-frame SCRIPT [--start SCREEN] [--mode 0|1]
 // The journey is bench/screens/journey.rps; each "screenshot NAME.png" line there is the moment
 // a screen is measured (no file is written). The last N frames of the wait before it are the
 // measured ones: the game steps a frame between two draws (outside the timed part), so what
 // moves is drawn anew, and the journey keeps its timing. The first of them makes the screen's
 // textures and is told apart from the steady frames. --quads lists the last frame's quads.
+// --every-frame runs a driver script instead (a two-player match: tests/journeys/
+// two_player_match.rps with --start GameScreen --mode 1) and draws every frame, as a window does:
+// the frames' real time (the game's step and the draw, not the wait for the network) at their
+// peak, over the slowest 1 % and on average, beside the reference. Run it on one core
+// (taskset -c N) for what a phone's core spends on each frame.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -17,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,12 +43,46 @@
 #include "platform/Web.h"
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
+#include "shared/GameMode.h"
 #include "shared/Settings.h"
 
 namespace {
 
 using namespace rps;
 using Clock = std::chrono::steady_clock;
+
+// The frames of a whole script, each step and draw timed: the peak, the slowest 1 % and the mean.
+int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs) {
+  std::vector<double> frames;
+  Clock::time_point began{};
+  // Each frame's draw is timed with its step: from the end of one frame to the start of the next.
+  driver.setBeforeFrame([&] {
+    if (began != Clock::time_point{}) {
+      Runtime::get().draw();
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    }
+    began = Clock::now();
+  });
+  const int code = driver.run(script);
+  if (frames.size() < 2 || code != 0) {
+    std::printf("the script failed (%d) after %zu frames\n", code, frames.size());
+    return 1;
+  }
+  // The first frame makes the screen's textures (the first frames of each screen are measured
+  // apart, without --every-frame); the others are the screen running.
+  const double opening = frames.front();
+  frames.erase(frames.begin());
+  std::sort(frames.begin(), frames.end());
+  double sum = 0;
+  for (double f : frames) sum += f;
+  const double mean = sum / static_cast<double>(frames.size());
+  const double slowest = frames[frames.size() - 1 - frames.size() / 100];
+  std::printf("the first frame %.2f ms; the %zu after it: peak %.2f ms, slowest 1%% from %.2f ms, mean %.2f ms\n",
+              opening, frames.size(), frames.back(), slowest, mean);
+  std::printf("reference %.2f ms; ratios: peak %.2f, slowest 1%% %.2f, mean %.2f\n", referenceMs,
+              frames.back() / referenceMs, slowest / referenceMs, mean / referenceMs);
+  return 0;
+}
 
 struct Timing {
   double first = 0;   // ms of the first frame: a player sees it once per screen
@@ -103,18 +144,28 @@ std::vector<std::pair<std::string, std::string>> stages(std::istream& script) {
 int main(int argc, char** argv) {
   int width = 1080, height = 1920, frames = 30;
   bool listQuads = false;
+  std::string scriptFile = RPS_BENCH_DIR "/screens/journey.rps", start, every;
+  std::optional<GameMode> mode;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--frames" && i + 1 < argc)
       frames = std::max(2, std::atoi(argv[++i]));
     else if (a == "--quads")
       listQuads = true;
+    else if (a == "--every-frame" && i + 1 < argc)
+      scriptFile = every = argv[++i];
+    else if (a == "--start" && i + 1 < argc)
+      start = argv[++i];
+    else if (a == "--mode" && i + 1 < argc)
+      mode = gameModeFromNumber(std::atoi(argv[++i]));
     else if (std::sscanf(a.c_str(), "%dx%d", &width, &height) != 2) {
-      std::fprintf(stderr, "usage: rps_draw_bench [WxH] [--frames N] [--quads]\n");
+      std::fprintf(stderr,
+                   "usage: rps_draw_bench [WxH] [--frames N] [--quads]\n"
+                   "       rps_draw_bench [WxH] --every-frame SCRIPT [--start SCREEN] [--mode 0|1]\n");
       return 2;
     }
   }
-  std::ifstream script(RPS_BENCH_DIR "/screens/journey.rps");
+  std::ifstream script(scriptFile);
   if (!script) return 2;
 
   assets::setRoot(RPS_ASSET_DIR);
@@ -152,7 +203,11 @@ int main(int argc, char** argv) {
   setWebClient(&web);
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   driver.setBeforeFrame([&web] { web.waitForActivity(16); });
-  Screens::load(0);
+  if (mode) Settings::gameMode = *mode;
+  if (start.empty())
+    Screens::load(0);
+  else
+    Screens::load(start);
 
   // The reference: one opaque picture over the whole screen.
   std::vector<unsigned> opaque(static_cast<std::size_t>(width) * height, 0x3080c0ffu);
@@ -168,12 +223,21 @@ int main(int argc, char** argv) {
     device.present();
   };
 
-  std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width, height,
-              frames);
-  std::printf("%-10s %10s %10s %10s %8s %8s\n", "screen", "first ms", "steady ms", "ref ms", "first", "steady");
-  QuadTally tally(device);
   int code = 0;
-  for (auto [name, part] : stages(script)) {
+  std::istringstream noMoreScript;  // the screens' part has nothing to measure after --every-frame
+  if (!every.empty()) {
+    Timing ref = timed(
+        frames, [] {}, reference);
+    std::printf("every frame of %s at %dx%d; reference: one full-screen opaque picture\n", every.c_str(), width,
+                height);
+    code = everyFrame(driver, script, ref.steady);
+  } else {
+    std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width, height,
+                frames);
+    std::printf("%-10s %10s %10s %10s %8s %8s\n", "screen", "first ms", "steady ms", "ref ms", "first", "steady");
+  }
+  QuadTally tally(device);
+  for (auto [name, part] : stages(every.empty() ? static_cast<std::istream&>(script) : noMoreScript)) {
     if (!withoutLastFrames(part, frames, kFrameSeconds)) {
       std::fprintf(stderr, "rps_draw_bench: the wait before %s is shorter than %d frames\n", name.c_str(), frames);
       code = 1;

@@ -39,5 +39,9 @@ TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smo
 // render device): what no screen holds is forgotten, what a screen holds is made again when
 // it is next drawn. Returns how many textures gave up their pixels.
 std::size_t purge();
+// Forgets every picture nobody holds, with its pixels: the pictures of a screen that was left and
+// that the new one does not show. Nothing is kept for a screen shown again: it makes them again,
+// as when it was first shown. Returns how many textures went.
+std::size_t releaseUnheld();
 
 }  // namespace rps::assets

@@ -140,6 +140,7 @@ std::string answer(std::string_view query, const std::string& base, const Servic
   PeopleRequest request;
   request.today = options.today;
   request.youngestAge = options.youngestAge;
+  request.oldestAge = options.oldestAge;
   if (auto it = params.find("results"); it != params.end()) {
     const std::string& text = it->second;
     if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit))

@@ -17,6 +17,8 @@ struct ServiceOptions {
   int64_t today = 20089;  // 2025-01-01
   // Nobody is younger than this (18 to 60); 26 or more leaves the game no one young enough.
   int youngestAge = 18;
+  // Nobody is older than this (the youngest age to 60); 25 makes everyone a candidate.
+  int oldestAge = 60;
   // Connections answered at once, each by its own thread (a kept-alive connection holds its
   // thread until it closes); 0 leaves it to the web server (one per core, at least 8).
   int workers = 0;

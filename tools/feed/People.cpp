@@ -215,7 +215,8 @@ std::vector<Person> makePeople(const PeopleRequest& request) {
     p.last = draws.pick(names.last);
     p.title = male ? "Mr" : draws.pick(std::vector<std::string>{"Ms", "Miss", "Mrs"});
     p.nat = {static_cast<char>(nat[0] - 32), static_cast<char>(nat[1] - 32)};
-    p.age = draws.between(std::clamp(request.youngestAge, 18, 60), 60);
+    const int youngest = std::clamp(request.youngestAge, 18, 60);
+    p.age = draws.between(youngest, std::clamp(request.oldestAge, youngest, 60));
     p.dobDate =
         isoDate(birthday(request.today, p.age, draws.between(0, 364)), draws.between(0, 86399), draws.between(0, 999));
     p.registeredAge = draws.between(1, std::min(20, p.age - 16));

@@ -40,6 +40,7 @@ struct PeopleRequest {
   // Ages and dates are counted back from this day (days since 1970-01-01).
   int64_t today = 20089;  // 2025-01-01
   int youngestAge = 18;   // 18 to 60
+  int oldestAge = 60;     // the youngest age to 60
 };
 
 std::vector<Person> makePeople(const PeopleRequest& request);

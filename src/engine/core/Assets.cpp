@@ -205,6 +205,12 @@ TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smo
   return made;
 }
 
+std::size_t releaseUnheld() {
+  Caches& c = caches();
+  forgetUnheld(c.sprites);
+  return forgetUnheld(c.svgTextures) + forgetUnheld(c.pixelTextures);
+}
+
 std::size_t purge() {
   Caches& c = caches();
   forgetUnheld(c.sprites);

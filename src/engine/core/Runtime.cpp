@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -72,6 +73,8 @@ void Runtime::loadPendingScreen() {
   input_.forgetPressed();
 
   objects_.tellCreated(screens_.assemble(*entry));
+  // The screen left takes its pictures along, before the new one makes its own.
+  assets::releaseUnheld();
   prepareTextures();
 }
 

@@ -236,5 +236,34 @@ TEST_F(AssetsTest, AScreenAsksForItsPicturesAheadShownOnesFirst) {
   EXPECT_EQ(firstAsked, (std::vector<std::string>{"drop", one, two}));
 }
 
+// The pictures of a screen that is left go with it, unless the new screen shows them too or
+// something still holds them; the new screen makes again what it shows.
+TEST_F(AssetsTest, AScreenLeftTakesThePicturesOnlyItHeldAlong) {
+  Screens::add({"AssetsTest.First", 9302, [] {
+                  ScreenObject::create("Both").addSprite(assets::sprite("badge", 1.0f));
+                  ScreenObject::create("Left").addSprite(assets::sprite("badge", 2.0f));
+                  ScreenObject::create("Held").addSprite(assets::sprite("badge", 4.0f));
+                }});
+  Screens::add(
+      {"AssetsTest.Second", 9303, [] { ScreenObject::create("Both").addSprite(assets::sprite("badge", 1.0f)); }});
+  Screens::load("AssetsTest.First");
+  Runtime::get().step(1.0f / 60);
+  std::weak_ptr<Texture> both = assets::sprite("badge", 1.0f)->texture;
+  std::weak_ptr<Texture> left = assets::sprite("badge", 2.0f)->texture;
+  SpriteRef held = assets::sprite("badge", 4.0f);
+  for (const auto& texture : {both.lock(), left.lock(), held->texture}) texture->data();
+  ASSERT_EQ(device.rasterised, 3);
+
+  Screens::load("AssetsTest.Second");
+  Runtime::get().step(1.0f / 60);
+  EXPECT_FALSE(both.expired());
+  EXPECT_TRUE(both.lock()->made()) << "the new screen shows it: kept with its pixels";
+  EXPECT_TRUE(left.expired()) << "only the screen left showed it";
+  EXPECT_EQ(assets::sprite("badge", 4.0f), held);
+  EXPECT_TRUE(held->texture->made());
+  draw(assets::sprite("badge", 2.0f));
+  EXPECT_EQ(device.rasterised, 4) << "asked for again, it is made again";
+}
+
 }  // namespace
 }  // namespace rps

@@ -73,6 +73,15 @@ TEST(PeopleTest, AYoungestAgeOf26LeavesNobodyYoungEnoughForTheGame) {
   EXPECT_EQ(ages.rbegin()->first, 60);
 }
 
+TEST(PeopleTest, AnOldestAgeOf25MakesEveryoneACandidate) {
+  PeopleRequest request{"young", 1000, {}};
+  request.oldestAge = 25;
+  std::map<int, int> ages;
+  for (const Person& p : makePeople(request)) ++ages[p.age];
+  EXPECT_EQ(ages.begin()->first, 18);
+  EXPECT_EQ(ages.rbegin()->first, 25);
+}
+
 TEST(PeopleTest, TheBirthDateAgreesWithTheAge) {
   const int64_t today = PeopleRequest{}.today;
   for (const Person& p : makePeople({"dates", 300, {}})) {
