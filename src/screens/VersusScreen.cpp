@@ -40,8 +40,8 @@ ScreenObject& sprite(const std::string& name, ScreenObject& parent, const std::s
 
 ScreenObject& name(const std::string& objectName, ScreenObject& canvas, float y) {
   // Both start at anchored x 100: the start-up placement parks each name off its own side by
-  // its anchored x.
-  ScreenObject& label = kit::label(objectName, canvas, "", {100, y}, {420, 70}, 52);
+  // its anchored x. A long name shrinks, then is cut with "...", as on every other screen.
+  ScreenObject& label = kit::nameLabel(objectName, canvas, {100, y}, {420, 70}, 52);
   label.text()->outline = 5;
   label.sortingLayer = kFrontLayer;
   return label;

@@ -2,11 +2,13 @@
 // label's size, cut to fit and ended with an ellipsis; a short name is drawn whole at full size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "matchmaking/VS.h"
 #include "menu/MenuFixture.h"
 #include "support/Phone.h"
 
@@ -104,6 +106,41 @@ TEST_P(LongName, AShortNameIsDrawnWholeAtFullSize) {
 INSTANTIATE_TEST_SUITE_P(Labels, LongName,
                          ::testing::Values(NameCase{"userNameText", false},
                                            NameCase{"userSettingsCanvas/meNameText", true}));
+
+// The versus screen's names, on phones from 9:16 to 9:21: a long one shrinks to seven tenths of
+// its size and is cut with an ellipsis, never drawn as a hairline.
+class VersusLongName : public MenuFixture, public ::testing::WithParamInterface<Phone> {
+ protected:
+  ScreenOf<RecordingScreen> phone{GetParam()};
+  void attachToRuntime() override {
+    MenuFixture::attachToRuntime();
+    Runtime::get().devices().setRender(&phone.device);
+  }
+};
+
+TEST_P(VersusLongName, IsCutWithAnEllipsisAtAReadableSize) {
+  openMenu();
+  Settings::userName = std::string(60, 'M');
+  Settings::opponentName = "WOLFESCHLEGELSTEINHAUSENBERGERDORFF";
+  VS* vs = VS::live();
+  ASSERT_NE(vs, nullptr);
+  vs->setNames();
+  vs->showVS();
+  run(2);
+  phone.device.drawn.clear();
+  Runtime::get().draw();
+  for (const char* start : {"MMMM", "WOLF"}) {
+    SCOPED_TRACE(start);
+    auto d = std::find_if(phone.device.drawn.begin(), phone.device.drawn.end(),
+                          [start](const RecordingScreen::Drawn& x) { return x.text.rfind(start, 0) == 0; });
+    ASSERT_NE(d, phone.device.drawn.end());
+    EXPECT_EQ(d->text.substr(d->text.size() - 3), "\xE2\x80\xA6") << d->text;
+    EXPECT_NEAR(d->height, 0.7f * d->pixelSize, 1.0f) << "drawn at 70 % of the label's size";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, VersusLongName,
+                         ::testing::Values(Phone{540, 960}, Phone{1080, 2340}, Phone{720, 1600}));
 
 // The longest guest name, on phones from 9:16 to 9:21: the header makes room for it whole.
 class GuestNameOnPhone : public MenuFixture, public ::testing::WithParamInterface<Phone> {
