@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CoinCounter.h"
 #include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
@@ -39,9 +40,11 @@ void HeaderControl::created() {
 }
 
 void HeaderControl::showCoins(int32_t before, int32_t after) {
-  (void)before;
   data.playerCoin = after;
-  setText(playerCoinText, std::to_string(after));
+  if (coinCounter)
+    coinCounter->countTo(before, after);
+  else
+    setText(playerCoinText, std::to_string(after));
   sound::play("earnedCoin");
 }
 

@@ -10,6 +10,8 @@
 
 namespace rps {
 
+class CoinCounter;
+
 class HeaderControl : public Component, public Published<HeaderControl> {
  public:
   // References set with the screen.
@@ -18,6 +20,9 @@ class HeaderControl : public Component, public Published<HeaderControl> {
   ScreenObject* playerCoinText = nullptr;
   SpriteRef guestPlayerSpriteAvatar;
   SpriteRef noPhotoSprite;  // shown when a signed-in player's picture is missing
+  // Optional: the counter that counts to each new sum with coins flying to it; without it the
+  // new sum shows at once.
+  CoinCounter* coinCounter = nullptr;
   // Called at the end of `created`, once the header shows the player (the menu shows the banner).
   std::function<void()> onShown;
 
@@ -26,8 +31,8 @@ class HeaderControl : public Component, public Published<HeaderControl> {
 
   // live(): the live header; registered when none is live.
 
-  // The purse went from `before` to `after` coins and is saved: shows the new sum and plays the
-  // coin sound.
+  // The purse went from `before` to `after` coins and is saved: shows the new sum (counting to
+  // it, where the counter is set) and plays the coin sound.
   void showCoins(int32_t before, int32_t after);
 
   void created() override;

@@ -17,6 +17,7 @@
 #include "menu/RulesCard.h"
 #include "menu/UnsavedProgressWarning.h"
 #include "platform/Assets.h"
+#include "presentation/CoinCounter.h"
 #include "presentation/GameLogo.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/HeaderControl.h"
@@ -128,6 +129,22 @@ void placeHeader(ScreenObject& bar) {
   counter->setLocalScale({counterScale, counterScale, 1});
 }
 
+// The counter's number counts to each new sum while coins fly to its coin, over every panel.
+constexpr int kFlyingCoins = 8;
+
+CoinCounter& coinCounter(ScreenObject& counter, ScreenObject& coin, ScreenObject& number) {
+  auto& counting = counter.addComponent<CoinCounter>();
+  counting.number = &number;
+  counting.coin = &coin;
+  ScreenObject& flight = kit::canvas("coinFlight", kit::kPopupLayer + 20);
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    ScreenObject& flying = kit::image("flyingCoin", flight, "art/menu/coin", {0, 0}, {50, 50});
+    flying.image()->catchesPointer = false;
+    counting.flyingCoins.push_back(&flying);
+  }
+  return counting;
+}
+
 HeaderControl& header(ScreenObject& menu) {
   ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {562, 130});
   bar.image()->catchesPointer = false;
@@ -143,8 +160,10 @@ HeaderControl& header(ScreenObject& menu) {
 
   ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {kCounterWidth, 57.6f});
   counter.image()->catchesPointer = false;
-  kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58}).image()->catchesPointer = false;
+  ScreenObject& coin = kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58});
+  coin.image()->catchesPointer = false;
   control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
+  control.coinCounter = &coinCounter(counter, coin, *control.playerCoinText);
   kit::image("settingsButton", bar, "art/settings/btn_settings", {}, {kCogSide, kCogSide}).setTag("settingsButton");
 
   control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);

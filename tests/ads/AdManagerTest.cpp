@@ -295,6 +295,7 @@ TEST_F(AdManagerTest, AWatchedRewardedAdvertPaysTheRewardUnitWhateverTheSdkRepor
     EXPECT_EQ(savedCoins(), before + Settings::rewardCoin);
     EXPECT_EQ(countLines(Level::Warning, "Ödüllü reklam izlendi!!"), 1);
     EXPECT_EQ(soundEvents("play"), std::vector<std::string>{"earnedCoin"});
+    run(1.0);  // the header counts to the new sum
     ScreenObject* coinText = scene::find("playerCoinText");
     ASSERT_NE(coinText, nullptr);
     EXPECT_EQ(coinText->text()->text, std::to_string(before + Settings::rewardCoin));

@@ -27,7 +27,11 @@ class EarnCoinsPanel : public MenuFixture {
     tap("earnCoinsButton");
     run(1.1);  // the box has dropped in
   }
-  std::string coinText() { return textOf("playerCoinText"); }
+  // The header's number once it has counted to the new sum.
+  std::string coinText() {
+    run(1.0);
+    return textOf("playerCoinText");
+  }
 };
 
 TEST_F(EarnCoinsPanel, OnAFreshRecordEverySocialButtonIsEnabled) {

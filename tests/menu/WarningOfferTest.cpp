@@ -30,6 +30,7 @@ TEST_F(WarningOffer, TooFewCoinsOffersTheAdvertThatPaysAHundred) {
   EXPECT_FALSE(shown("warningCanvas"));
   adverts.rewarded().onUserEarnedReward.raise(ads::Reward{"coins", 7});
   EXPECT_EQ(savedCoins(), 140);
+  run(1.0);
   EXPECT_EQ(textOf("playerCoinText"), "140");
 }
 

@@ -15,6 +15,11 @@ namespace {
 class Header : public MenuFixture {
  protected:
   std::string coinText() { return textOf("playerCoinText"); }
+  // The number once the counter has counted to the new sum (its coins have all landed).
+  std::string countedCoinText() {
+    run(1.0);
+    return coinText();
+  }
   const Sprite& picture() { return *object("userImage").image()->sprite; }
 };
 
@@ -65,7 +70,7 @@ TEST_F(Header, APictureSmallerThanTheSquareIsCutToItsOwnSize) {
 TEST_F(Header, TheEntryFeeOnAPurseOfOneHundredLeavesZeroShownAndSaved) {
   openMenu();
   saves->changeCoins(-Settings::playabledLimit);
-  EXPECT_EQ(coinText(), "0");
+  EXPECT_EQ(countedCoinText(), "0");
   EXPECT_EQ(savedCoins(), 0);
   SaveManager fresh(dataDir.string());
   EXPECT_EQ(fresh.Load().playerCoin, 0) << "on disk";
@@ -76,10 +81,45 @@ TEST_F(Header, TwoRewardsInARowAddTwoHundred) {
   openMenu();
   saves->changeCoins(Settings::rewardCoin);
   saves->changeCoins(Settings::rewardCoin);
-  EXPECT_EQ(coinText(), "300");
+  EXPECT_EQ(countedCoinText(), "300");
   SaveManager fresh(dataDir.string());
   EXPECT_EQ(fresh.Load().playerCoin, 300);
   EXPECT_EQ(playedCount("earnedCoin"), 2);
+}
+
+// The number counts while the coins land, one after another, and ends on the new sum.
+TEST_F(Header, ARewardCountsUpWhileItsCoinsFlyToTheCounter) {
+  openMenu();
+  saves->changeCoins(Settings::rewardCoin);
+  EXPECT_EQ(coinText(), "100") << "the old sum, until the first coin lands";
+  std::vector<ScreenObject*> flying;
+  for (ScreenObject* root : scene::roots())
+    if (root->name() == "coinFlight")
+      for (const auto& c : root->children()) flying.push_back(c.get());
+  ASSERT_FALSE(flying.empty());
+  for (ScreenObject* c : flying) EXPECT_TRUE(c->shownSelf());
+  const Vec3 start = flying.back()->position();
+  run(0.6);
+  const int midway = std::stoi(coinText());
+  EXPECT_GT(midway, 100);
+  EXPECT_LT(midway, 200);
+  EXPECT_NE(flying.back()->position(), start) << "the coins move";
+  run(0.5);
+  EXPECT_EQ(coinText(), "200");
+  for (ScreenObject* c : flying) EXPECT_FALSE(c->shownSelf()) << "every coin has landed";
+  EXPECT_EQ(playedCount("earnedCoin"), 1);
+}
+
+// A second change while the first still counts counts on from the number shown.
+TEST_F(Header, AChangeWhileCountingCountsOnToTheNewestSum) {
+  openMenu();
+  saves->changeCoins(Settings::rewardCoin);
+  run(0.6);
+  saves->changeCoins(-Settings::playabledLimit);
+  const int shown = std::stoi(coinText());
+  EXPECT_GT(shown, 100);
+  run(1.0);
+  EXPECT_EQ(coinText(), "100");
 }
 
 TEST_F(Header, WithoutAHeaderTheChangeIsSavedAndNothingIsShownOrPlayed) {
@@ -99,7 +139,7 @@ TEST_F(Header, EachUpdateReadsTheFileFirstSoACoinChangeSavedElsewhereIsKept) {
     elsewhere.Save();
   }
   saves->changeCoins(100);
-  EXPECT_EQ(coinText(), "600");
+  EXPECT_EQ(countedCoinText(), "600");
   EXPECT_EQ(savedCoins(), 600);
 }
 
@@ -117,7 +157,7 @@ TEST_P(HeaderPurseEnds, ThePurseStopsAtTheEndsOfItsRangeInsteadOfWrappingRound) 
   openMenu();
   EXPECT_EQ(saves->changeCoins(GetParam().coin), GetParam().result);
   EXPECT_EQ(savedCoins(), GetParam().result);
-  EXPECT_EQ(coinText(), std::to_string(GetParam().result));
+  EXPECT_EQ(countedCoinText(), std::to_string(GetParam().result));
 }
 
 constexpr int32_t kMost = std::numeric_limits<int32_t>::max();

@@ -1,0 +1,48 @@
+#pragma once
+// The header's coin counter in motion: when the purse changes on the menu, coins fly to the
+// counter's coin (a gain: from the middle of the view) or away from it (a cost: to the middle,
+// fading), and the number counts from the old sum to the new one while they land, one coin
+// after another. The number always ends on the new sum; a second change while one runs counts
+// on from the number shown.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace rps {
+
+class CoinCounter : public Component {
+ public:
+  // Set with the screen: the label of the number, the counter's coin and the coins that fly,
+  // hidden until a change, on a layer above every panel.
+  ScreenObject* number = nullptr;
+  ScreenObject* coin = nullptr;
+  std::vector<ScreenObject*> flyingCoins;
+
+  // Each coin's flight, and the time between two coins' starts (game seconds).
+  static constexpr float kFlight = 0.5f;
+  static constexpr float kStagger = 0.06f;
+
+  // The purse went from `before` to `after`.
+  void countTo(std::int32_t before, std::int32_t after);
+  // What the number shows now.
+  std::int32_t shown() const { return shown_; }
+  bool counting() const { return elapsed_ >= 0; }
+
+  void created() override;
+  void update() override;
+
+ private:
+  // Stops the game when its screen was assembled without a reference this one needs.
+  void checkWiring() const;
+  void fly(ScreenObject& flying, int index, bool gain);
+  void show(std::int32_t sum);
+  float lastLanding() const;
+
+  std::int32_t from_ = 0;
+  std::int32_t to_ = 0;
+  std::int32_t shown_ = 0;
+  float elapsed_ = -1;  // game seconds since the change; negative while nothing counts
+};
+
+}  // namespace rps
