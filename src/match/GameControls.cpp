@@ -5,11 +5,11 @@
 #include "ads/AdManager.h"
 #include "match/BlowBuzz.h"
 #include "match/HealthBar.h"
+#include "match/OpponentPortrait.h"
 #include "match/PauseScreen.h"
 #include "match/ResultKey.h"
 #include "match/Winner.h"
 #include "match/WinnerScreen.h"
-#include "matchmaking/OpponentPortrait.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -89,7 +89,7 @@ void GameControls::setUp() {
     setText(opponentNameText, Utils::StringReplace("P2"));
     setText(meNameText, Utils::StringReplace("P1"));
   } else {
-    setText(opponentNameText, Utils::StringReplace(Settings::opponentName.value_or("")));
+    setText(opponentNameText, Utils::StringReplace(opponent ? opponent->name : ""));
     setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));
   }
 
@@ -140,7 +140,7 @@ void GameControls::setUp() {
   } else {
     pauseButton->setShown(false);
     DisplayPhoto();
-    startRoutine(loadOpponentImage());
+    startRoutine(showOpponentPortrait(opponentImage, opponent ? opponent->portrait : nullptr));
   }
   Settings::gameOver = false;
 }
@@ -213,8 +213,6 @@ void GameControls::appBackground() {
 }
 
 void GameControls::DisplayPhoto() { displayPlayer(meImage, meNameText, guestPlayerSpriteAvatar, noPhotoSprite); }
-
-Routine GameControls::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 
 void GameControls::showP1Opponent() {
   if (Settings::gameMode != GameMode::TwoPlayers) return;
@@ -338,10 +336,7 @@ std::string GameControls::painSound(const ScreenObject* hand) const {
   auto male = [] { return "pain" + std::to_string(Random::range(1, 11)); };
   auto female = [] { return "womanpain" + std::to_string(Random::range(1, 8)); };
   if (Settings::gameMode == GameMode::TwoPlayers) return male();
-  if (hand == leftHand) {
-    const OpponentUser* opponent = drawnOpponent();
-    return opponent && opponent->sex == "male" ? male() : female();
-  }
+  if (hand == leftHand) return opponent && opponent->sex == "male" ? male() : female();
   return Settings::userGender && *Settings::userGender != "male" ? female() : male();
 }
 

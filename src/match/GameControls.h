@@ -11,6 +11,7 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "shared/DrawnOpponent.h"
 #include "shared/Move.h"
 
 namespace rps {
@@ -19,6 +20,9 @@ class PauseScreen;
 
 class GameControls : public Component, public Published<GameControls> {
  public:
+  // The drawn opponent, handed on by the versus screen; none in a match of two players or one
+  // started without a search.
+  std::optional<DrawnOpponent> opponent;
   // References set with the screen. They point at objects of the match screen, which live
   // exactly as long as this controller.
   std::function<ScreenObject&(ScreenObject& parent)> p1HealthBarPrefab;
@@ -110,7 +114,6 @@ class GameControls : public Component, public Published<GameControls> {
   void LoseMatch();
   void askGiveUp();
   void DisplayPhoto();
-  Routine loadOpponentImage();
   void showP1Opponent();
   void onBackKey();
   PauseScreen* pauseOverlay() const;

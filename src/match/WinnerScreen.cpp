@@ -2,7 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
-#include "matchmaking/OpponentPortrait.h"
+#include "match/OpponentPortrait.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -120,8 +120,8 @@ void WinnerScreen::showWinnerScreen(ResultKey winner) {
   show(opponentHolder, !twoPlayers);
   if (!twoPlayers) {
     DisplayPhoto();
-    startRoutine(loadOpponentImage());
-    setText(opponentNameText, Utils::StringReplace(Settings::opponentName.value_or("")));
+    startRoutine(showOpponentPortrait(opponentImage, opponent ? opponent->portrait : nullptr));
+    setText(opponentNameText, Utils::StringReplace(opponent ? opponent->name : ""));
   }
 
   SpriteRef headline = victoryImg;
@@ -178,8 +178,6 @@ void WinnerScreen::ShowButtons() {
 }
 
 void WinnerScreen::DisplayPhoto() { displayPlayer(meImage, meNameText, guestPlayerSpriteAvatar, noPhotoSprite); }
-
-Routine WinnerScreen::loadOpponentImage() { return loadOpponentPortrait(opponentImage); }
 
 // ---- the rematch exchange ------------------------------------------------------------------------
 

@@ -10,11 +10,14 @@
 #include "match/ResultKey.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "shared/DrawnOpponent.h"
 
 namespace rps {
 
 class WinnerScreen : public Component {
  public:
+  // The drawn opponent, as the match screen has it (see GameControls::opponent).
+  std::optional<DrawnOpponent> opponent;
   // References set with the screen; they live exactly as long as this overlay.
   ScreenObject* sunray = nullptr;
   ScreenObject* winnerImage = nullptr;
@@ -71,7 +74,6 @@ class WinnerScreen : public Component {
   Routine CokBeklediBalonDegis();
   void replay();
   void DisplayPhoto();
-  Routine loadOpponentImage();
   void dropIn(ScreenObject* crown);
   void showCoinChange(ResultKey winner);
   void hideReplayButton();

@@ -128,6 +128,7 @@ void FindOpponent::endFeed() {
   opponentImages.clear();
   if (opponentUsers) opponentUsers->clear();
   opponentInfos.clear();
+  drawn.reset();
   for (const auto& picture : holder->children()) picture->destroy();
 }
 
@@ -190,7 +191,6 @@ void FindOpponent::filterInfos() {
   if (incomplete > 0)
     log::warning(std::to_string(incomplete) + " persons without a birth date or a picture address were passed over");
   for (std::size_t i = 0; i < opponentUsers->size(); ++i) (*opponentUsers)[i].id = static_cast<int32_t>(i);
-  Settings::opponentUsers = opponentUsers;
   if (opponentUsers->size() < kFewestPictures) {
     log::warning("Only " + std::to_string(opponentUsers->size()) + " young opponents found");
     askAgainLater();
@@ -297,13 +297,15 @@ void FindOpponent::selectOpponent() {
   int p = Random::range(1, static_cast<int>(n) - 1);
   log::info("Random :" + std::to_string(p));
   const OpponentUser& chosen = (*opponentUsers)[static_cast<std::size_t>(p)];
-  Settings::selectedOpponentId = chosen.id;
-  selectedOpPos = {0, -holder->child(static_cast<std::size_t>(p))->anchoredPosition().y};
+  const ScreenObject* picture = holder->child(static_cast<std::size_t>(p));
+  selectedOpPos = {0, -picture->anchoredPosition().y};
   std::string nat = text::toLowerInvariant(chosen.nat.value_or(""));
   log::info("NAT :" + nat);
   setFlag(opponentFlag, nat);
-  Settings::opponentName = Utils::StringReplace(chosen.name.value_or(""));
-  opponentNameText->text()->text = *Settings::opponentName;
+  SpriteRef portrait = picture->image() ? picture->image()->sprite : nullptr;
+  drawn = DrawnOpponent{Utils::StringReplace(chosen.name.value_or("")), chosen.nat.value_or(""),
+                        chosen.sex.value_or(""), portrait ? portrait->texture : nullptr};
+  opponentNameText->text()->text = drawn->name;
   opponentFlag->setShown(true);
   selectNow = true;
   cancelButton->setShown(false);
@@ -322,7 +324,7 @@ void FindOpponent::showVS() {
     log::error("No versus screen to show");
     return;
   }
-  if (Settings::gameMode == GameMode::DrawnOpponent) versus->setNames();
+  if (Settings::gameMode == GameMode::DrawnOpponent && drawn) versus->setNames(*drawn);
   versus->showVS();
 }
 

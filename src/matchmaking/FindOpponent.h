@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Web.h"
+#include "shared/DrawnOpponent.h"
 #include "shared/OpponentUser.h"
 
 namespace rps {
@@ -46,8 +48,10 @@ class FindOpponent : public Component {
 
   // The search's state.
   std::vector<Result> opponentInfos;  // the persons of the last response
-  // The candidates; the same list object as Settings::opponentUsers once published.
+  // The candidates of the search under way.
   std::shared_ptr<std::vector<OpponentUser>> opponentUsers;
+  // The one drawn from them, once drawn; the versus screen gets it.
+  std::optional<DrawnOpponent> drawn;
   std::vector<ScreenObject*> opponentImages;  // the placed pictures, in candidate order
   bool loadFinished = false;                  // every candidate has its picture; the column scrolls
   bool selectNow = false;                     // an opponent is chosen; the column glides to it

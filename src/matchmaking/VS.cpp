@@ -1,5 +1,6 @@
 #include "matchmaking/VS.h"
 
+#include "matchmaking/MatchOpponent.h"
 #include "platform/Display.h"
 #include "platform/Screens.h"
 #include "platform/Tween.h"
@@ -97,9 +98,10 @@ void VS::fitToScreen() {
   setWorldY(*leftHand, m.camHeight * 0.5f - leftHand->spriteBounds().h * 0.5f);
 }
 
-void VS::setNames() {
+void VS::setNames(const DrawnOpponent& drawn) {
+  opponent_ = drawn;
   setName(meNameText, Settings::userName);
-  setName(opponentNameText, Settings::opponentName);
+  setName(opponentNameText, drawn.name);
   tween::moveLocalX(*opponentNameText, kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
   tween::moveLocalX(*meNameText, -kNamesX, 1).setEase(Ease::OutExpo).delay(0.5f);
 }
@@ -139,6 +141,7 @@ void VS::setSprites() {
 
 Routine VS::goGame() {
   co_await wait(kSecondsToMatch);
+  MatchOpponent::handOver(opponent_);
   Screens::load("GameScreen");
 }
 

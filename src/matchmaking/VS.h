@@ -4,9 +4,11 @@
 // or the two players' markers (two players on one device) are shown, and 4 s of game time
 // after it starts the match screen "GameScreen" is loaded.
 #include <array>
+#include <optional>
 
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "shared/DrawnOpponent.h"
 
 namespace rps {
 
@@ -31,7 +33,8 @@ class VS : public Component, public Published<VS> {
   // Runs the presentation, then loads the match screen 4 s of game time later.
   void showVS();
   // Writes the two names and slides them in (against a drawn opponent).
-  void setNames();
+  // The player's and the drawn opponent's names slide in; the opponent goes on to the match.
+  void setNames(const DrawnOpponent& drawn);
 
   // The start-up placement.
   void created() override;
@@ -46,6 +49,8 @@ class VS : public Component, public Published<VS> {
   // The names' anchored x as the screen was built, which the placement parks them by.
   float meNameX = 0;
   float opponentNameX = 0;
+  // The drawn opponent of setNames, handed to the match screen; none with two players.
+  std::optional<DrawnOpponent> opponent_;
   Routine goGame();
 };
 

@@ -9,6 +9,7 @@
 #include "match/HealthBar.h"
 #include "match/PauseScreen.h"
 #include "match/WinnerScreen.h"
+#include "matchmaking/MatchOpponent.h"
 #include "menu/KeyShortcut.h"
 #include "menu/MenuCaption.h"
 #include "menu/MouseDown.h"
@@ -23,6 +24,12 @@
 
 namespace rps::screens {
 namespace {
+
+// The drawn opponent the versus screen handed over for this match and its rematches.
+std::optional<DrawnOpponent> handedOpponent() {
+  const DrawnOpponent* handed = MatchOpponent::current();
+  return handed ? std::optional<DrawnOpponent>(*handed) : std::nullopt;
+}
 
 constexpr int kBarLayer = 5;
 
@@ -261,6 +268,7 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   kit::refit(overlay, [&overlay] { overlay.setRectSize(coverSize() * (1 / fit())); });
   auto& screen = overlay.addComponent<WinnerScreen>();
   screen.sunRotationSpeed = 18;
+  screen.opponent = handedOpponent();
 
   ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {kit::kPortraitWidth, 1000});
   holder.sortingLayer = kResultLayer + 3;
@@ -358,6 +366,7 @@ void assembleGameScreen() {
   ScreenObject& root = ScreenObject::create("GameRoot");
   root.sortingLayer = kBarLayer;
   auto& controls = root.addComponent<GameControls>();
+  controls.opponent = handedOpponent();
 
   controls.p1Sprite = &kit::worldSprite("p1Sprite", &root, "art/match/badge_p1", 0.3f * a, kBarLayer);
   controls.p2Sprite = &kit::worldSprite("p2Sprite", &root, "art/match/badge_p2", 0.3f * a, kBarLayer);

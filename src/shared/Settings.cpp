@@ -6,10 +6,7 @@ void Settings::resetToStart() {
   gameMode = GameMode::DrawnOpponent;
   adShowing = false;
   userName.reset();
-  opponentName.reset();
   meCountryCode.reset();
-  selectedOpponentId = 0;
-  opponentUsers.reset();
   gameOver = false;
   userImage.reset();
   userGender.reset();

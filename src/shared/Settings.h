@@ -10,7 +10,6 @@
 #include "platform/Texture.h"
 #include "shared/DeviceSettings.h"
 #include "shared/GameMode.h"
-#include "shared/OpponentUser.h"
 
 namespace rps {
 
@@ -22,11 +21,7 @@ struct Settings {
   static constexpr int32_t rewardCoin = 100;
   static constexpr int32_t playabledLimit = 100;
   static inline std::optional<std::string> userName;
-  static inline std::optional<std::string> opponentName;
   static inline std::optional<std::string> meCountryCode;
-  static inline int32_t selectedOpponentId = 0;
-  // The search screen's own list object; emptying it there empties it here.
-  static inline std::shared_ptr<std::vector<OpponentUser>> opponentUsers;
   static inline const std::string saveFilePath = "/ombrelunaQ.online";
   static inline bool gameOver = false;
   static inline TextureRef userImage;

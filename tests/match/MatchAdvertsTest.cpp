@@ -5,6 +5,7 @@
 
 #include "ads/FakeAdSdk.h"
 #include "match/WinnerScreen.h"
+#include "matchmaking/MatchOpponent.h"
 #include "platform/Ads.h"
 #include "platform/Time.h"
 #include "support/MatchFixture.h"
@@ -17,8 +18,7 @@ class MatchAdvertsTest : public MatchFixture {
   void SetUp() override {
     MatchFixture::SetUp();
     ads::setSdk(&sdk);
-    Settings::opponentUsers = std::make_shared<std::vector<OpponentUser>>();
-    Settings::opponentUsers->push_back({"http://127.0.0.1:1/p0.jpg", "Ada", 0, "tr", "female"});
+    MatchOpponent::handOver(DrawnOpponent{"Ada", "tr", "female", nullptr});
   }
   void TearDown() override {
     MatchFixture::TearDown();

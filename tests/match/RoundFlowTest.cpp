@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "match/WinnerScreen.h"
+#include "matchmaking/MatchOpponent.h"
 #include "platform/Time.h"
 #include "profile/PlayerStatsFile.h"
 #include "support/MatchFixture.h"
@@ -171,11 +172,7 @@ class DrawnOpponentMatch : public MatchFixture {
  protected:
   void SetUp() override {
     MatchFixture::SetUp();
-    Settings::opponentUsers = std::make_shared<std::vector<OpponentUser>>();
-    Settings::opponentUsers->push_back({"http://127.0.0.1:1/p0.jpg", "Ada", 0, "tr", "female"});
-    Settings::opponentUsers->push_back({"http://127.0.0.1:1/p1.jpg", "Bo", 1, "us", "male"});
-    Settings::selectedOpponentId = 0;
-    Settings::opponentName = "Ada";
+    MatchOpponent::handOver(DrawnOpponent{"Ada", "tr", "female", nullptr});
     Settings::userName = "Deniz";
   }
   // Plays one round the player wins (true) or loses (false).
@@ -271,7 +268,7 @@ TEST_F(DrawnOpponentMatch, TheCryFollowsTheStruckSidesGender) {
   for (const CryCase& c : cases) {
     SCOPED_TRACE(c.opponentSex + " / " + c.userGender.value_or("<none>") +
                  (c.playerWins ? " / player hits" : " / player hit"));
-    (*Settings::opponentUsers)[0].sex = c.opponentSex;
+    MatchOpponent::handOver(DrawnOpponent{"Ada", "tr", c.opponentSex, nullptr});
     Settings::userGender = c.userGender;
     audio.events.clear();
     lines.clear();

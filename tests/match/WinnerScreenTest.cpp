@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "match/WinnerScreen.h"
+#include "matchmaking/MatchOpponent.h"
 #include "platform/Time.h"
 #include "platform/Web.h"
 #include "presentation/GameResolution.h"
@@ -20,31 +21,13 @@ const char* beating(const std::string& move) {
   return "p1Rock";
 }
 
-// Answers every picture request with a small picture, as a web client would.
-class PictureServer : public WebClient {
- public:
-  void start(const WebRequestRef& request) override { pending.push_back(request); }
-  void cancel(const WebRequest&) override {}
-  void pump() override {
-    for (auto& request : pending) {
-      static const unsigned pixels[4] = {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
-      request->succeed(200, "", assets::texture(2, 2, pixels, false));
-    }
-    pending.clear();
-  }
-  std::vector<WebRequestRef> pending;
-};
-
 class ResultTest : public MatchFixture {
  protected:
   static constexpr double kFrameSlack = 2.5 / 60;
 
   void SetUp() override {
     MatchFixture::SetUp();
-    Settings::opponentUsers = std::make_shared<std::vector<OpponentUser>>();
-    Settings::opponentUsers->push_back({"http://127.0.0.1:1/p0.jpg", "Ada", 0, "tr", "female"});
-    Settings::selectedOpponentId = 0;
-    Settings::opponentName = "Ada";
+    MatchOpponent::handOver(DrawnOpponent{"Ada", "tr", "female", nullptr});
     Settings::userName = "Deniz";
   }
 
@@ -155,9 +138,9 @@ TEST_F(ResultTest, AWinCrownsThePlayerAndTurnsTheGrowingSunRays) {
 }
 
 TEST_F(ResultTest, BothPlayersAreShownWithTheirNamesAndPictures) {
-  PictureServer server;
-  setWebClient(&server);
-  Runtime::get().devices().setRequestPump([&server] { server.pump(); });
+  static const unsigned pixels[4] = {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
+  const TextureRef portrait = assets::texture(2, 2, pixels, false);
+  MatchOpponent::handOver(DrawnOpponent{"Ada", "tr", "female", portrait});
   saves->Load().isGuestPlayer = true;
   saves->Save();
   ASSERT_NO_FATAL_FAILURE(loseByTimeOut(true));
@@ -169,14 +152,14 @@ TEST_F(ResultTest, BothPlayersAreShownWithTheirNamesAndPictures) {
   EXPECT_EQ(part("meNameText")->text()->text, "DENIZ");
   EXPECT_EQ(part("opponentNameText")->text()->text, "ADA");
   EXPECT_EQ(part("meImage")->image()->sprite->texture, result()->guestPlayerSpriteAvatar->texture);
+  EXPECT_EQ(part("opponentImage")->image()->sprite->texture, portrait) << "the search's picture, not a new one";
   EXPECT_EQ(part("opponentImage")->image()->sprite->rect.w, 2.0f);
+  EXPECT_EQ(scene::find("opponentPictureFrame/opponentImage")->image()->sprite->texture, portrait);
   EXPECT_EQ(countLines("DisplayPHOTO"), 2);  // the match screen's and the result's
   EXPECT_FALSE(logged("Imaj yüklemede hata oluştu!"));
-  Runtime::get().devices().setRequestPump(nullptr);
-  setWebClient(nullptr);
 }
 
-TEST_F(ResultTest, AnOpponentPictureThatCannotBeFetchedLeavesTheScenesPicture) {
+TEST_F(ResultTest, AnOpponentWithoutAPictureLeavesTheScenesPicture) {
   ASSERT_NO_FATAL_FAILURE(loseByTimeOut(true));
   run(0.1);
   EXPECT_EQ(countLines("Imaj yüklemede hata oluştu!"), 2);  // the match screen's and the result's

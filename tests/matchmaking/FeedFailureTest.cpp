@@ -32,7 +32,7 @@ TEST_F(FeedFailureTest, AnErrorStatusLogsErrorAndKeepsSearchingUntilCancelled) {
   searchAt("/down");
   ASSERT_TRUE(runWithNetworkUntil([&] { return logged("error"); }));
   EXPECT_TRUE(loggedError("error"));
-  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_TRUE(search->opponentUsers->empty());
   expectStillSearchingWithNothingChosen();
   tap("cancelButton");
   EXPECT_FALSE(search->panel->shownSelf());
@@ -42,7 +42,7 @@ TEST_F(FeedFailureTest, AnErrorStatusLogsErrorAndKeepsSearchingUntilCancelled) {
 TEST_F(FeedFailureTest, AMissingPageIsAFailedRequest) {
   searchAt("/nowhere");
   ASSERT_TRUE(runWithNetworkUntil([&] { return logged("error"); }));
-  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_TRUE(search->opponentUsers->empty());
   EXPECT_EQ(countLines("error"), 1);  // no retry
 }
 
@@ -55,7 +55,7 @@ TEST_F(FeedFailureTest, ABodyThatIsNotJsonEndsTheChainWithALogLine) {
     return false;
   }));
   EXPECT_FALSE(logged("error"));
-  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_TRUE(search->opponentUsers->empty());
   expectStillSearchingWithNothingChosen();
 }
 
@@ -63,7 +63,7 @@ TEST_F(FeedFailureTest, AnAnswerWithoutResultsPublishesNoCandidates) {
   server.answer("/empty/api/", 200, R"({"error":"Uh oh, something has gone wrong."})");
   searchAt("/empty");
   ASSERT_TRUE(runWithNetworkUntil([&] { return logged("The opponent list carries no results"); }));
-  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_TRUE(search->opponentUsers->empty());
   expectStillSearchingWithNothingChosen();
 }
 
@@ -88,13 +88,13 @@ TEST_F(FeedFailureTest, MembersOfTheWrongTypeAreReadAsEmpty) {
                     born + R"(,"age":20},"picture":{"large":")" + picture +
                     R"(4.png"},"nat":{"code":"TR"},"gender":true}]})");
   searchAt("/types");
-  ASSERT_TRUE(runWithNetworkUntil([&] { return Settings::opponentUsers != nullptr; }));
-  ASSERT_EQ(Settings::opponentUsers->size(), 2u);
-  const OpponentUser& first = (*Settings::opponentUsers)[0];
+  ASSERT_TRUE(runWithNetworkUntil([&] { return !search->opponentUsers->empty(); }));
+  ASSERT_EQ(search->opponentUsers->size(), 2u);
+  const OpponentUser& first = (*search->opponentUsers)[0];
   EXPECT_FALSE(first.name);
   EXPECT_EQ(first.imageURL, picture + "0.png");
   EXPECT_EQ(first.nat, "TR");
-  const OpponentUser& second = (*Settings::opponentUsers)[1];
+  const OpponentUser& second = (*search->opponentUsers)[1];
   EXPECT_EQ(second.name, "Naz");
   EXPECT_FALSE(second.nat);
   EXPECT_FALSE(second.sex);
@@ -129,7 +129,7 @@ TEST_F(FeedFailureTest, ARequestThatIsNeverAnsweredIsEndedByTheCancel) {
   server.releaseHanging();
   run(2);
   EXPECT_FALSE(logged("error"));
-  EXPECT_FALSE(Settings::opponentUsers);
+  EXPECT_TRUE(search->opponentUsers->empty());
   EXPECT_EQ(coins(), 100);
 
   // A new search after it works against a feed that answers.
@@ -140,7 +140,7 @@ TEST_F(FeedFailureTest, ARequestThatIsNeverAnsweredIsEndedByTheCancel) {
   search->Init();
   ASSERT_TRUE(runWithNetworkUntil([&] { return search->loadFinished; }));
   EXPECT_EQ(search->opponentImages.size(), 3u);
-  EXPECT_EQ(Settings::opponentUsers->size(), 3u);
+  EXPECT_EQ(search->opponentUsers->size(), 3u);
 }
 
 }  // namespace

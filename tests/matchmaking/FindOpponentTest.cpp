@@ -49,11 +49,9 @@ TEST_P(AgeFilter, KeepsThoseAged25OrLessNumberedFromZeroInResponseOrder) {
   answerWithAges(GetParam().ages);
   startSearch();
   run(0.1);
-  ASSERT_TRUE(Settings::opponentUsers);
-  EXPECT_EQ(Settings::opponentUsers.get(), search->opponentUsers.get());
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < Settings::opponentUsers->size(); ++i) {
-    const OpponentUser& user = (*Settings::opponentUsers)[i];
+  for (std::size_t i = 0; i < search->opponentUsers->size(); ++i) {
+    const OpponentUser& user = (*search->opponentUsers)[i];
     names.push_back(user.name.value_or(""));
     EXPECT_EQ(user.id, static_cast<int32_t>(i));
     EXPECT_EQ(user.imageURL, std::string(kPictures) + user.name->substr(6) + ".png");
@@ -71,14 +69,13 @@ TEST_F(FindOpponentTest, TheCandidatesKeepEveryFieldAsReceived) {
   answerWith({{"Ayşe", 22, "Tr", "female"}, {"Émile", 23, "fr", "male"}, {"Jo", 24, "US", "other"}});
   startSearch();
   run(0.1);
-  ASSERT_TRUE(Settings::opponentUsers);
-  ASSERT_EQ(Settings::opponentUsers->size(), 3u);
-  EXPECT_EQ((*Settings::opponentUsers)[0].nat, "Tr");
-  EXPECT_EQ((*Settings::opponentUsers)[0].name, "Ayşe");
-  EXPECT_EQ((*Settings::opponentUsers)[0].sex, "female");
-  EXPECT_EQ((*Settings::opponentUsers)[1].nat, "fr");
-  EXPECT_EQ((*Settings::opponentUsers)[1].sex, "male");
-  EXPECT_EQ((*Settings::opponentUsers)[2].sex, "other");
+  ASSERT_EQ(search->opponentUsers->size(), 3u);
+  EXPECT_EQ((*search->opponentUsers)[0].nat, "Tr");
+  EXPECT_EQ((*search->opponentUsers)[0].name, "Ayşe");
+  EXPECT_EQ((*search->opponentUsers)[0].sex, "female");
+  EXPECT_EQ((*search->opponentUsers)[1].nat, "fr");
+  EXPECT_EQ((*search->opponentUsers)[1].sex, "male");
+  EXPECT_EQ((*search->opponentUsers)[2].sex, "other");
 }
 
 TEST_F(FindOpponentTest, PicturesArriveInAColumnAHundredApart) {
@@ -216,7 +213,8 @@ TEST_F(FindOpponentTest, FivePicturesAlwaysDrawTheMiddleThree) {
     int p = lastDrawn();
     EXPECT_GE(p, 1);
     EXPECT_LE(p, 3);
-    EXPECT_EQ(Settings::selectedOpponentId, p);
+    ASSERT_TRUE(search->drawn);
+    EXPECT_EQ(search->drawn->name, Utils::StringReplace(*(*search->opponentUsers)[static_cast<std::size_t>(p)].name));
     drawn.insert(p);
     Screens::load("MatchmakingTest");
     Runtime::get().step(kFrame);
@@ -236,9 +234,14 @@ TEST_F(FindOpponentTest, TheChoiceNamesTheOpponentShowsTheFlagAndTakesTheFeeOnce
   int p = lastDrawn();
   ASSERT_GE(p, 1);
   ASSERT_LE(p, 3);
-  const OpponentUser& chosen = (*Settings::opponentUsers)[static_cast<std::size_t>(p)];
-  EXPECT_EQ(Settings::selectedOpponentId, chosen.id);
-  EXPECT_EQ(Settings::opponentName, Utils::StringReplace(*chosen.name));
+  const OpponentUser& chosen = (*search->opponentUsers)[static_cast<std::size_t>(p)];
+  ASSERT_TRUE(search->drawn);
+  EXPECT_EQ(search->drawn->name, Utils::StringReplace(*chosen.name));
+  EXPECT_EQ(search->drawn->nationality, chosen.nat.value_or(""));
+  EXPECT_EQ(search->drawn->sex, chosen.sex.value_or(""));
+  ASSERT_NE(search->drawn->portrait, nullptr);
+  EXPECT_EQ(search->drawn->portrait, search->holder->child(static_cast<std::size_t>(p))->image()->sprite->texture)
+      << "the portrait the column shows, decoded once";
   EXPECT_EQ(search->opponentNameText->text()->text, Utils::StringReplace(*chosen.name));
   EXPECT_TRUE(logged("NAT :tr"));
   EXPECT_TRUE(search->opponentFlag->shownSelf());
@@ -371,7 +374,7 @@ class CancelAtStage : public FindOpponentTest, public ::testing::WithParamInterf
 TEST_P(CancelAtStage, ClosesThePanelCleanlyAndCostsNothing) {
   setCoins(100);
   reach(GetParam());
-  std::shared_ptr<std::vector<OpponentUser>> published = Settings::opponentUsers;
+  std::shared_ptr<std::vector<OpponentUser>> published = search->opponentUsers;
   ScreenObject* cancel = scene::find("cancelButton");
   ASSERT_NE(cancel, nullptr);
   tap("cancelButton");
@@ -386,7 +389,8 @@ TEST_P(CancelAtStage, ClosesThePanelCleanlyAndCostsNothing) {
   if (published) {
     EXPECT_TRUE(published->empty());
   }
-  EXPECT_TRUE(!Settings::opponentUsers || Settings::opponentUsers->empty());
+  EXPECT_TRUE(search->opponentUsers->empty());
+  EXPECT_FALSE(search->drawn);
   EXPECT_EQ(countSoundEvents("searchingOpponent", "stop"), 1);
   // Nothing that was on its way arrives later: no choice, no fee.
   std::size_t asked = web.requested.size();
@@ -420,7 +424,7 @@ TEST_F(FindOpponentTest, ANewSearchAfterACancelStartsFromAnEmptyColumnWithANewRe
   EXPECT_TRUE(search->cancelButton->shownSelf());
   ASSERT_TRUE(runUntilLoaded());
   EXPECT_EQ(search->opponentImages.size(), 3u);
-  EXPECT_EQ(Settings::opponentUsers->size(), 3u);
+  EXPECT_EQ(search->opponentUsers->size(), 3u);
 }
 
 TEST_F(FindOpponentTest, OnceTheOpponentIsChosenTheSearchCanNoLongerBeCancelled) {
@@ -431,7 +435,7 @@ TEST_F(FindOpponentTest, OnceTheOpponentIsChosenTheSearchCanNoLongerBeCancelled)
   search->stopSearching();
   EXPECT_TRUE(search->panel->shownSelf());
   EXPECT_TRUE(search->selectNow);
-  EXPECT_FALSE(Settings::opponentUsers->empty());
+  EXPECT_FALSE(search->opponentUsers->empty());
   EXPECT_EQ(coins(), 0);
   run(2.6);
   EXPECT_TRUE(versus->object().shownSelf());
@@ -444,8 +448,7 @@ TEST_F(FindOpponentTest, NobodyYoungEnoughPublishesAnEmptyListFetchesNoPictureAn
   answerWithAges({30, 40, 26});
   startSearch();
   run(0.1);
-  ASSERT_TRUE(Settings::opponentUsers);
-  EXPECT_TRUE(Settings::opponentUsers->empty());
+  EXPECT_TRUE(search->opponentUsers->empty());
   EXPECT_EQ(web.countRequested(kPictures), 0u);
   answerWithAges({20, 21, 22});
   run(3);

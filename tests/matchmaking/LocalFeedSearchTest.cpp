@@ -26,8 +26,7 @@ TEST_F(LocalFeedSearchTest, FindsTheYoungCandidatesFetchesTheirPortraitsAndDraws
   std::size_t young = 0;
   for (const Result& person : search->opponentInfos) young += person.dob.age <= 25;
   ASSERT_GE(young, 3u);
-  ASSERT_TRUE(Settings::opponentUsers);
-  EXPECT_EQ(Settings::opponentUsers->size(), young);
+  EXPECT_EQ(search->opponentUsers->size(), young);
   ASSERT_TRUE(runWithNetworkUntil([&] { return search->loadFinished; }, 20000));
   EXPECT_EQ(search->opponentImages.size(), young);
   for (ScreenObject* picture : search->opponentImages) EXPECT_EQ(picture->image()->sprite->texture->width(), 128);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "SearchFixture.h"
+#include "match/GameControls.h"
 #include "presentation/GameResolution.h"
 #include "profile/Utils.h"
 #include "support/CaseText.h"
@@ -158,9 +159,8 @@ TEST_F(VersusTest, WithoutAnAdvertTheVersusSoundIsNotPaused) {
 TEST_F(VersusTest, TheNamesAreWrittenAndSlideInAfterHalfASecond) {
   open(GameMode::DrawnOpponent);
   Settings::userName = "Gülşen";
-  Settings::opponentName = "ŞEBNEM";
   const float opponentStart = versus->opponentNameText->localPosition().x;
-  versus->setNames();
+  versus->setNames(DrawnOpponent{"ŞEBNEM", "TR", "female", nullptr});
   EXPECT_EQ(versus->meNameText->text()->text, Utils::StringReplace("Gülşen"));
   EXPECT_EQ(versus->opponentNameText->text()->text, "SEBNEM");
   run(0.45);
@@ -215,9 +215,16 @@ TEST_F(VersusTest, TheSearchHandsOverTwoAndAHalfSecondsAfterTheChoice) {
   EXPECT_FALSE(matchLoaded());
   run(0.2);
   EXPECT_TRUE(matchLoaded());
-  // The match screen finds its drawn opponent.
-  ASSERT_TRUE(Settings::opponentUsers);
-  EXPECT_LT(static_cast<std::size_t>(Settings::selectedOpponentId), Settings::opponentUsers->size());
+  // The match screen has the drawn opponent and the portrait the search decoded, asked for once.
+  const GameControls* controls = GameControls::live();
+  ASSERT_NE(controls, nullptr);
+  ASSERT_TRUE(controls->opponent);
+  EXPECT_EQ(controls->opponent->name, "EBRU");
+  ASSERT_NE(controls->opponent->portrait, nullptr);
+  const std::size_t asked = web.requested.size();
+  run(1.0);
+  EXPECT_EQ(web.requested.size(), asked) << "the match asks for no portrait of its own";
+  EXPECT_EQ(scene::find("opponentPictureFrame/opponentImage")->image()->sprite->texture, controls->opponent->portrait);
 }
 
 }  // namespace
