@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 
 #include "platform/Affine.h"
 
@@ -22,6 +23,9 @@ Affine turnedByFormula(Vec2 t, float degrees, Vec2 s) {
 struct TrsCase {
   float degrees;
   Vec2 scale;
+  friend void PrintTo(const TrsCase& c, std::ostream* os) {
+    *os << c.degrees << " degrees, scale " << c.scale.x << " x " << c.scale.y;
+  }
 };
 
 class AffineTrsTest : public ::testing::TestWithParam<TrsCase> {};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ TEST_F(AssetsTest, ARootWithAnIndexTakesEverySizeFromIt) {
 struct UnusableIndex {
   std::string text;
   std::string reason;
+  friend void PrintTo(const UnusableIndex& c, std::ostream* os) { *os << c.reason; }
 };
 
 class AssetsUnusableIndexTest : public AssetsTest, public ::testing::WithParamInterface<UnusableIndex> {};

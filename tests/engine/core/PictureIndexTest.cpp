@@ -1,6 +1,7 @@
 // The picture index's text: what it lists, the lines it refuses, and the text written for it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/PictureIndex.h"
@@ -23,6 +24,7 @@ TEST(PictureIndexTest, ListsEachDrawingBesideCommentsAndBlankLines) {
 struct RefusedLine {
   const char* text;
   const char* error;
+  friend void PrintTo(const RefusedLine& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 };
 
 class PictureIndexRefusalTest : public ::testing::TestWithParam<RefusedLine> {};

@@ -1,9 +1,15 @@
 #include <SDL_error.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/SharedLibrary.h"
+
+namespace rps::sharedlibrary {
+// The lookup order by name, in the tests' names and messages.
+void PrintTo(Lookup lookup, std::ostream* os) { *os << (lookup == Lookup::GameFirst ? "GameFirst" : "OwnFirst"); }
+}  // namespace rps::sharedlibrary
 
 namespace rps {
 namespace {
@@ -42,7 +48,7 @@ TEST_P(SharedLibraryTest, MissingFunctionsAreListedByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLookups, SharedLibraryTest, ::testing::Values(Lookup::GameFirst, Lookup::OwnFirst),
-                         [](const auto& info) { return info.param == Lookup::GameFirst ? "GameFirst" : "OwnFirst"; });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace rps
@@ -70,6 +76,7 @@ struct OnceCase {
   sharedlibrary::OpenedOnce::FindAll findAll;
   bool opens;
   const char* errorStart;
+  friend void PrintTo(const OnceCase& c, std::ostream* os) { *os << c.name << " (" << c.file << ")"; }
 };
 
 class OpenedOnceTest : public ::testing::TestWithParam<OnceCase> {};

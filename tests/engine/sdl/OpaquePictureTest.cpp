@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -13,6 +14,7 @@ struct SeeThrough {
   const char* name;
   std::optional<int> pixel;  // which pixel is not opaque, counted from the first; none: all are
   unsigned alpha;
+  friend void PrintTo(const SeeThrough& c, std::ostream* os) { *os << c.name; }
 };
 
 class OpaquePictureTest : public HeadlessScreen, public ::testing::WithParamInterface<SeeThrough> {};

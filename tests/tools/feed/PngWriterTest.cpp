@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ std::vector<unsigned char> decodedRgba(const std::vector<unsigned char>& png, in
 struct Picture {
   std::string name;
   int width, height, pitch;
+  friend void PrintTo(const Picture& p, std::ostream* os) {
+    *os << p.width << "x" << p.height << ", pitch " << p.pitch;
+  }
 };
 
 class PngWriterTest : public ::testing::TestWithParam<Picture> {};
