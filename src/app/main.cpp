@@ -19,8 +19,6 @@
 #include "app/PresentTiming.h"
 #include "engine/core/LibrariesAhead.h"
 #include "engine/core/Runtime.h"
-#include "engine/net/CurlLibrary.h"
-#include "engine/net/CurlWebClient.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GamepadInput.h"
 #include "engine/sdl/HeadlessDevices.h"
@@ -46,6 +44,16 @@
 #include "profile/SaveManager.h"
 #include "screens/ScreenTable.h"
 #include "shared/Settings.h"
+// A browser fetches through the browser, its data folder is the page's, and its flags come from
+// the page's address; the others fetch with libcurl.
+#if defined(__EMSCRIPTEN__)
+#include "engine/net/FetchWebClient.h"
+#include "engine/web/DataFolder.h"
+#include "engine/web/PageAddress.h"
+#else
+#include "engine/net/CurlLibrary.h"
+#include "engine/net/CurlWebClient.h"
+#endif
 // A phone build has neither the headless driver nor the local random-user service.
 #if defined(__ANDROID__)
 #include "engine/android/AndroidOs.h"
@@ -68,10 +76,12 @@ const char* kNoDisplay =
     "or in a virtual display:\n"
     "  xvfb-run -s \"-screen 0 540x960x24\" build/rps\n";
 
+#if !defined(__EMSCRIPTEN__)
 void openWeb() {
   std::string ignored;  // told by the first request, if it cannot be opened
   curl::api(ignored);
 }
+#endif
 
 void openFonts() {
   std::string ignored;  // told by the first text, if it cannot be opened
@@ -195,9 +205,14 @@ int runHeadless(const Options& options, const std::string& dataDir) {
 #endif
 
 int runWindow(const Options& options, const std::string& dataDir) {
+#if defined(__EMSCRIPTEN__)
+  // Linked in: they "open" at once.
+  LibrariesAhead ahead({openFonts, openPictures});
+#else
   // The libraries load while the window opens: SDL_ttf and SDL_image first, as the first frame
   // draws texts and pictures, then libcurl.
   LibrariesAhead ahead({openFonts, openPictures, openWeb});
+#endif
   std::string error;
   auto window = WindowBackend::open({options.width, options.height, fonts()}, error);
   if (!window) {
@@ -230,9 +245,13 @@ int runWindow(const Options& options, const std::string& dataDir) {
   });
   os::setHost(&desktop);
 #endif
-  CurlWebClient web([&window](const std::vector<unsigned char>& bytes, int largestSide) {
+  auto decodeImage = [&window](const std::vector<unsigned char>& bytes, int largestSide) {
     return window->renderDevice().decodeImage(bytes, largestSide);
-  });
+  };
+#if defined(__EMSCRIPTEN__)
+  FetchWebClient web(decodeImage);
+#else
+  CurlWebClient web(decodeImage);
   // A phone has no CA file of its own: the game ships one.
   if (!systemHasCaRoots()) {
     if (std::optional<std::string> roots = assets::read("cacert.pem"))
@@ -240,9 +259,13 @@ int runWindow(const Options& options, const std::string& dataDir) {
     else
       log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
   }
+#endif
   setWebClient(&web);
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
+#if !defined(__EMSCRIPTEN__)
+  // A browser moves its transfers on by itself, between the frames it asks for.
   window->betweenFrames = [&web](double seconds) { web.workFor(seconds); };
+#endif
   PresentTiming presents;
   if (options.timing) window->afterFrame = [&presents] { presents.presented(); };
   openFirstScreen(options);
@@ -262,6 +285,15 @@ int runWindow(const Options& options, const std::string& dataDir) {
 // SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
   std::string error;
+#if defined(__EMSCRIPTEN__)
+  // A page gives its flags in its address.
+  std::vector<std::string> pageFlags = browser::pageFlags();
+  std::vector<char*> arguments(argv, argv + argc);
+  for (std::string& flag : pageFlags) arguments.push_back(flag.data());
+  argc = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  argv = arguments.data();
+#endif
   auto options = parseOptions(argc, argv, error);
   if (!options) {
     std::fprintf(stderr, "rps: %s\n%s", error.c_str(), usage());
@@ -306,6 +338,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rps: --feed needs an http or https address, such as http://127.0.0.1:8765\n");
     return 2;
   }
+#if defined(__EMSCRIPTEN__)
+  // Without a feed of its own the page asks the server it came from.
+  if (options->feed.empty() && !browser::pageOrigin().empty()) FeedAddress::set(browser::pageOrigin());
+  if (std::string problem = browser::storageProblem(); !problem.empty())
+    log::warning("The browser keeps no data for this page (" + problem + "); the game is saved only while it is open");
+#endif
 #if RPS_PHONE
   if (options->headless) {
     std::fprintf(stderr, "rps: this build has no headless driver\n");

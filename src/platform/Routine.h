@@ -10,10 +10,21 @@
 // then is cancelled. Coroutine rules for g++ 12:
 // never a capturing lambda as a coroutine, no reference parameters, and no co_await inside an
 // expression that also builds a capturing lambda.
-#include <coroutine>
 #include <memory>
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+// The browser build's libc++ (13) has the coroutine types only under their experimental name.
+#include <experimental/coroutine>
+#endif
 
 namespace rps {
+
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
 
 class WebRequest;
 
@@ -24,13 +35,13 @@ struct Routine {
     double due = 0;
     std::shared_ptr<WebRequest> request;
 
-    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle(h) {}

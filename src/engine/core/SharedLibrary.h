@@ -37,6 +37,15 @@ constexpr bool kSanitized = false;
 
 // The library of that file name; null, with the reason in SDL's error, when it cannot be opened.
 inline void* open(const char* name, Lookup lookup) {
+#if defined(__EMSCRIPTEN__)
+  // The browser build links every library into the game (a page opens no libraries at run
+  // time): there is nothing to open, and each library's table is filled with the linked
+  // functions themselves.
+  (void)name;
+  (void)lookup;
+  static char linkedIn;
+  return &linkedIn;
+#else
 #if defined(RTLD_DEEPBIND)
   if (lookup == Lookup::OwnFirst && !kSanitized) {
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
@@ -46,6 +55,7 @@ inline void* open(const char* name, Lookup lookup) {
 #endif
   (void)lookup;
   return SDL_LoadObject(name);
+#endif
 }
 
 // The first of the file names that opens (one per platform); null, with SDL's error, when none.

@@ -3,13 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "engine/net/CurlLibrary.h"
+#include "engine/net/WebAnswer.h"
 #include "platform/Log.h"
 
 namespace rps {
@@ -45,14 +45,6 @@ size_t keepBody(char* data, size_t size, size_t count, void* user) {
   }
   transfer->body.append(data, bytes);
   return bytes;
-}
-
-bool fetchedScheme(const std::string& url) {
-  std::size_t end = url.find("://");
-  if (end == std::string::npos) return false;
-  std::string scheme = url.substr(0, end);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme == "http" || scheme == "https";
 }
 
 // Sets the options of one transfer and remembers the first one libcurl refuses.
@@ -284,7 +276,7 @@ std::size_t CurlWebClient::running() const { return impl_->transfers.size(); }
 
 void CurlWebClient::start(const WebRequestRef& request) {
   if (!request || request->finished()) return;
-  if (!fetchedScheme(request->url())) {
+  if (!webanswer::fetchedScheme(request->url())) {
     request->fail(0, "only http and https addresses are fetched");
     return;
   }

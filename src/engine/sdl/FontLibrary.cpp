@@ -10,6 +10,20 @@ constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_ttf-2.0.s
 
 Api loaded{};
 
+#if defined(__EMSCRIPTEN__)
+// Linked in (the browser build): the functions themselves.
+bool findAll(void* /*library*/, std::string& /*missing*/) {
+  loaded = {.Init = TTF_Init,
+            .Quit = TTF_Quit,
+            .OpenFontRW = TTF_OpenFontRW,
+            .CloseFont = TTF_CloseFont,
+            .SetFontOutline = TTF_SetFontOutline,
+            .SetFontWrappedAlign = TTF_SetFontWrappedAlign,
+            .RenderUTF8_Blended = TTF_RenderUTF8_Blended,
+            .RenderUTF8_Blended_Wrapped = TTF_RenderUTF8_Blended_Wrapped};
+  return true;
+}
+#else
 bool findAll(void* library, std::string& missing) {
   bool all = true;
   all &= sharedlibrary::find(library, "TTF_Init", loaded.Init, missing);
@@ -22,6 +36,7 @@ bool findAll(void* library, std::string& missing) {
   all &= sharedlibrary::find(library, "TTF_RenderUTF8_Blended_Wrapped", loaded.RenderUTF8_Blended_Wrapped, missing);
   return all;
 }
+#endif
 
 }  // namespace
 

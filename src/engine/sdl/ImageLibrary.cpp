@@ -10,6 +10,18 @@ constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_image-2.0
 
 Api loaded{};
 
+#if defined(__EMSCRIPTEN__)
+// Linked in (the browser build): the functions themselves.
+bool findAll(void* /*library*/, std::string& /*missing*/) {
+  loaded = {.Load_RW = IMG_Load_RW,
+            .isQOI = IMG_isQOI,
+            .LoadQOI_RW = IMG_LoadQOI_RW,
+            .isSVG = IMG_isSVG,
+            .LoadSizedSVG_RW = IMG_LoadSizedSVG_RW,
+            .SavePNG_RW = IMG_SavePNG_RW};
+  return true;
+}
+#else
 bool findAll(void* library, std::string& missing) {
   bool all = true;
   all &= sharedlibrary::find(library, "IMG_Load_RW", loaded.Load_RW, missing);
@@ -20,6 +32,7 @@ bool findAll(void* library, std::string& missing) {
   all &= sharedlibrary::find(library, "IMG_SavePNG_RW", loaded.SavePNG_RW, missing);
   return all;
 }
+#endif
 
 }  // namespace
 

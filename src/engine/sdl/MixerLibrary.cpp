@@ -13,6 +13,33 @@ constexpr std::initializer_list<const char*> kLibraryNames = {"libSDL2_mixer-2.0
 
 Api loaded{};
 
+#if defined(__EMSCRIPTEN__)
+// Linked in (the browser build): the functions themselves.
+bool findAll(void* /*library*/, std::string& /*missing*/) {
+  loaded = {.Init = Mix_Init,
+            .Quit = Mix_Quit,
+            .OpenAudio = Mix_OpenAudio,
+            .CloseAudio = Mix_CloseAudio,
+            .AllocateChannels = Mix_AllocateChannels,
+            .Volume = Mix_Volume,
+            .VolumeMusic = Mix_VolumeMusic,
+            .PlayChannelTimed = Mix_PlayChannelTimed,
+            .PlayMusic = Mix_PlayMusic,
+            .HaltChannel = Mix_HaltChannel,
+            .HaltMusic = Mix_HaltMusic,
+            .Pause = Mix_Pause,
+            .Resume = Mix_Resume,
+            .PauseMusic = Mix_PauseMusic,
+            .ResumeMusic = Mix_ResumeMusic,
+            .Playing = Mix_Playing,
+            .PlayingMusic = Mix_PlayingMusic,
+            .LoadWAV_RW = Mix_LoadWAV_RW,
+            .LoadMUS_RW = Mix_LoadMUS_RW,
+            .FreeChunk = Mix_FreeChunk,
+            .FreeMusic = Mix_FreeMusic};
+  return true;
+}
+#else
 bool findAll(void* library, std::string& missing) {
   bool all = true;
   all &= sharedlibrary::find(library, "Mix_Init", loaded.Init, missing);
@@ -38,6 +65,7 @@ bool findAll(void* library, std::string& missing) {
   all &= sharedlibrary::find(library, "Mix_FreeMusic", loaded.FreeMusic, missing);
   return all;
 }
+#endif
 
 }  // namespace
 

@@ -4,6 +4,10 @@
 
 #include <cctype>
 
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/DataFolder.h"
+#endif
+
 namespace rps {
 
 PreferredLocale preferredLocale() {
@@ -22,12 +26,17 @@ PreferredLocale preferredLocale() {
 }
 
 std::string persistentDataFolder() {
+#if defined(__EMSCRIPTEN__)
+  // The folder the page keeps in the browser's storage.
+  return browser::kDataFolder;
+#else
   char* path = SDL_GetPrefPath("Corvella", "RockPaperScissors");
   if (!path) return {};
   std::string folder = path;
   SDL_free(path);
   while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
   return folder;
+#endif
 }
 
 }  // namespace rps

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/core/Runtime.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/MixerLibrary.h"
@@ -60,7 +64,10 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
   SDL_SetWindowMinimumSize(backend->window_, kSmallestWidth, kSmallestHeight);
   backend->render_ =
       std::make_unique<SdlRenderDevice>(backend->renderer_, settings.width, settings.height, settings.fonts);
+#if !defined(__EMSCRIPTEN__)
+  // A browser's page has no spare thread: there each picture is drawn as it is first shown.
   backend->render_->drawAhead(true);
+#endif
   backend->events_ = std::make_unique<WindowEvents>(backend->window_, *backend->render_, *backend->input_);
   // The drawable may already differ from the size asked for (a high-density display, a phone).
   backend->events_->followWindowSize();
@@ -137,22 +144,34 @@ void WindowBackend::waitForNextFrame() {
     SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
+bool WindowBackend::frame() {
+  if (Runtime::get().quitRequested()) return false;
+  pollEvents();
+  if (!running_) return false;
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  // The runtime caps a long frame, so a stall does not jump the game ahead.
+  const float seconds = static_cast<float>((now - previous_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  previous_ = now;
+  Runtime::get().step(seconds);
+  Runtime::get().draw();
+  if (afterFrame) afterFrame();
+  return true;
+}
+
 void WindowBackend::run() {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 previous = SDL_GetPerformanceCounter();
+  previous_ = SDL_GetPerformanceCounter();
   running_ = true;
-  while (running_ && !Runtime::get().quitRequested()) {
-    pollEvents();
-    if (!running_) break;
-    Uint64 now = SDL_GetPerformanceCounter();
-    // The runtime caps a long frame, so a stall does not jump the game ahead.
-    float seconds = static_cast<float>((now - previous) / frequency);
-    previous = now;
-    Runtime::get().step(seconds);
-    Runtime::get().draw();
-    if (afterFrame) afterFrame();
-    waitForNextFrame();
-  }
+#if defined(__EMSCRIPTEN__)
+  // The browser owns the loop: it calls a frame at each of its display frames. This call never
+  // returns, so what its callers hold stays as it is for the rest of the page's life.
+  emscripten_set_main_loop_arg(
+      [](void* backend) {
+        if (!static_cast<WindowBackend*>(backend)->frame()) emscripten_cancel_main_loop();
+      },
+      this, 0, 1);
+#else
+  while (running_ && frame()) waitForNextFrame();
+#endif
 }
 
 }  // namespace rps

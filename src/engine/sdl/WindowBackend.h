@@ -1,6 +1,7 @@
 #pragma once
 // The desktop game: an SDL2 window with its renderer and sound, and the frame loop that feeds
 // the window's input to the runtime, steps it by the real time each frame took and draws it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ class WindowBackend {
   bool startSound();
   void pollEvents();
   void waitForNextFrame();
+  // One frame: input, a step by the time since the last one, the draw; false once the game ends.
+  bool frame();
 
   bool videoStarted_ = false;
   bool audioStarted_ = false;  // SDL's audio subsystem
@@ -67,6 +70,7 @@ class WindowBackend {
   bool vsync_ = false;
   FramePacer pacer_{1.0 / kPacedFramesPerSecond};
   bool running_ = false;
+  std::uint64_t previous_ = 0;  // the performance counter at the last frame
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> render_;

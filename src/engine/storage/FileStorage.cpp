@@ -14,6 +14,9 @@
 #include <utility>
 
 #include "platform/Storage.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/DataFolder.h"
+#endif
 
 namespace rps::storage {
 namespace {
@@ -57,10 +60,16 @@ std::string folderOf(const std::string& path) {
 }
 
 // Makes a rename in the folder durable. A folder that cannot be flushed is no reason to call
-// the save failed: the rename itself has happened.
+// the save failed: the rename itself has happened. In a browser the folder lives in memory and
+// is made durable by writing it back to the browser's storage.
 void flushFolder(const std::string& path) {
+#if defined(__EMSCRIPTEN__)
+  (void)path;
+  browser::persistDataFolder();
+#else
   FileHandle folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.valid()) ::fsync(folder.get());
+#endif
 }
 
 bool writeAll(int descriptor, const std::vector<std::uint8_t>& bytes) {
@@ -259,6 +268,26 @@ void removeStaleTemporaries(const std::string& path) {
 
 void removeStaleTemporariesIn(const std::string& folder) { removeTemporaries(folder, isTemporaryName); }
 
+#if defined(__EMSCRIPTEN__)
+// In a browser every tab has a folder of its own in memory: which tab owns the one kept in the
+// browser's storage is the page's Web Lock, asked for before the game started.
+FolderLock::FolderLock(const std::string& folder) {
+  std::string why;
+  switch (browser::dataOwner(why)) {
+    case browser::DataOwner::ThisTab:
+      state_ = State::Held;
+      break;
+    case browser::DataOwner::AnotherTab:
+      state_ = State::Taken;
+      error_ = folder + " is in use by another tab";
+      break;
+    case browser::DataOwner::Unknown:
+      state_ = State::Unavailable;
+      error_ = why;
+      break;
+  }
+}
+#else
 FolderLock::FolderLock(const std::string& folder) {
   const std::string file = folder + "/" + kLockFileName;
   // Read access is all a lock needs; O_NONBLOCK keeps a pipe put at the name from holding the
@@ -281,6 +310,7 @@ FolderLock::FolderLock(const std::string& folder) {
   ::close(descriptor_);
   descriptor_ = -1;
 }
+#endif
 
 FolderLock::~FolderLock() {
   if (descriptor_ >= 0) ::close(descriptor_);

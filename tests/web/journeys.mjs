@@ -1,0 +1,253 @@
+// The web build's journeys in Debian's headless Chromium: each one plays the game in its page
+// as a player would (clicks on the canvas, keys), waits for the game's own log lines, and checks
+// what the player sees. Where the desktop build does the same, its headless run of the journey's
+// twin script (tests/web/journeys/NAME.rps) must log the same lines.
+//   node tests/web/journeys.mjs --base URL [--desktop build/rps] [--out DIR] [--only NAME,...]
+// URL serves the page (index.html) and the feed on one origin.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+
+function flags(argv) {
+  const out = { base: '', desktop: '', out: path.join(os.tmpdir(), 'rps-web-journeys'), only: [] };
+  for (let i = 0; i < argv.length; i += 2) {
+    const [name, value] = [argv[i], argv[i + 1]];
+    if (name === '--base') out.base = value.replace(/\/$/, '');
+    else if (name === '--desktop') out.desktop = path.resolve(value);
+    else if (name === '--out') out.out = value;
+    else if (name === '--only') out.only = value.split(',');
+    else throw new Error(`journeys: unknown flag ${name}`);
+  }
+  if (!out.base) throw new Error('journeys: --base URL is needed');
+  return out;
+}
+
+const options = flags(process.argv.slice(2));
+fs.mkdirSync(options.out, { recursive: true });
+
+// Debian's Chromium without a display: no network of its own, a new profile, WebGL on the CPU.
+const chromiumFlags = ['--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rps-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags,
+    viewport: { width: 540, height: 960 },
+  });
+  return { context, profile };
+}
+
+// A page of the game, its log lines kept as they come.
+class GamePage {
+  constructor(page, name) {
+    this.page = page;
+    this.name = name;
+    this.errors = [];
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  static async open(context, name, query) {
+    const page = await context.newPage();
+    const game = new GamePage(page, name);
+    await page.goto(`${options.base}/index.html?${query}`);
+    return game;
+  }
+
+  async log() {
+    return this.page.evaluate(() => (window.Module && Module.gameLog ? Module.gameLog.slice() : []));
+  }
+
+  // Waits until a log line contains `text`; `after` skips the lines before that count.
+  async until(text, seconds = 30, after = 0) {
+    try {
+      await this.page.waitForFunction(([t, a]) => window.Module && Module.gameLog &&
+        Module.gameLog.slice(a).some((line) => line.includes(t)), [text, after], { timeout: seconds * 1000 });
+    } catch (error) {
+      throw new Error(`${this.name}: no log line with "${text}" within ${seconds} s`);
+    }
+  }
+
+  async lineCount() { return (await this.log()).length; }
+
+  // The centre of a shown object of the game, in the page's CSS pixels.
+  async where(name) {
+    return this.page.evaluate((n) => {
+      if (!Module.ccall('rps_find_object', 'number', ['string'], [n])) return null;
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + Module.rpsObjectPixel.x * box.width / canvas.width,
+        y: box.top + Module.rpsObjectPixel.y * box.height / canvas.height };
+    }, name);
+  }
+
+  // Clicks the object as a player would; waits up to `seconds` for it to be shown.
+  async click(name, seconds = 10) {
+    const deadline = Date.now() + seconds * 1000;
+    let at = null;
+    while (!(at = await this.where(name))) {
+      if (Date.now() > deadline) throw new Error(`${this.name}: the object ${name} is not shown`);
+      await this.page.waitForTimeout(50);
+    }
+    await this.page.mouse.click(at.x, at.y);
+  }
+
+  async key(key) { await this.page.keyboard.press(key); }
+
+  async wait(seconds) { await this.page.waitForTimeout(seconds * 1000); }
+
+  async screenshot(file) { await this.page.screenshot({ path: path.join(options.out, file) }); }
+}
+
+// The lines a run's behaviour decides, as text alone: the browser's log lines are "L text", the
+// desktop's headless ones carry both clocks first. Engine trace lines (web transfers, sounds,
+// focus) follow the machine's timing, so only the game's own lines are compared.
+function gameLines(lines) {
+  return lines.map((line) => line.replace(/^[0-9.]+ [0-9.]+ /, ''))
+    .filter((line) => /^[IWE] /.test(line));
+}
+
+function desktopLines(name, extraFlags) {
+  if (!options.desktop) return null;
+  const script = path.join(here, 'journeys', `${name}.rps`);
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'rps-desktop-'));
+  const output = execFileSync(options.desktop,
+    ['--headless', '--data-dir', data, '--script', script, ...extraFlags], { cwd: data, encoding: 'utf8' });
+  return gameLines(output.split('\n').filter((line) => line));
+}
+
+// The web run's game lines equal the desktop run's, line for line.
+function compare(name, webLines, extraFlags) {
+  const desktop = desktopLines(name, extraFlags);
+  if (!desktop) return;
+  const web = gameLines(webLines);
+  const length = Math.max(web.length, desktop.length);
+  for (let i = 0; i < length; i++) {
+    if (web[i] !== desktop[i]) {
+      throw new Error(`${name}: line ${i + 1} differs from the desktop build's:\n  web:     ${web[i]}\n` +
+        `  desktop: ${desktop[i]}\nweb:\n  ${web.join('\n  ')}\ndesktop:\n  ${desktop.join('\n  ')}`);
+    }
+  }
+  console.log(`journey ${name}: ${web.length} game lines, the same as the desktop build's`);
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const journeys = {
+  // A first visit: the sign-in screen, a click on the guest button, the menu with the guest.
+  async guest_signin(context) {
+    const game = await GamePage.open(context, 'guest_signin', 'seed=4&region=US');
+    await game.until('Show Login Buttons');
+    await game.wait(2);
+    const signedOut = await game.lineCount();
+    await game.click('guestLoginButton');
+    await game.until('COUNTRY CODE', 10, signedOut);
+    await game.wait(1);
+    await game.screenshot('guest_signin_menu.png');
+    const lines = await game.log();
+    expect(lines.some((line) => line.includes('Save dosyası yaratıldı!')), 'guest_signin: no save file was made');
+    compare('guest_signin', lines, ['--seed', '4', '--region', 'US']);
+    return game;
+  },
+
+  // The same origin's feed: the search fills its column with portraits, an opponent is drawn and
+  // the match is played out to the result screen by letting the time bar run out.
+  async mode0_match(context) {
+    const game = await GamePage.open(context, 'mode0_match', 'seed=5&trace=1');
+    await game.until('Show Login Buttons');
+    await game.wait(2);
+    const signedOut = await game.lineCount();
+    await game.click('guestLoginButton');
+    await game.until('COUNTRY CODE', 10, signedOut);
+    await game.wait(1.5);
+    await game.click('gameMode');
+    await game.until('ad openned', 5);
+    await game.wait(0.5);
+    await game.click('adClose');
+    await game.until('Random :', 60);
+    await game.screenshot('mode0_search.png');
+    await game.until('screen load GameScreen', 20);
+    const lines = await game.log();
+    const portraits = lines.filter((line) => /^T web done .*\/api\/portraits\/.* 200 /.test(line));
+    expect(portraits.length > 0, 'mode0_match: no portrait came from the feed');
+    expect(!lines.some((line) => line.includes('Imaj yüklemede hata oluştu!')), 'mode0_match: a portrait failed');
+    await game.until('Opponent Selected Move', 10);
+    // The time bar runs out round after round; the fifth blow ends the match.
+    await game.until('screen load', 120, lines.length);
+    await game.wait(2);
+    await game.screenshot('mode0_result.png');
+    return game;
+  },
+
+  // Two players on one keyboard: player one's A, S, D and player two's J, K, L to the end.
+  async two_player_keys(context) {
+    const game = await GamePage.open(context, 'two_player_keys', 'start=GameScreen&mode=1&seed=1&region=US');
+    await game.until('COUNTRY CODE', 10);
+    await game.wait(3.5);
+    const rounds = [['s', 'k', 'TIE'], ['a', 'k', 'Winner is righthand'], ['a', 'l', 'Winner is leftHand'],
+      ['s', 'j', 'Winner is leftHand'], ['d', 'k', 'Winner is leftHand'], ['a', 'l', 'Winner is leftHand'],
+      ['s', 'j', 'Winner is leftHand']];
+    for (const [one, two, outcome] of rounds) {
+      const before = await game.lineCount();
+      await game.key(one);
+      await game.key(two);
+      await game.until(outcome, 5, before);
+      await game.wait(1.6);
+    }
+    await game.wait(2);
+    await game.screenshot('two_player_end.png');
+    const lines = await game.log();
+    compare('two_player_keys', lines, ['--start', 'GameScreen', '--mode', '1', '--seed', '1', '--region', 'US']);
+    return game;
+  },
+};
+
+// A reload after the guest sign-in keeps the save and the login: the menu opens at once.
+async function reloadKeepsSave(context) {
+  const game = await journeys.guest_signin(context);
+  await game.wait(1);
+  await game.page.reload();
+  await game.until('COUNTRY CODE', 15);
+  const lines = await game.log();
+  expect(!lines.some((line) => line.includes('Show Login Buttons')), 'reload: the sign-in screen came back');
+  expect(!lines.some((line) => line.includes('Save dosyası yaratıldı!')), 'reload: the save was made anew');
+  await game.screenshot('reload_menu.png');
+  console.log('journey reload_keeps_save: the menu opened straight from the kept save');
+  // A second tab of the same game plays on without saving, and says so.
+  const second = await GamePage.open(context, 'second_tab', 'seed=6');
+  await second.until('this one plays on without saving', 15);
+  await second.wait(2);
+  await second.screenshot('second_tab.png');
+  console.log('journey second_tab: the second tab says it cannot save');
+}
+
+async function main() {
+  const names = [...Object.keys(journeys), 'reload_keeps_save'];
+  const chosen = options.only.length ? names.filter((name) => options.only.includes(name)) : names;
+  let failures = 0;
+  for (const name of chosen) {
+    const { context, profile } = await launch();
+    try {
+      if (name === 'reload_keeps_save') await reloadKeepsSave(context);
+      else await journeys[name](context);
+      console.log(`journey ${name}: passed`);
+    } catch (error) {
+      failures++;
+      console.log(`FAIL: journey ${name}: ${error.message}`);
+    } finally {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  }
+  process.exit(failures ? 1 : 0);
+}
+
+await main();
