@@ -179,10 +179,19 @@ const journeys = {
     const portraits = lines.filter((line) => /^T web done .*\/api\/portraits\/.* 200 /.test(line));
     expect(portraits.length > 0, 'mode0_match: no portrait came from the feed');
     expect(!lines.some((line) => line.includes('Imaj yüklemede hata oluştu!')), 'mode0_match: a portrait failed');
-    await game.until('Opponent Selected Move', 10);
-    // The time bar runs out round after round; the fifth blow ends the match.
-    await game.until('screen load', 120, lines.length);
-    await game.wait(2);
+    // Player one plays rock (A) round after round until the fifth blow on one side ends the
+    // match; its interstitial is closed and the result screen is shown.
+    const matchStart = lines.length;
+    await game.wait(2.5);
+    const deadline = Date.now() + 150 * 1000;
+    while (!(await game.log()).slice(matchStart).some((line) => line.includes('ad openned'))) {
+      expect(Date.now() < deadline, 'mode0_match: the match did not end within 150 s');
+      await game.key('a');
+      await game.wait(1);
+    }
+    await game.click('adClose');
+    await game.wait(1.5);
+    expect(await game.where('winnerScreen'), 'mode0_match: no result screen');
     await game.screenshot('mode0_result.png');
     return game;
   },
