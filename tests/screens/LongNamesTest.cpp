@@ -121,10 +121,9 @@ class VersusLongName : public MenuFixture, public ::testing::WithParamInterface<
 TEST_P(VersusLongName, IsCutWithAnEllipsisAtAReadableSize) {
   openMenu();
   Settings::userName = std::string(60, 'M');
-  Settings::opponentName = "WOLFESCHLEGELSTEINHAUSENBERGERDORFF";
   VS* vs = VS::live();
   ASSERT_NE(vs, nullptr);
-  vs->setNames();
+  vs->setNames(DrawnOpponent{"WOLFESCHLEGELSTEINHAUSENBERGERDORFF", "DE", "male", nullptr});
   vs->showVS();
   run(2);
   phone.device.drawn.clear();
