@@ -29,7 +29,7 @@ Flags:
                             phone reads them from its package
   --trace                   also log engine events: sounds (sound off NAME for one its switch
                             keeps quiet), vibrations, focus moves, screen loads, web requests,
-                            stand-in SDK calls
+                            stand-in SDK calls, screen sizes, the app going away and back
   --timing                  headless: when the script ends, print on stderr the real time it
                             ran (from the first screen's load to its end), the game time it
                             covered and their ratio; in a window: print on stderr once the

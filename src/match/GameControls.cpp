@@ -88,6 +88,8 @@ void GameControls::setUp() {
   if (twoPlayers) {
     setText(opponentNameText, Utils::StringReplace("P2"));
     setText(meNameText, Utils::StringReplace("P1"));
+    // The badges above them already read P1 and P2: the sides are named once.
+    for (ScreenObject* name : {opponentNameText, meNameText}) name->setShown(false);
   } else {
     setText(opponentNameText, Utils::StringReplace(opponent ? opponent->name : ""));
     setText(meNameText, Utils::StringReplace(Settings::userName.value_or("")));

@@ -189,10 +189,14 @@ void FindOpponent::filterInfos() {
     opponentUsers->push_back(std::move(user));
   }
   if (incomplete > 0)
-    log::warning(std::to_string(incomplete) + " persons without a birth date or a picture address were passed over");
+    log::warning(incomplete == 1 ? "1 person without a birth date or a picture address was passed over"
+                                 : std::to_string(incomplete) +
+                                       " persons without a birth date or a picture address were passed over");
   for (std::size_t i = 0; i < opponentUsers->size(); ++i) (*opponentUsers)[i].id = static_cast<int32_t>(i);
   if (opponentUsers->size() < kFewestPictures) {
-    log::warning("Only " + std::to_string(opponentUsers->size()) + " young opponents found");
+    log::warning(opponentUsers->size() == 1
+                     ? std::string("Only 1 young opponent found")
+                     : "Only " + std::to_string(opponentUsers->size()) + " young opponents found");
     askAgainLater();
     // The few that came scroll past meanwhile; no draw is made from them.
     if (opponentUsers->empty() || retries_.exhausted()) return;

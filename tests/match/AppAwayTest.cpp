@@ -89,7 +89,8 @@ std::vector<Placed> placedParts() {
   std::vector<Placed> out;
   for (const char* name : {"p1Healthbar", "opponentHealthBar", "p1Sprite", "p2Sprite", "p1KeyButtons",
                            "opponentKeyButtons", "meNameText", "opponentNameText", "pauseButton"}) {
-    ScreenObject* o = scene::find(name);
+    // The names are placed also where they do not show (a two-player match's badges name the sides).
+    ScreenObject* o = scene::find(name, false);
     EXPECT_NE(o, nullptr) << name;
     if (o) out.push_back({name, o->position(), o->worldScale()});
   }

@@ -40,6 +40,18 @@ class TwoPlayerMatch : public MatchFixture {
   }
 };
 
+// The sides are named P1 and P2 once, by their badges; the name texts hold them unshown.
+TEST_F(TwoPlayerMatch, TheBadgesNameTheSidesOnce) {
+  for (const auto& [name, text] : {std::pair{"meNameText", "P1"}, std::pair{"opponentNameText", "P2"}}) {
+    ScreenObject* label = scene::find(name, false);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text()->text, text);
+    EXPECT_FALSE(label->shown()) << name;
+  }
+  EXPECT_TRUE(scene::find("p1Sprite"));
+  EXPECT_TRUE(scene::find("p2Sprite"));
+}
+
 TEST_F(TwoPlayerMatch, FiveWinningRoundsEndTheMatchForPlayerOne) {
   for (int round = 0; round < 5; ++round) playRound("p1Rock", "opScissors");
   EXPECT_EQ(countLines("tas makas - Winner is leftHand"), 5);

@@ -102,6 +102,18 @@ TEST_F(FeedFailureTest, MembersOfTheWrongTypeAreReadAsEmpty) {
   EXPECT_TRUE(logged("2 persons without a birth date or a picture address were passed over"));
 }
 
+TEST_F(FeedFailureTest, OnePersonIsToldInTheSingular) {
+  const std::string picture = server.base("/one/picture/");
+  server.answer("/one/api/", 200,
+                R"({"results":[{"name":{"first":"Ada"},"dob":{"date":"2004-01-01T00:00:00.000Z","age":20},)"
+                R"("picture":{"large":")" +
+                    picture + R"(0.png"},"nat":"TR"},{"name":{"first":"Ida"},"dob":null,"picture":{"large":")" +
+                    picture + R"(1.png"}}]})");
+  searchAt("/one");
+  ASSERT_TRUE(runWithNetworkUntil([&] { return logged("Only 1 young opponent found"); }));
+  EXPECT_TRUE(logged("1 person without a birth date or a picture address was passed over"));
+}
+
 TEST_F(FeedFailureTest, APictureThatWillNotDecodeEndsTheDownloadsWithThePicturesSoFar) {
   server.answer("/pics/api/", 200, youngPeople(5, server.base("/pics/picture/")));
   for (int i : {0, 1, 3, 4})
