@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -32,6 +33,7 @@
 #include "QuadTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptDriver.h"
+#include "engine/headless/ScriptFile.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/standins/AdSdkStandIn.h"
@@ -63,7 +65,10 @@ int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs) {
     }
     began = Clock::now();
   });
-  const int code = driver.run(script);
+  std::vector<std::string> lines;
+  std::string error;
+  const std::string text{std::istreambuf_iterator<char>(script), {}};
+  const int code = script::splitScript(text, "script", lines, error) ? driver.run(lines) : 2;
   if (frames.size() < 2 || code != 0) {
     std::printf("the script failed (%d) after %zu frames\n", code, frames.size());
     return 1;
@@ -243,8 +248,8 @@ int main(int argc, char** argv) {
       code = 1;
       break;
     }
-    std::istringstream steps(part);
-    if (driver.run(steps) != 0) {
+    std::vector<std::string> steps;
+    if (!script::splitScript(part, name, steps, error) || driver.run(steps) != 0) {
       code = 1;
       break;
     }
@@ -252,12 +257,7 @@ int main(int argc, char** argv) {
         frames, [] {}, reference);
     Runtime::get().devices().setRender(&tally);
     Timing screen = timed(
-        frames,
-        [&driver] {
-          std::istringstream oneFrame("wait 0.01\n");
-          driver.run(oneFrame);
-        },
-        [] { Runtime::get().draw(); });
+        frames, [&driver] { driver.run({"wait 0.01"}); }, [] { Runtime::get().draw(); });
     Runtime::get().devices().setRender(&device);
     std::printf("%-10s %10.2f %10.2f %10.2f %8.2f %8.2f\n", name.c_str(), screen.first, screen.steady, ref.steady,
                 screen.first / ref.steady, screen.steady / ref.steady);

@@ -4,9 +4,10 @@
 // empty part, and an error always says what is wrong.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/headless/ScriptFile.h"
 #include "engine/headless/ScriptLine.h"
 
 namespace {
@@ -50,8 +51,10 @@ void checkLine(const std::string& line, bool firstLine) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) checkLine(line, number == 1);
+  // The lines as the driver gets them: a script the reader refuses never reaches a line.
+  std::vector<std::string> lines;
+  std::string error;
+  if (!splitScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz", lines, error)) return 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) checkLine(lines[i], i == 0);
   return 0;
 }

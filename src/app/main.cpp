@@ -5,10 +5,10 @@
 #include <SDL_misc.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -62,6 +62,7 @@
 #if !RPS_PHONE
 #include "FeedService.h"
 #include "engine/headless/ScriptDriver.h"
+#include "engine/headless/ScriptFile.h"
 #include "engine/headless/StopSignals.h"
 #endif
 
@@ -111,8 +112,9 @@ void setRegion(const Options& options) {
 void installHeadlessLog(ScriptDriver& driver) {
   log::setSink([&driver](log::Level level, std::string_view text) {
     const Runtime& rt = Runtime::get();
-    std::printf("%.3f %.3f %c %.*s\n", rt.clock().unscaledTime(), rt.clock().gameTime(), log::levelLetter(level),
-                static_cast<int>(text.size()), text.data());
+    if (std::printf("%.3f %.3f %c %.*s\n", rt.clock().unscaledTime(), rt.clock().gameTime(), log::levelLetter(level),
+                    static_cast<int>(text.size()), text.data()) < 0)
+      driver.noteOutputFailure(errno);
     driver.noteLogLine(std::string(text));
   });
 }
@@ -145,17 +147,7 @@ void reportTiming(std::chrono::steady_clock::time_point began) {
                static_cast<long long>(rt.clock().frameCount()));
 }
 
-int runHeadless(const Options& options, const std::string& dataDir) {
-  std::error_code folderCheck;
-  if (std::filesystem::is_directory(options.script, folderCheck)) {
-    std::fprintf(stderr, "rps: the script %s is a folder, not a file\n", options.script.c_str());
-    return 2;
-  }
-  std::ifstream script(options.script);
-  if (!script) {
-    std::fprintf(stderr, "rps: the script %s cannot be read\n", options.script.c_str());
-    return 2;
-  }
+int runHeadless(const Options& options, const std::string& dataDir, const std::vector<std::string>& script) {
   std::string error;
   auto devices = HeadlessDevices::open(options.width, options.height, fonts(), error);
   if (!devices) {
@@ -315,6 +307,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+#if !RPS_PHONE
+  // The script is read whole first: one that cannot be run is refused before anything starts.
+  std::vector<std::string> script;
+  if (options->headless && !script::readScript(options->script, script, error)) {
+    std::fprintf(stderr, "rps: %s\n", log::printable(error).c_str());
+    return 2;
+  }
+#endif
+
   std::string dataDir = options->dataDir.empty() ? persistentDataFolder() : options->dataDir;
   if (dataDir.empty()) {
     dataDir = std::filesystem::current_path().string();
@@ -365,6 +366,6 @@ int main(int argc, char** argv) {
     else
       log::error("The local random-user service cannot start; the feed stays at " + FeedAddress::base());
   }
-  return options->headless ? runHeadless(*options, dataDir) : runWindow(*options, dataDir);
+  return options->headless ? runHeadless(*options, dataDir, script) : runWindow(*options, dataDir);
 #endif
 }

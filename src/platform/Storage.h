@@ -18,9 +18,12 @@ struct ReadResult {
   std::string error;                // reason when TooLarge or Failed
 };
 
-// Reads a whole regular file, refusing files larger than maxBytes. A link, a pipe or a device at
-// path is a failure, found without following the link or waiting on the pipe.
-ReadResult readFile(const std::string& path, std::size_t maxBytes);
+enum class Links { Refuse, Follow };
+
+// Reads a whole regular file, refusing files larger than maxBytes. A link (unless links are
+// followed), a pipe or a device at path is a failure, found without waiting on the pipe. Every
+// file the game or its tools read whole is read here.
+ReadResult readFile(const std::string& path, std::size_t maxBytes, Links links = Links::Refuse);
 
 struct Outcome {
   bool ok = false;

@@ -1,8 +1,10 @@
 #include "engine/headless/ScriptDriver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Runtime.h"
 #include "engine/headless/ScriptLine.h"
@@ -29,26 +31,37 @@ float alphaOf(const ScreenObject& o) {
 
 ScriptDriver::ScriptDriver(Options options) : options_(std::move(options)) {}
 
-int ScriptDriver::run(std::istream& script) {
-  std::string line;
+int ScriptDriver::run(const std::vector<std::string>& script) {
   int number = 0;
   // The game may leave by itself (the back key on the menu); the run ends there as at `quit`.
-  while (!quit_ && !Runtime::get().quitRequested() && std::getline(script, line)) {
+  for (const std::string& line : script) {
+    if (quit_ || Runtime::get().quitRequested()) break;
     ++number;
     std::string command = script::commandOf(line, number == 1);
     if (command.empty()) continue;
     std::string error;
     const bool done = execute(command, error);
     if (int signal = stopsignals::received()) return stopped(signal);
+    if (outputError_ != 0 || std::ferror(stdout)) return logLost();
     if (!done) {
-      std::fprintf(stderr, "%s:%d: %s: %s\n", options_.scriptName.c_str(), number, command.c_str(), error.c_str());
       std::fflush(stdout);
+      // The line is the script's own text: shown with its control characters escaped.
+      std::fprintf(stderr, "%s:%d: %s: %s\n", options_.scriptName.c_str(), number, log::printable(command).c_str(),
+                   log::printable(error).c_str());
       return 2;
     }
   }
   if (int signal = stopsignals::received()) return stopped(signal);
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0) noteOutputFailure(errno);
+  if (outputError_ != 0 || std::ferror(stdout)) return logLost();
   return 0;
+}
+
+int ScriptDriver::logLost() {
+  if (outputError_ == 0 && std::fflush(stdout) != 0) noteOutputFailure(errno);
+  std::fprintf(stderr, "%s: the log cannot be written to standard output (%s)\n", options_.scriptName.c_str(),
+               outputError_ != 0 ? std::strerror(outputError_) : "a write failed");
+  return 1;
 }
 
 int ScriptDriver::stopped(int signal) {
@@ -259,7 +272,7 @@ bool ScriptDriver::print(const std::string& name, std::string& error) {
     enabled = enabled && o->button()->interactable;
   }
   if (hasHandler) out += std::string(" enabled=") + (enabled ? "1" : "0");
-  std::printf("%s\n", out.c_str());
+  if (std::printf("%s\n", out.c_str()) < 0) noteOutputFailure(errno);
   return true;
 }
 

@@ -8,9 +8,10 @@
 // A line that cannot be carried out prints an error naming the line and ends the run with a
 // non-zero exit code. When the game leaves by itself (the back key on the menu) the run ends
 // after that frame, as at `quit`. SIGINT or SIGTERM (stopsignals) ends it at the next frame
-// with 128 plus the signal's number.
+// with 128 plus the signal's number. A log that cannot be written to standard output ends it
+// with exit code 1 and one line on standard error.
+#include <cerrno>
 #include <functional>
-#include <istream>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,12 +49,22 @@ class ScriptDriver {
     if (watching_ && text.find(watched_) != std::string::npos) sawWatched_ = true;
   }
 
-  // Runs the whole script; returns the process exit code.
-  int run(std::istream& script);
+  // A write to standard output failed with this errno (the log sink tells); the run ends after
+  // the command at hand, naming the first one.
+  void noteOutputFailure(int errorNumber) {
+    if (outputError_ == 0) outputError_ = errorNumber != 0 ? errorNumber : EIO;
+  }
+
+  // Runs the whole script, its lines as script::readScript gives them; returns the process exit
+  // code.
+  int run(const std::vector<std::string>& script);
 
  private:
   bool execute(const std::string& line, std::string& error);
   int stopped(int signal);
+  // The log on standard output could not be written (a full disk, a reader that went away): one
+  // line on standard error, and exit code 1.
+  int logLost();
   void frame();
   void frames(double seconds);
   bool until(const std::string& text, double timeout, std::string& error);
@@ -70,6 +81,7 @@ class ScriptDriver {
   bool sawWatched_ = false;
   std::map<std::string, Command> commands_;
   bool quit_ = false;
+  int outputError_ = 0;
   std::function<void()> beforeFrame_;
   PadButtonSetter padButtons_;
 };

@@ -19,6 +19,31 @@ std::string trim(std::string_view s) {
 // as "inf" or "nan" stay text.
 bool looksLikeNumber(const std::string& word) { return !word.empty() && word.find_first_of("+-.0123456789") == 0; }
 
+// A number written in plain decimals, with an exponent or not: no hexadecimal, no "inf" or
+// "nan", no blanks (strtod would take them all).
+bool isPlainDecimal(const std::string& text) {
+  std::size_t i = 0;
+  auto digits = [&text, &i] {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool whole = digits();
+  bool fraction = false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    fraction = digits();
+  }
+  if (!whole && !fraction) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
 }  // namespace
 
 std::string commandOf(std::string_view line, bool firstLine) {
@@ -34,8 +59,8 @@ Words split(const std::string& command) {
 
 bool parseSeconds(const std::string& text, double& seconds, std::string& error) {
   char* end = nullptr;
-  const double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
-  if (text.empty() || end == nullptr || *end != '\0' || !std::isfinite(value)) {
+  const double value = isPlainDecimal(text) ? std::strtod(text.c_str(), &end) : 0;
+  if (end == nullptr || *end != '\0' || !std::isfinite(value)) {
     error = "'" + text + "' is not a number of seconds";
     return false;
   }

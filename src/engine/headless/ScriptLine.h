@@ -21,7 +21,8 @@ struct Words {
 };
 Words split(const std::string& command);
 
-// A number of seconds, 0 to kMaxSeconds. The error names what is wrong.
+// A number of seconds, 0 to kMaxSeconds, written in decimals (an exponent allowed; no
+// hexadecimal, "inf" or "nan"). The error names what is wrong.
 bool parseSeconds(const std::string& text, double& seconds, std::string& error);
 
 struct UntilArguments {

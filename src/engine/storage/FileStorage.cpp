@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/storage/FileKind.h"
 #include "platform/Storage.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/web/DataFolder.h"
@@ -149,13 +150,16 @@ void removeTemporaries(const std::string& folder, const Chooser& chosen) {
 
 }  // namespace
 
-ReadResult readFile(const std::string& path, std::size_t maxBytes) {
+ReadResult readFile(const std::string& path, std::size_t maxBytes, Links links) {
   ReadResult result;
-  // Never through a link, and never waiting on a pipe or a device put in the file's place.
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  // Never waiting on a pipe or a device put in the file's place, and never through a link
+  // unless asked.
+  const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | noFollow | O_NONBLOCK));
   if (!file.valid()) {
     result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    result.error = errno == ELOOP ? path + " is a link, not a regular file" : reason("cannot open", path, errno);
+    result.error = errno == ELOOP && links == Links::Refuse ? path + " is a link, not a regular file"
+                                                            : reason("cannot open", path, errno);
     return result;
   }
   struct stat status {};
@@ -164,7 +168,7 @@ ReadResult readFile(const std::string& path, std::size_t maxBytes) {
     return result;
   }
   if (!S_ISREG(status.st_mode)) {
-    result.error = path + " is not a regular file";
+    result.error = path + " is " + kindOf(status.st_mode) + ", not a regular file";
     return result;
   }
   // Reads up to one byte past the cap, so that a file that grew after fstat is still caught.

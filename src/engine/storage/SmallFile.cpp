@@ -5,23 +5,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/storage/FileKind.h"
 #include "platform/Storage.h"
 
 namespace rps::storage {
-namespace {
-
-// What stands at a name that is not a regular file, in the words of a log line.
-const char* kindOf(mode_t mode) {
-  if (S_ISLNK(mode)) return "a link";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-}  // namespace
-
 ReadResult SmallFile::read() {
   ReadResult result = readFile(path_, maxBytes_);
   if (result.status == ReadStatus::Failed) turnOff(result.error);

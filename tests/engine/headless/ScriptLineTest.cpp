@@ -41,9 +41,31 @@ TEST(ScriptLine, SecondsAreNumbersFromZeroToAnHour) {
     double seconds;
   };
   const Case cases[] = {
-      {"0", true, 0},     {"1.5", true, 1.5}, {"3600", true, 3600}, {"1e3", true, 1000}, {"3600.5", false, 0},
-      {"1e19", false, 0}, {"-5", false, 0},   {"-0.001", false, 0}, {"inf", false, 0},   {"nan", false, 0},
-      {"", false, 0},     {"2s", false, 0},   {"0x10", true, 16},   {"1e-400", true, 0},
+      {"0", true, 0},
+      {"1.5", true, 1.5},
+      {"3600", true, 3600},
+      {"1e3", true, 1000},
+      {"3600.5", false, 0},
+      {"1e19", false, 0},
+      {"-5", false, 0},
+      {"-0.001", false, 0},
+      {"inf", false, 0},
+      {"nan", false, 0},
+      {"", false, 0},
+      {"2s", false, 0},
+      {"1e-400", true, 0},
+      {".5", true, 0.5},
+      {"2.", true, 2},
+      {"+2", true, 2},
+      {"1E2", true, 100},
+      // only plain decimals: hexadecimal, inf and nan spelled out, a bare exponent or point are not
+      {"0x10", false, 0},
+      {"0X1p3", false, 0},
+      {"infinity", false, 0},
+      {"1e", false, 0},
+      {".", false, 0},
+      {"1e+", false, 0},
+      {"--1", false, 0},
   };
   for (const Case& c : cases) {
     double seconds = -1;

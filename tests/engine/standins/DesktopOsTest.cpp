@@ -62,7 +62,8 @@ TEST_P(AddressKinds, OnlyWebAndTheTwoAppLinksAreHandedToTheSystem) {
   EXPECT_EQ(os::openUrl(c.url), c.opened);
   EXPECT_EQ(handed.size(), c.opened ? 1u : 0u);
   const std::string refusal = std::string("The address is not opened, only web and app page addresses are: ") + c.url;
-  EXPECT_EQ(logged(log::Level::Error, refusal), !c.opened);
+  // A log line shows the address with its control characters escaped.
+  EXPECT_EQ(logged(log::Level::Error, log::printable(refusal)), !c.opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(
