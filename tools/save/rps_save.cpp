@@ -5,7 +5,8 @@
 //
 // Members not given to write keep a new record's values. Booleans are true or false; the text
 // <absent> stands for an absent guest name, both in what show prints and in what write takes.
-// Errors are one line on standard error and a non-zero exit.
+// Errors are one line on standard error and a non-zero exit. A write removes the temporaries an
+// earlier write of the same file left behind when it was killed.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,8 @@ int write(const std::string& path, const std::vector<std::string>& pairs) {
   if (lock.state() == rps::storage::FolderLock::State::Taken) {
     return fail("a running game owns the folder of " + path + "; close it first");
   }
+  // What an earlier write of this file left when it was killed goes, now that no one else writes.
+  if (lock.state() == rps::storage::FolderLock::State::Held) rps::storage::removeStaleTemporaries(path);
   rps::storage::Outcome written = rps::storage::replaceFile(path, rps::encodePlayerData(data));
   if (!written.ok) return fail(written.error);
   return 0;
