@@ -21,13 +21,13 @@
 #include "presentation/GameResolution.h"
 #include "presentation/Label.h"
 #include "presentation/QuestionCard.h"
+#include "presentation/TagActions.h"
 #include "presentation/WarningCanvas.h"
 #include "profile/PlayerPicture.h"
 #include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
-#include "shared/TagActions.h"
+#include "shared/Utils.h"
 #include "shared/Wiring.h"
 
 namespace rps {

@@ -5,9 +5,9 @@
 #include "ads/AdManager.h"
 #include "match/GameControls.h"
 #include "match/WinnerScreen.h"
+#include "presentation/TagActions.h"
 #include "shared/Move.h"
 #include "shared/Settings.h"
-#include "shared/TagActions.h"
 
 namespace rps {
 namespace {

@@ -14,8 +14,8 @@
 #include "presentation/GameResolution.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Utils.h"
 #include "shared/Wiring.h"
 
 namespace rps {

@@ -7,8 +7,8 @@
 #include "presentation/AudioManager.h"
 #include "presentation/GameResolution.h"
 #include "presentation/Label.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Utils.h"
 #include "shared/Wiring.h"
 
 namespace rps {

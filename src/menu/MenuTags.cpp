@@ -4,8 +4,8 @@
 #include "matchmaking/VS.h"
 #include "menu/ButtonEvents.h"
 #include "menu/GameModeButton.h"
+#include "presentation/TagActions.h"
 #include "shared/Settings.h"
-#include "shared/TagActions.h"
 
 namespace rps {
 namespace {

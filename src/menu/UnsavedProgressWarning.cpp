@@ -2,8 +2,8 @@
 
 #include "presentation/WarningCanvas.h"
 #include "profile/SaveManager.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Utils.h"
 #include "shared/Wiring.h"
 
 namespace rps {

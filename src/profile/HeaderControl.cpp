@@ -8,8 +8,8 @@
 #include "presentation/Label.h"
 #include "profile/PlayerPicture.h"
 #include "profile/SaveManager.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Utils.h"
 #include "shared/Wiring.h"
 
 namespace rps {

@@ -5,8 +5,8 @@
 #include "platform/Log.h"
 #include "presentation/Label.h"
 #include "profile/SaveManager.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Utils.h"
 
 namespace rps {
 

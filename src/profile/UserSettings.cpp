@@ -9,8 +9,8 @@
 #include "profile/PlayerPicture.h"
 #include "profile/PlayerStatsFile.h"
 #include "profile/SaveManager.h"
-#include "profile/Utils.h"
 #include "shared/Settings.h"
+#include "shared/Utils.h"
 #include "shared/Wiring.h"
 
 namespace rps {

@@ -4,8 +4,8 @@
 
 #include "ads/AdManager.h"
 #include "menu/MenuCaption.h"
-#include "menu/PressFeel.h"
 #include "presentation/AudioManager.h"
+#include "presentation/PressFeel.h"
 #include "screens/ScreenKit.h"
 
 namespace rps::kit {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "menu/BackKey.h"
-#include "menu/MouseDown.h"
 #include "platform/Assets.h"
 #include "presentation/GameLogo.h"
+#include "presentation/MouseDown.h"
 #include "screens/ScreenKit.h"
 #include "signin/FacebookFirebaseAuth.h"
 #include "signin/FacebookManager.h"

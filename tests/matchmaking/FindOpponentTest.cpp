@@ -7,7 +7,7 @@
 
 #include "SearchFixture.h"
 #include "platform/Text.h"
-#include "profile/Utils.h"
+#include "shared/Utils.h"
 #include "support/CaseText.h"
 
 namespace rps::testing {

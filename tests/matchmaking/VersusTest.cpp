@@ -7,7 +7,7 @@
 #include "SearchFixture.h"
 #include "match/GameControls.h"
 #include "presentation/GameResolution.h"
-#include "profile/Utils.h"
+#include "shared/Utils.h"
 #include "support/CaseText.h"
 
 namespace rps::testing {

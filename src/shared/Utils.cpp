@@ -1,4 +1,4 @@
-#include "profile/Utils.h"
+#include "shared/Utils.h"
 
 #include <array>
 #include <string_view>

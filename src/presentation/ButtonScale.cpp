@@ -1,4 +1,4 @@
-#include "menu/ButtonScale.h"
+#include "presentation/ButtonScale.h"
 
 #include "platform/Scene.h"
 #include "platform/Tween.h"

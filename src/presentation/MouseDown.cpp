@@ -1,8 +1,8 @@
-#include "menu/MouseDown.h"
+#include "presentation/MouseDown.h"
 
-#include "menu/PressFeel.h"
 #include "presentation/AudioManager.h"
-#include "shared/TagActions.h"
+#include "presentation/PressFeel.h"
+#include "presentation/TagActions.h"
 
 namespace rps {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Text.h"
-#include "profile/Utils.h"
+#include "shared/Utils.h"
 
 namespace rps {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
-// The pointer handler of the game's tagged buttons: the press feel, the click sound, and the
+// The pointer handler of every screen's tagged buttons: the press feel, the click sound, and the
 // action of TagActions looked up by the tag of the object under the pointer at release.
-#include "menu/PressFeel.h"
 #include "platform/Scene.h"
+#include "presentation/PressFeel.h"
 
 namespace rps {
 
 class MouseDown : public PressFeel {
  public:
-  ScreenObject* buttonEvents = nullptr;  // the menu's navigation controller's object
+  ScreenObject* buttonEvents = nullptr;  // what the tag's action works on (TagActions::Action)
 
   void onPointerDown() override;
   void onPointerUp(ScreenObject* underPointer) override;

@@ -4,7 +4,7 @@
 
 #include "engine/core/RecordingVibrator.h"
 #include "menu/MenuFixture.h"
-#include "menu/PressFeel.h"
+#include "presentation/PressFeel.h"
 
 namespace rps::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shared/TagActions.h"
+#include "presentation/TagActions.h"
 
 #include <map>
 
@@ -14,8 +14,8 @@ std::map<std::string, TagActions::Action>& table() {
 
 void TagActions::add(const std::string& tag, Action action) { table()[tag] = std::move(action); }
 
-void TagActions::run(const std::string& tag, ScreenObject* menuEvents) {
-  if (auto action = table().find(tag); action != table().end()) action->second(menuEvents);
+void TagActions::run(const std::string& tag, ScreenObject* controller) {
+  if (auto action = table().find(tag); action != table().end()) action->second(controller);
 }
 
 }  // namespace rps

@@ -1,7 +1,7 @@
-#include "menu/PressFeel.h"
+#include "presentation/PressFeel.h"
 
-#include "menu/ButtonScale.h"
 #include "platform/Vibration.h"
+#include "presentation/ButtonScale.h"
 #include "shared/Settings.h"
 
 namespace rps {

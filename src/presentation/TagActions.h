@@ -11,12 +11,12 @@ namespace rps {
 
 class TagActions {
  public:
-  // `menuEvents` is the object of the menu's navigation controller that the released button
-  // was given at assembly, or null.
-  using Action = std::function<void(ScreenObject* menuEvents)>;
+  // `controller` is the object the released button was given at assembly for its action to
+  // work on (the menu's ButtonEvents), or null.
+  using Action = std::function<void(ScreenObject* controller)>;
 
   static void add(const std::string& tag, Action action);
-  static void run(const std::string& tag, ScreenObject* menuEvents);
+  static void run(const std::string& tag, ScreenObject* controller);
 };
 
 }  // namespace rps
