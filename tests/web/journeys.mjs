@@ -31,26 +31,36 @@ function flags(argv) {
 const options = flags(process.argv.slice(2));
 fs.mkdirSync(options.out, { recursive: true });
 
-// Debian's Chromium without a display: no network of its own, a new profile, WebGL on the CPU.
+// Debian's Chromium without a display: no network of its own, a new profile, WebGL on the CPU,
+// and sound kept off until the page's first touch or key, as browsers on desktops and phones do.
 const chromiumFlags = ['--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  '--autoplay-policy=document-user-activation-required'];
 
-async function launch() {
+// A browser with a new profile; the window is `width` x `height` CSS pixels at `scale` device
+// pixels each.
+async function launch(width = 540, height = 960, scale = 1) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rps-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags,
-    viewport: { width: 540, height: 960 },
+    viewport: { width, height }, deviceScaleFactor: scale,
   });
   return { context, profile };
 }
 
-// A page of the game, its log lines kept as they come.
+// A page of the game, its log lines kept as they come. They are read from the console, not by
+// asking the page: each question a test puts to a page counts as a player's gesture there, and
+// would let the page's sound start by itself.
 class GamePage {
   constructor(page, name) {
     this.page = page;
     this.name = name;
+    this.lines = [];
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(String(error)));
+    page.on('console', (message) => {
+      if (/^[IWET] /.test(message.text())) this.lines.push(message.text());
+    });
   }
 
   static async open(context, name, query) {
@@ -60,17 +70,20 @@ class GamePage {
     return game;
   }
 
-  async log() {
-    return this.page.evaluate(() => (window.Module && Module.gameLog ? Module.gameLog.slice() : []));
+  // Loads the page again; the log starts anew.
+  async reload() {
+    this.lines = [];
+    await this.page.reload();
   }
+
+  async log() { return this.lines.slice(); }
 
   // Waits until a log line contains `text`; `after` skips the lines before that count.
   async until(text, seconds = 30, after = 0) {
-    try {
-      await this.page.waitForFunction(([t, a]) => window.Module && Module.gameLog &&
-        Module.gameLog.slice(a).some((line) => line.includes(t)), [text, after], { timeout: seconds * 1000 });
-    } catch (error) {
-      throw new Error(`${this.name}: no log line with "${text}" within ${seconds} s`);
+    const deadline = Date.now() + seconds * 1000;
+    while (!this.lines.slice(after).some((line) => line.includes(text))) {
+      if (Date.now() > deadline) throw new Error(`${this.name}: no log line with "${text}" within ${seconds} s`);
+      await this.page.waitForTimeout(50);
     }
   }
 
@@ -96,6 +109,11 @@ class GamePage {
       await this.page.waitForTimeout(50);
     }
     await this.page.mouse.click(at.x, at.y);
+  }
+
+  // The state of the game's sound in the browser: suspended, running, or none.
+  async soundState() {
+    return this.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   }
 
   async key(key) { await this.page.keyboard.press(key); }
@@ -147,10 +165,14 @@ const journeys = {
     const game = await GamePage.open(context, 'guest_signin', 'seed=4&region=US');
     await game.until('Show Login Buttons');
     await game.wait(2);
+    // Browsers keep sound off until the player touches the page or presses a key.
+    const before = await game.soundState();
+    expect(before === 'suspended', `guest_signin: the sound is ${before} before a click`);
     const signedOut = await game.lineCount();
     await game.click('guestLoginButton');
     await game.until('COUNTRY CODE', 10, signedOut);
     await game.wait(1);
+    expect(await game.soundState() === 'running', 'guest_signin: the sound did not start on the click');
     await game.screenshot('guest_signin_menu.png');
     const lines = await game.log();
     expect(lines.some((line) => line.includes('Save dosyası yaratıldı!')), 'guest_signin: no save file was made');
@@ -168,6 +190,9 @@ const journeys = {
     await game.click('guestLoginButton');
     await game.until('COUNTRY CODE', 10, signedOut);
     await game.wait(1.5);
+    // A new player's first menu opens the rules card; a click closes it.
+    await game.click('rulesPanel');
+    await game.wait(0.5);
     await game.click('gameMode');
     await game.until('ad openned', 5);
     await game.wait(0.5);
@@ -223,7 +248,7 @@ const journeys = {
 async function reloadKeepsSave(context) {
   const game = await journeys.guest_signin(context);
   await game.wait(1);
-  await game.page.reload();
+  await game.reload();
   await game.until('COUNTRY CODE', 15);
   const lines = await game.log();
   expect(!lines.some((line) => line.includes('Show Login Buttons')), 'reload: the sign-in screen came back');
@@ -236,17 +261,58 @@ async function reloadKeepsSave(context) {
   await second.wait(2);
   await second.screenshot('second_tab.png');
   console.log('journey second_tab: the second tab says it cannot save');
+  return [game, second];
+}
+
+// The sign-in screen and the menu in each window shape the game meets (an upright phone's window
+// at one and at three device pixels per CSS pixel, a tall one, a landscape desktop window), in
+// Turkish and in English: build-web/journeys/screen-WxH@S-REGION-*.png, to be looked at. The
+// canvas must fill the window at its full device resolution.
+async function screenShapes() {
+  const shapes = [[540, 960, 1], [1080, 2340, 1], [360, 780, 3], [1280, 720, 1]];
+  const games = [];
+  for (const [width, height, scale] of shapes) {
+    for (const region of ['TR', 'US']) {
+      const { context, profile } = await launch(width, height, scale);
+      try {
+        const name = `screen-${width}x${height}@${scale}-${region}`;
+        const game = await GamePage.open(context, name, `seed=4&region=${region}`);
+        await game.until('Show Login Buttons');
+        await game.wait(2);
+        const canvas = await game.page.evaluate(() => [document.getElementById('canvas').width,
+          document.getElementById('canvas').height]);
+        expect(canvas[0] === width * scale && canvas[1] === height * scale,
+          `${name}: the canvas is ${canvas[0]}x${canvas[1]} pixels`);
+        await game.screenshot(`${name}-signin.png`);
+        const signedOut = game.lines.length;
+        await game.click('guestLoginButton');
+        await game.until('COUNTRY CODE', 10, signedOut);
+        await game.wait(1.5);
+        await game.screenshot(`${name}-rules.png`);
+        await game.click('rulesPanel');
+        await game.wait(1);
+        await game.screenshot(`${name}-menu.png`);
+        games.push(game);
+      } finally {
+        await context.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
+    }
+  }
+  console.log(`journey screen_shapes: ${games.length} windows drawn into ${options.out}`);
+  return games;
 }
 
 async function main() {
-  const names = [...Object.keys(journeys), 'reload_keeps_save'];
+  const names = [...Object.keys(journeys), 'reload_keeps_save', 'screen_shapes'];
   const chosen = options.only.length ? names.filter((name) => options.only.includes(name)) : names;
   let failures = 0;
   for (const name of chosen) {
     const { context, profile } = await launch();
     try {
-      if (name === 'reload_keeps_save') await reloadKeepsSave(context);
-      else await journeys[name](context);
+      const games = name === 'reload_keeps_save' ? await reloadKeepsSave(context)
+        : name === 'screen_shapes' ? await screenShapes() : [await journeys[name](context)];
+      for (const game of games) expect(!game.errors.length, `${game.name}: the page failed: ${game.errors.join('; ')}`);
       console.log(`journey ${name}: passed`);
     } catch (error) {
       failures++;
