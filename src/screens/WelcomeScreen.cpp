@@ -91,42 +91,32 @@ Panel panel(const std::string& name, int layer, const std::string& boxArt, Vec2 
 
 // The settings cog of the header, which opens the settings panel.
 constexpr float kCogSide = 64;
-// The name keeps at least this much room; on narrower screens the cog hangs below the strip,
-// under the coin counter's right end, and the counter gives up to a fifth of its width to keep
-// the name's room.
-constexpr float kNameRoomBesideCog = 150;
 constexpr float kCounterWidth = 180;
-constexpr float kSmallestCounter = 0.8f;
+constexpr float kHeaderHeight = 130;
 
 // The header's parts by the canvas's width: the picture at the left edge, the coins at the
-// right, the name between them.
+// right, the cog and the name between them. A canvas narrower than 9:16 (a tall phone) shows
+// the header as a 9:16 one drawn smaller, its strip still across the top, so that the name keeps
+// its room beside the cog.
 void placeHeader(ScreenObject& bar) {
-  const float w = canvasWidth();
-  bar.setRectSize({std::max(562.0f, w), 130});
+  const float fit = std::min(1.0f, canvasWidth() / kit::kPortraitWidth);
+  bar.setLocalScale({fit, fit, 1});
+  bar.setAnchoredPosition({0, 500 - kHeaderHeight / 2 * fit});
+  const float w = canvasWidth() / fit;
+  bar.setRectSize({std::max(562.0f, w), kHeaderHeight});
   // The strip's middle lies 8 units above the picture's middle (the ink line and shadow below).
   const float strip = 8;
   const float left = -w / 2 + kMargin;
   const float counterRight = w / 2 - kMargin;
   const float nameLeft = left + 112;
-  // The settings cog sits between the name and the coin counter where the name keeps its room.
-  float counterScale = 1;
-  Vec2 cog{counterRight - kCounterWidth - 10 - kCogSide / 2, strip};
-  float nameRight = cog.x - kCogSide / 2 - 10;
-  if (nameRight - nameLeft < kNameRoomBesideCog) {
-    cog = {counterRight - kCogSide / 2, strip - 92};
-    counterScale =
-        std::clamp((counterRight - 10 - nameLeft - kNameRoomBesideCog) / kCounterWidth, kSmallestCounter, 1.0f);
-    nameRight = counterRight - kCounterWidth * counterScale - 10;
-  }
-  const float nameWidth = std::max(80.0f, nameRight - nameLeft);
+  const Vec2 cog{counterRight - kCounterWidth - 10 - kCogSide / 2, strip};
+  const float nameWidth = std::max(80.0f, cog.x - kCogSide / 2 - 10 - nameLeft);
   bar.findChild("settingsButton")->setAnchoredPosition(cog);
   bar.findChild("userPictureFrame")->setAnchoredPosition({left + 50, strip});
   ScreenObject* name = bar.findChild("userNameText");
   name->setAnchoredPosition({nameLeft + nameWidth / 2, strip});
   name->rect()->size = {nameWidth, 40};
-  ScreenObject* counter = bar.findChild("coinCounter");
-  counter->setAnchoredPosition({counterRight - kCounterWidth * counterScale / 2, strip});
-  counter->setLocalScale({counterScale, counterScale, 1});
+  bar.findChild("coinCounter")->setAnchoredPosition({counterRight - kCounterWidth / 2, strip});
 }
 
 // The counter's number counts to each new sum while coins fly to its coin, over every panel.
@@ -146,7 +136,8 @@ CoinCounter& coinCounter(ScreenObject& counter, ScreenObject& coin, ScreenObject
 }
 
 HeaderControl& header(ScreenObject& menu) {
-  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 435}, {562, 130});
+  ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 500 - kHeaderHeight / 2},
+                                 {562, kHeaderHeight});
   bar.image()->catchesPointer = false;
   auto& control = bar.addComponent<HeaderControl>();
   control.onShown = [] {

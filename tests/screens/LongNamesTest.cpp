@@ -10,6 +10,7 @@
 
 #include "matchmaking/VS.h"
 #include "menu/MenuFixture.h"
+#include "platform/Display.h"
 #include "support/Phone.h"
 
 namespace rps::testing {
@@ -46,7 +47,9 @@ class RecordingScreen : public NullRenderDevice {
 const RecordingScreen::Drawn* drawnFor(const RecordingScreen& screen, const char* label, const std::string& name) {
   ScreenObject* o = scene::find(label);
   if (!o) return nullptr;
-  const int pixels = static_cast<int>(std::lround(o->text()->size * screen.pixelHeight() / 1000.0f));
+  // A label's layout units are drawn at its world scale (a tall phone's header is drawn smaller).
+  const float pixelsPerUnit = screen.pixelHeight() / 10.0f;
+  const int pixels = static_cast<int>(std::lround(o->text()->size * std::fabs(o->worldScale().y) * pixelsPerUnit));
   for (const auto& d : screen.drawn)
     if (d.text.rfind(name.substr(0, 4), 0) == 0 && d.pixelSize == pixels) return &d;
   return nullptr;
@@ -160,6 +163,21 @@ TEST_P(GuestNameOnPhone, IsDrawnWholeInTheHeader) {
   const RecordingScreen::Drawn* d = drawnFor(phone.device, "userNameText", "MISAFIR8999");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->text, "MISAFIR8999");
+}
+
+// The settings cog keeps to the header's strip beside the name on every phone, never hanging
+// below it.
+TEST_P(GuestNameOnPhone, TheCogSitsInTheStripBesideTheName) {
+  openMenu();
+  run(0.5);
+  const Rect bar = scene::worldBounds(*scene::find("headerControlCanvas"));
+  const Rect cog = scene::worldBounds(*scene::find("settingsButton"));
+  const Rect name = scene::worldBounds(*scene::find("userNameText"));
+  EXPECT_GE(cog.y, bar.y);
+  EXPECT_LE(cog.y + cog.h, bar.y + bar.h);
+  EXPECT_NEAR(cog.y + cog.h / 2, name.y + name.h / 2, 1e-3f) << "on the name's line";
+  EXPECT_GT(cog.x, name.x + name.w) << "right of the name";
+  EXPECT_NEAR(bar.y + bar.h, Display::orthographicSize(), 1e-3f) << "the strip stays at the top edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, GuestNameOnPhone,
