@@ -241,7 +241,7 @@ ScreenObject& statsTable(ScreenObject& box, float y) {
   table.setTag("statsText");
   table.image()->catchesPointer = false;
   const float columns[] = {-92, -10, 72, 154};
-  const kit::Words names[] = {{"PLAYED", "OYUN"}, {"WON", "GALİP"}, {"LOST", "MAĞLUP"}, {"BEST RUN", "EN İYİ SERİ"}};
+  const kit::Words names[] = {{"PLAYED", "OYUN"}, {"WON", "GALİP"}, {"LOST", "MAĞLUP"}, {"BEST RUN", "REKOR"}};
   const char* counts[] = {"Matches", "Wins", "Losses", "Best"};
   for (int c = 0; c < 4; ++c)
     kit::inkLine(std::string("column") + counts[c], table, {columns[c], 48}, {80, 30}, 19, names[c]);
