@@ -7,13 +7,15 @@
 namespace rps {
 namespace {
 
-// A disabled button also looks it: greyed and faded, with its caption faded.
+// A claimed page's button is switched off and looks it: greyed and faded, with its caption
+// faded, and its tick (a child named "claimedMark") shown at full colour.
 void setInteractable(ScreenObject* o, bool on) {
   if (!o || !o->button()) return;
   o->button()->interactable = on;
   if (o->image()) o->image()->color = on ? Color{1, 1, 1, 1} : Color{0.78f, 0.78f, 0.78f, 0.5f};
   for (const auto& child : o->children())
     if (child->text()) child->text()->color.a = on ? 1.0f : 0.5f;
+  if (ScreenObject* tick = o->findChild("claimedMark")) tick->setShown(!on);
 }
 
 }  // namespace

@@ -234,6 +234,16 @@ ScreenObject& wideButton(const std::string& name, ScreenObject& box, const std::
   return b;
 }
 
+// A social page's button, with the tick that shows once its coins were claimed.
+ScreenObject& socialButton(const std::string& name, ScreenObject& box, const std::string& art, float y,
+                           const std::string& english, const std::string& turkish, std::function<void()> onClick) {
+  ScreenObject& b = wideButton(name, box, art, y, english, turkish, std::move(onClick));
+  ScreenObject& tick = kit::image("claimedMark", b, "art/settings/claimed_mark", {178, 30}, {48, 48});
+  tick.image()->catchesPointer = false;
+  tick.setShown(false);
+  return b;
+}
+
 // The statistics' table of the profile: a row for each mode (its picture, then matches, wins,
 // losses and the best winning streak) under a row of column names.
 ScreenObject& statsTable(ScreenObject& box, float y) {
@@ -303,13 +313,14 @@ ScreenObject& earnCoinsPanel(ButtonEvents& events) {
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
              [&events] { events.showRewardedAd(); });
   earn.facebookButton =
-      &wideButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58, "Like us on Facebook",
-                  "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
+      &socialButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58, "Like us on Facebook",
+                    "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
   earn.instagramButton =
-      &wideButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52, "Follow on Instagram",
-                  "Instagram'da takip et", [&events] { events.openInstagramPage(); });
-  earn.youtubeButton = &wideButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162,
-                                   "Subscribe on YouTube", "YouTube'da abone ol", [&events] { events.openYoutube(); });
+      &socialButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52, "Follow on Instagram",
+                    "Instagram'da takip et", [&events] { events.openInstagramPage(); });
+  earn.youtubeButton =
+      &socialButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162, "Subscribe on YouTube",
+                    "YouTube'da abone ol", [&events] { events.openYoutube(); });
   caption("rewardNote", p.box, {0, -240}, {420, 36}, 24, "+100 coins for each", "Her biri +100 altın");
   return p.root;
 }
@@ -345,7 +356,8 @@ void settingsPanel(ScreenObject& cog, RulesCard& rules) {
   settings.languageSwitch = &button("languageSwitch", p.box, "art/settings/btn_language", {0, -190}, {210, 72},
                                     [&settings] { settings.nextLanguage(); });
   settings.languageSwitch->setTag("languageSwitch");
-  kit::label("caption", *settings.languageSwitch, "", {0, 4}, {190, 44}, 28, FontFace::Headline).text()->outline = 3;
+  // The caption keeps left of the turning arrow at the button's right end.
+  kit::label("caption", *settings.languageSwitch, "", {-22, 4}, {140, 44}, 28, FontFace::Headline).text()->outline = 3;
   settings.showRules = [&rules] { rules.Init(); };
   ScreenObject& rulesButton = button("rulesButton", p.box, "art/settings/btn_rules", {0, -282}, {300, 72},
                                      [&settings] { settings.showRules(); });

@@ -75,6 +75,10 @@ TEST_F(EarnCoinsPanel, ATakenRewardKeepsItsButtonDisabledOnReopeningAndAfterARes
   EXPECT_TRUE(enabled("instagramButton"));
   EXPECT_TRUE(enabled("youtubeButton"));
   EXPECT_EQ(coinText(), "200");
+  // The claimed page's button shows its tick; the others show none.
+  EXPECT_TRUE(scene::find("facebookButton/claimedMark"));
+  EXPECT_FALSE(scene::find("instagramButton/claimedMark"));
+  EXPECT_FALSE(scene::find("youtubeButton/claimedMark"));
 }
 
 TEST_F(EarnCoinsPanel, TheThreeRewardsAddThreeHundredCoinsOnce) {

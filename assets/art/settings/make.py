@@ -61,9 +61,28 @@ def switch(name, on):
 
 
 def btn_language():
-    s = Svg(210, 72, "sun-yellow language button; the game writes the chosen language on it")
-    rect_button(s, 210, 72, "sun", ow=5, sd=6, lip=7)
+    s = Svg(210, 72, "sun-yellow language button with a turning arrow at its right end (each press moves on to the "
+                     "next language); the game writes the chosen language left of it")
+    x, y, w, fh = rect_button(s, 210, 72, "sun", ow=5, sd=6, lip=7)
+    cx, cy, r = x + w - 30, y + fh / 2, 13
+    s.comment("turning arrow: three quarters of a circle, clockwise, and its head")
+    arc = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in range(-60, 230, 20)]
+    s.path(curve(arc), stroke=INK, sw=10, closed=False)
+    s.path(curve(arc), stroke=WHITE, sw=5, closed=False)
+    ex, ey = cx + r * math.cos(math.radians(-60)), cy + r * math.sin(math.radians(-60))
+    head = rounded_poly([(ex - 9, ey - 6), (ex + 6, ey - 7), (ex + 1, ey + 8)], 2)
+    s.path(head, fill=WHITE, stroke=INK, sw=3)
     save(s, "btn_language.svg")
+
+
+def claimed_mark():
+    s = Svg(48, 48, "green round mark with a white tick: a social page's coins were claimed")
+    cx, cy, r = round_button(s, 48, 48, "green", ow=3, sd=3, lip=4)
+    s.comment("tick")
+    tick = [(cx - 9, cy + 1), (cx - 3, cy + 7), (cx + 9, cy - 6)]
+    s.path(curve(tick), stroke=INK, sw=10, closed=False)
+    s.path(curve(tick), stroke=WHITE, sw=5, closed=False)
+    save(s, "claimed_mark.svg")
 
 
 def btn_rules():
@@ -97,5 +116,6 @@ btn_settings()
 switch("switch_on.svg", True)
 switch("switch_off.svg", False)
 btn_language()
+claimed_mark()
 btn_rules()
 focus_corner()
