@@ -17,6 +17,7 @@
 #include "app/Help.h"
 #include "app/Options.h"
 #include "app/PresentTiming.h"
+#include "app/RunHooks.h"
 #include "engine/core/LibrariesAhead.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/FontLibrary.h"
@@ -166,19 +167,23 @@ int runHeadless(const Options& options, const std::string& dataDir, const std::v
   driver.setPadButtons([&pads](int pad, const std::string& button, bool down, std::string& e) {
     return pads.set(pad, button, down, e);
   });
+  // The runtime ends after the web client and the social SDK have gone and before the advert
+  // SDK does, which the ad manager lets go of as it ends.
+  RunHooks hooks;
+  AdSdkStandIn adverts;
+  hooks.install(ads::setSdk, &adverts);
+  hooks.atEnd([] { Runtime::reset(); });
   SocialSdkStandIn social(SocialLoginStore{dataDir});
-  social::setSdk(&social);
+  hooks.install(social::setSdk, &social);
   driver.addStandIn("login accept", [&social](std::string& e) { return social.acceptLogin(e); });
   driver.addStandIn("login cancel", [&social](std::string& e) { return social.cancelLogin(e); });
-  AdSdkStandIn adverts;
-  ads::setSdk(&adverts);
   driver.addStandIn("ad close", [&adverts](std::string& e) { return adverts.closeAdvert(e); });
   driver.addStandIn("ad reward", [&adverts](std::string& e) { return adverts.claimReward(e); });
   addDeviceCommands(driver, *devices);
   CurlWebClient web([&devices](const std::vector<unsigned char>& bytes, int largestSide) {
     return devices->renderDevice().decodeImage(bytes, largestSide);
   });
-  setWebClient(&web);
+  hooks.install(setWebClient, &web);
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   // While transfers run, each virtual frame waits up to one frame of real time for the network,
   // so game time does not race ahead of a download.
@@ -188,10 +193,7 @@ int runHeadless(const Options& options, const std::string& dataDir, const std::v
   openFirstScreen(options);
   int code = driver.run(script);
   if (options.timing) reportTiming(began);
-  setWebClient(nullptr);
-  social::setSdk(nullptr);
-  Runtime::reset();
-  ads::setSdk(nullptr);
+  hooks.end();
   return code;
 }
 #endif
@@ -212,22 +214,12 @@ int runWindow(const Options& options, const std::string& dataDir) {
     return 1;
   }
   window->install();
-  GamepadInput pads;
-  window->onEvent = [&pads](const SDL_Event& event) { pads.handle(event); };
-#if defined(__ANDROID__)
-  AndroidVibrator phoneVibrator;
-  vibration::setVibrator(&phoneVibrator);
-#else
-  vibration::setVibrator(&pads);
-#endif
-  SocialSdkStandIn social(SocialLoginStore{dataDir});
-  social::setSdk(&social);
-  AdSdkStandIn adverts;
-  ads::setSdk(&adverts);
+  // The hooks go as the headless run's do, the vibrator first and the OS host last.
+  RunHooks hooks;
 #if defined(__ANDROID__)
   // Addresses and installed apps through the Android runtime.
   AndroidOs phone;
-  os::setHost(&phone);
+  hooks.install(os::setHost, &phone);
 #else
   // Addresses the game opens go to the desktop's browser.
   DesktopOs desktop([](const std::string& url, std::string& openError) {
@@ -235,8 +227,15 @@ int runWindow(const Options& options, const std::string& dataDir) {
     openError = SDL_GetError();
     return false;
   });
-  os::setHost(&desktop);
+  hooks.install(os::setHost, &desktop);
 #endif
+  AdSdkStandIn adverts;
+  hooks.install(ads::setSdk, &adverts);
+  hooks.atEnd([] { Runtime::reset(); });
+  SocialSdkStandIn social(SocialLoginStore{dataDir});
+  hooks.install(social::setSdk, &social);
+  GamepadInput pads;
+  window->onEvent = [&pads](const SDL_Event& event) { pads.handle(event); };
   auto decodeImage = [&window](const std::vector<unsigned char>& bytes, int largestSide) {
     return window->renderDevice().decodeImage(bytes, largestSide);
   };
@@ -252,7 +251,13 @@ int runWindow(const Options& options, const std::string& dataDir) {
       log::error("The shipped CA roots cacert.pem cannot be read; secure downloads will fail");
   }
 #endif
-  setWebClient(&web);
+  hooks.install(setWebClient, &web);
+#if defined(__ANDROID__)
+  AndroidVibrator phoneVibrator;
+  hooks.install(vibration::setVibrator, &phoneVibrator);
+#else
+  hooks.install(vibration::setVibrator, &pads);
+#endif
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
 #if !defined(__EMSCRIPTEN__)
   // A browser moves its transfers on by itself, between the frames it asks for.
@@ -263,12 +268,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
   openFirstScreen(options);
   window->run();
   if (options.timing) presents.report();
-  vibration::setVibrator(nullptr);
-  setWebClient(nullptr);
-  social::setSdk(nullptr);
-  Runtime::reset();
-  ads::setSdk(nullptr);
-  os::setHost(nullptr);
+  hooks.end();
   return 0;
 }
 

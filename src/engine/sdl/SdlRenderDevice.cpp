@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +9,9 @@
 #include <utility>
 
 #include "engine/core/AssetFile.h"
-#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ImageHeader.h"
 #include "engine/sdl/ImageLibrary.h"
+#include "engine/sdl/SdlColor.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/SurfaceWarmer.h"
 #include "engine/sdl/SvgPicture.h"
@@ -20,23 +19,6 @@
 
 namespace rps {
 namespace {
-
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-SDL_Color sdlColor(Color c, float alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(alpha)}; }
-
-const char* faceName(FontFace face) { return face == FontFace::Headline ? "headline" : "body"; }
-
-std::string colourKey(Color c) {
-  char out[16];
-  std::snprintf(out, sizeof out, "%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-  return out;
-}
-
-TTF_Font* openFontFile(const std::string& file, int pixelSize) {
-  SDL_RWops* in = assetfile::open(file);
-  return in ? fonts::api().OpenFontRW(in, 1, pixelSize) : nullptr;
-}
 
 using svgpicture::toExactSize;
 
@@ -71,16 +53,14 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int width, int height, 
     : renderer_(renderer),
       width_(width),
       height_(height),
-      fonts_(std::move(fonts)),
+      text_(std::move(fonts)),
       alive_(std::make_shared<SDL_Renderer*>(renderer)),
       rasteriser_(rasteriserOf(renderer)),
       blender_(renderer, canvas) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
   textCache_.clear();
-  fontCache_.clear();
   alive_.reset();
-  if (text_ == TextState::Ready) fonts::api().Quit();
 }
 
 namespace {
@@ -230,89 +210,11 @@ TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned*
   return textureFrom(fill, smooth, "pixels");
 }
 
-SdlRenderDevice::FontRef SdlRenderDevice::openFont(FontFace face, int pixelSize) {
-  const std::string& own = face == FontFace::Headline ? fonts_.headlineFontPath : fonts_.bodyFontPath;
-  TTF_Font* opened = own.empty() ? nullptr : openFontFile(own, pixelSize);
-  if (!opened) {
-    bool& noted = fallbackNoted_[face == FontFace::Headline ? 0 : 1];
-    if (!noted) {
-      log::warning(std::string("Font ") + (own.empty() ? "(none)" : own) + " for the " + faceName(face) +
-                   " face cannot be opened; DejaVu Sans Bold is used");
-      noted = true;
-    }
-    opened = openFontFile(kFallbackFontPath, pixelSize);
-  }
-  if (!opened) {
-    log::error(std::string("No font can be opened for the ") + faceName(face) + " face: " + SDL_GetError());
-    return nullptr;
-  }
-  return FontRef(opened, fonts::api().CloseFont);
-}
-
-SdlRenderDevice::FontRef SdlRenderDevice::font(FontFace face, int pixelSize, int outline) {
-  std::string key =
-      std::to_string(static_cast<int>(face)) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
-  if (auto cached = fontCache_.find(key)) return *cached;
-  FontRef made = openFont(face, pixelSize);
-  if (!made) return nullptr;
-  fonts::api().SetFontOutline(made.get(), outline);
-  fonts::api().SetFontWrappedAlign(made.get(), TTF_WRAPPED_ALIGN_CENTER);
-  fontCache_.put(key, made);
-  return made;
-}
-
-SDL_Surface* SdlRenderDevice::renderLine(TTF_Font* font, const std::string& text, Color color) {
-  SDL_Color c = sdlColor(color, color.a);
-  const fonts::Api& ttf = fonts::api();
-  SDL_Surface* s = text.find('\n') == std::string::npos ? ttf.RenderUTF8_Blended(font, text.c_str(), c)
-                                                        : ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0);
-  if (!s) log::error("Text \"" + text + "\" cannot be drawn: " + SDL_GetError());
-  return s;
-}
-
-SDL_Surface* SdlRenderDevice::renderGlyphs(const TextRequest& request) {
-  int size = std::max(1, request.pixelSize);
-  FontRef fill = font(request.font, size, 0);
-  if (!fill) return nullptr;
-  Color opaque = request.color;
-  opaque.a = 1;
-  SDL_Surface* glyphs = renderLine(fill.get(), request.text, opaque);
-  if (!glyphs || request.outlinePixels <= 0) return glyphs;
-
-  FontRef outlined = font(request.font, size, request.outlinePixels);
-  SDL_Surface* outline = outlined ? renderLine(outlined.get(), request.text, request.outlineColor) : nullptr;
-  if (!outline) return glyphs;
-  // The outline font draws each glyph grown by the outline on every side.
-  SDL_Rect at{request.outlinePixels, request.outlinePixels, glyphs->w, glyphs->h};
-  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-  SDL_BlitSurface(glyphs, nullptr, outline, &at);
-  SDL_FreeSurface(glyphs);
-  return outline;
-}
-
-bool SdlRenderDevice::textReady() {
-  if (text_ == TextState::Untried) {
-    std::string error;
-    if (!fonts::open(error)) {
-      log::error("Text cannot be drawn: " + error);
-      text_ = TextState::Failed;
-    } else if (fonts::api().Init() != 0) {
-      log::error(std::string("Text cannot be drawn: ") + SDL_GetError());
-      text_ = TextState::Failed;
-    } else {
-      text_ = TextState::Ready;
-    }
-  }
-  return text_ == TextState::Ready;
-}
-
 TextureRef SdlRenderDevice::renderText(const TextRequest& request) {
-  if (request.text.empty() || !textReady()) return nullptr;
-  std::string key = request.text + '\x1f' + std::to_string(static_cast<int>(request.font)) + '/' +
-                    std::to_string(request.pixelSize) + '/' + colourKey(request.color) + '/' +
-                    std::to_string(request.outlinePixels) + '/' + colourKey(request.outlineColor);
+  if (request.text.empty() || !text_.ready()) return nullptr;
+  const std::string key = SdlText::key(request);
   if (auto cached = textCache_.find(key)) return *cached;
-  TextureRef texture = textureFrom([this, request] { return renderGlyphs(request); }, true, request.text);
+  TextureRef texture = textureFrom([this, request] { return text_.renderGlyphs(request); }, true, request.text);
   if (texture) textCache_.put(key, texture);
   return texture;
 }

@@ -9,32 +9,24 @@
 #include "engine/core/Devices.h"
 #include "engine/sdl/CanvasBlender.h"
 #include "engine/sdl/LruCache.h"
+#include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTexture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace rps {
 
 class SurfaceWarmer;
 
-struct SdlFonts {
-  std::string headlineFontPath;  // FontFace::Headline
-  std::string bodyFontPath;      // FontFace::Body
-};
-
 class SdlRenderDevice : public RenderDevice {
  public:
-  // Used for a face whose own file cannot be opened.
-  static constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr int kLargestImageSide = 4096;
   static constexpr std::size_t kLargestImageBytes = 16u << 20;
   // A picture with a place of N pixels a side is decoded when it holds at most (8 N)^2 pixels.
   static constexpr int kDecodedSidesPerDrawnSide = 8;
   static constexpr std::size_t kTextCacheEntries = 256;
-  static constexpr std::size_t kFontCacheEntries = 32;
 
   // `canvas`: the surface a software renderer draws on, which pictures are then blended onto
   // directly (see CanvasBlender); null for a window's renderer.
@@ -93,23 +85,13 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* sdlTexture(const Texture& texture) const;
 
  private:
-  using FontRef = std::shared_ptr<TTF_Font>;
-
   // The texture of the recipe's surface, which it can make again; its size is the surface's.
   TextureRef textureFrom(SurfaceRecipe recipe, bool smooth, std::string name);
-  FontRef font(FontFace face, int pixelSize, int outline);
-  FontRef openFont(FontFace face, int pixelSize);
-  SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color color);
-  SDL_Surface* renderGlyphs(const TextRequest& request);
-  bool textReady();
   void draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint, const PixelBox* covered);
 
   SDL_Renderer* renderer_;
   int width_, height_;
-  SdlFonts fonts_;
-  // SDL_ttf is opened and started at the first text; a failure is told once and kept.
-  enum class TextState { Untried, Ready, Failed };
-  TextState text_ = TextState::Untried;
+  SdlText text_;
   // Textures check it before freeing themselves: once the device is gone the renderer may be too.
   std::shared_ptr<SDL_Renderer*> alive_;
   // How the renderer turns a quad into pixels, which paintedPixels follows.
@@ -125,8 +107,6 @@ class SdlRenderDevice : public RenderDevice {
   std::shared_ptr<SurfaceWarmer> warmer_;
   std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again
   std::size_t sweepAt_ = 256;
-  bool fallbackNoted_[2] = {false, false};
-  LruCache<std::string, FontRef> fontCache_{kFontCacheEntries};
   LruCache<std::string, TextureRef> textCache_{kTextCacheEntries};
 };
 
