@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "profile/SmallFileReader.h"
 #include "shared/Settings.h"
 
 namespace rps {
@@ -104,39 +105,14 @@ bool DeviceSettingsFile::registerInstance(DeviceSettingsFile* candidate) {
 
 void DeviceSettingsFile::Load() {
   Settings::device = DeviceSettings{};
-  const std::string& file = path();
-  storage::ReadResult read = file_.read();
-  std::string why;
-  switch (read.status) {
-    case storage::ReadStatus::Missing:
-      return;
-    case storage::ReadStatus::Failed:
-      log::error("Device settings could not be read (" + read.error +
-                 "); it is left as it is, the defaults are used and changes are not written this session");
-      return;
-    case storage::ReadStatus::TooLarge:
-      why = read.error;
-      break;
-    case storage::ReadStatus::Ok: {
-      DecodedDeviceSettings decoded = decodeDeviceSettings(std::string(read.bytes.begin(), read.bytes.end()));
-      if (decoded.settings) {
-        Settings::device = *decoded.settings;
-        return;
-      }
-      why = decoded.error;
-      break;
-    }
-  }
-  // A file that cannot be understood is never overwritten before it is out of the way.
-  storage::KeepAsideResult kept = file_.setAside();
-  if (!kept.ok) {
-    log::error("Device settings file " + file + " cannot be understood (" + why + ") and could not be kept aside (" +
-               kept.error + "); it is left as it is, the defaults are used and changes are not written this session");
-    return;
-  }
-  log::error("Device settings file " + file + " cannot be understood (" + why + "); kept aside as " + kept.keptPath +
-             ", the defaults are used");
-  Save();
+  static const SmallFileWords words{"Device settings", "the defaults are used and changes are not written this session",
+                                    "the defaults are used"};
+  auto decode = [](const std::string& text, std::string& why) {
+    DecodedDeviceSettings decoded = decodeDeviceSettings(text);
+    why = decoded.error;
+    return decoded.settings;
+  };
+  if (readSmallFile<DeviceSettings>(file_, words, decode, Settings::device) == SmallFileRead::KeptAside) Save();
 }
 
 bool DeviceSettingsFile::Save() {

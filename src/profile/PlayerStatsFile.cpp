@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "profile/SmallFileReader.h"
 
 namespace rps {
 namespace {
@@ -104,37 +105,14 @@ void PlayerStatsFile::recordMatch(GameMode mode, bool won) {
 
 void PlayerStatsFile::load() {
   stats_ = PlayerStats{};
-  storage::ReadResult read = file_.read();
-  std::string why;
-  switch (read.status) {
-    case storage::ReadStatus::Missing:
-      return;
-    case storage::ReadStatus::Failed:
-      log::error("Player statistics could not be read (" + read.error +
-                 "); it is left as it is and the counts of this session are not written");
-      return;
-    case storage::ReadStatus::TooLarge:
-      why = read.error;
-      break;
-    case storage::ReadStatus::Ok: {
-      DecodedPlayerStats decoded = decodePlayerStats(std::string(read.bytes.begin(), read.bytes.end()));
-      if (decoded.stats) {
-        stats_ = *decoded.stats;
-        return;
-      }
-      why = decoded.error;
-      break;
-    }
-  }
-  // A file that cannot be understood is never overwritten before it is out of the way.
-  storage::KeepAsideResult kept = file_.setAside();
-  if (!kept.ok) {
-    log::error("Player statistics file " + path() + " cannot be read (" + why + ") and could not be kept aside (" +
-               kept.error + "); it is left as it is and the counts of this session are not written");
-    return;
-  }
-  log::error("Player statistics file " + path() + " cannot be read (" + why + "); kept aside as " + kept.keptPath +
-             ", the counts start again");
+  static const SmallFileWords words{"Player statistics", "the counts of this session are not written",
+                                    "the counts start again"};
+  auto decode = [](const std::string& text, std::string& why) {
+    DecodedPlayerStats decoded = decodePlayerStats(text);
+    why = decoded.error;
+    return decoded.stats;
+  };
+  readSmallFile<PlayerStats>(file_, words, decode, *stats_);
 }
 
 bool PlayerStatsFile::save() {

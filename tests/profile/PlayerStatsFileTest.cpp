@@ -110,7 +110,7 @@ TEST_F(PlayerStatsFileTest, AnUnreadableFileIsKeptAsideWithOneLineAndTheCountsSt
   write("mode0 matches lots\n");
   EXPECT_EQ(stats->stats(), PlayerStats{});
   EXPECT_EQ(countLines(log::Level::Error, "Player statistics file " + path().string() +
-                                              " cannot be read (line 1 \"mode0 matches lots\" is not a mode's "
+                                              " cannot be understood (line 1 \"mode0 matches lots\" is not a mode's "
                                               "counts); kept aside as " +
                                               path().string() + ".unreadable-1, the counts start again"),
             1);
