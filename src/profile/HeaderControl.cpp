@@ -10,24 +10,19 @@
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 
-void HeaderControl::checkWiring() const {
-  Wiring("HeaderControl")
-      // the player's picture, name and coins
-      .require(userImage, "userImage")
-      .require(userNameText, "userNameText")
-      .require(playerCoinText, "playerCoinText")
-      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
-      .require(noPhotoSprite, "noPhotoSprite")
-      // the hook the screen connects
-      .require(onShown, "onShown");
-}
+HeaderControl::HeaderControl(const References& references)
+    : userImage(&references.userImage),
+      userNameText(&references.userNameText),
+      playerCoinText(&references.playerCoinText),
+      guestPlayerSpriteAvatar(references.guestPlayerSpriteAvatar),
+      noPhotoSprite(references.noPhotoSprite),
+      coinCounter(references.coinCounter),
+      onShown(references.onShown) {}
 
 void HeaderControl::created() {
-  checkWiring();
   publishUnlessLive();
   if (SaveManager* saves = SaveManager::instance) data = saves->Load();
   setText(userNameText, Utils::StringReplace(Settings::userName.value_or("")));

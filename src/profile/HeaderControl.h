@@ -14,7 +14,19 @@ class CoinCounter;
 
 class HeaderControl : public Component, public Published<HeaderControl> {
  public:
-  // References set with the screen.
+  // What the screen builds the header with, each named where it is given (designated
+  // initialisers), so that a forgotten one does not compile.
+  struct References {
+    ScreenObject& userImage;
+    ScreenObject& userNameText;
+    ScreenObject& playerCoinText;
+    const SpriteRef& guestPlayerSpriteAvatar;
+    const SpriteRef& noPhotoSprite;
+    const std::function<void()>& onShown;
+    CoinCounter* coinCounter = nullptr;  // optional, see below
+  };
+  explicit HeaderControl(const References& references);
+
   ScreenObject* userImage = nullptr;
   ScreenObject* userNameText = nullptr;
   ScreenObject* playerCoinText = nullptr;
@@ -36,10 +48,6 @@ class HeaderControl : public Component, public Published<HeaderControl> {
   void showCoins(int32_t before, int32_t after);
 
   void created() override;
-
- private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
 };
 
 }  // namespace rps

@@ -139,26 +139,31 @@ HeaderControl& header(ScreenObject& menu) {
   ScreenObject& bar = kit::image("headerControlCanvas", menu, "art/menu/header_bar", {0, 500 - kHeaderHeight / 2},
                                  {562, kHeaderHeight});
   bar.image()->catchesPointer = false;
-  auto& control = bar.addComponent<HeaderControl>();
-  control.onShown = [] {
-    if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
-  };
-
-  control.userImage =
-      &kit::framedPicture(bar, kMenuFrame, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
-  control.userNameText = &kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
-  control.userNameText->text()->align = TextAlign::Left;
+  ScreenObject& userImage =
+      kit::framedPicture(bar, kMenuFrame, "userPictureFrame", "userImage", {}, 100, kit::kInterfaceLayer);
+  ScreenObject& userNameText = kit::nameLabel("userNameText", bar, {}, {80, 40}, 28, FontFace::Headline);
+  userNameText.text()->align = TextAlign::Left;
 
   ScreenObject& counter = kit::image("coinCounter", bar, "art/menu/coin_counter", {}, {kCounterWidth, 57.6f});
   counter.image()->catchesPointer = false;
   ScreenObject& coin = kit::image("coin", counter, "art/menu/coin", {-70, 2}, {58, 58});
   coin.image()->catchesPointer = false;
-  control.playerCoinText = &kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
-  control.coinCounter = &coinCounter(counter, coin, *control.playerCoinText);
+  ScreenObject& playerCoinText = kit::label("playerCoinText", counter, "", {19, 2}, {117, 44}, 32, FontFace::Headline);
+  CoinCounter& counting = coinCounter(counter, coin, playerCoinText);
   kit::image("settingsButton", bar, "art/settings/btn_settings", {}, {kCogSide, kCogSide}).setTag("settingsButton");
 
-  control.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
-  control.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  auto& control = bar.addComponent<HeaderControl>(HeaderControl::References{
+      .userImage = userImage,
+      .userNameText = userNameText,
+      .playerCoinText = playerCoinText,
+      .guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128),
+      .noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128),
+      .onShown =
+          [] {
+            if (AdManager* ads = AdManager::live()) ads->SetBannerAdPosition(AdManager::BannerCommand::Show);
+          },
+      .coinCounter = &counting,
+  });
   placeHeader(bar);
   kit::refit(bar, [&bar] { placeHeader(bar); });
   return control;

@@ -184,12 +184,15 @@ class SearchFixture : public MatchFixture {
     // The header and the menu's controller are here only for the search: their other parts
     // are bare objects.
     ScreenObject& headerObject = ScreenObject::create("Header");
-    auto& header = headerObject.addComponent<HeaderControl>();
-    header.userImage = &ScreenObject::create("userImage", &headerObject);
-    header.userNameText = &ScreenObject::create("userNameText", &headerObject);
-    header.playerCoinText = &ScreenObject::create("playerCoinText", &headerObject);
-    header.guestPlayerSpriteAvatar = header.noPhotoSprite = std::make_shared<Sprite>();
-    header.onShown = [] {};
+    const SpriteRef blank = std::make_shared<Sprite>();
+    headerObject.addComponent<HeaderControl>(HeaderControl::References{
+        .userImage = ScreenObject::create("userImage", &headerObject),
+        .userNameText = ScreenObject::create("userNameText", &headerObject),
+        .playerCoinText = ScreenObject::create("playerCoinText", &headerObject),
+        .guestPlayerSpriteAvatar = blank,
+        .noPhotoSprite = blank,
+        .onShown = [] {},
+    });
     ScreenObject& panel = screens::buildSearchPanel(canvas);
     ScreenObject& events = ScreenObject::create("ButtonEvents");
     auto& menu = events.addComponent<ButtonEvents>();

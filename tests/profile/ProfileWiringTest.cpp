@@ -1,10 +1,7 @@
-// The profile panel's and the header's references are checked when the welcome screen's objects have been
+// The profile panel's references are checked when the welcome screen's objects have been
 // created: one that the assembly forgot stops the game there, with its name.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "profile/HeaderControl.h"
 #include "profile/UserSettings.h"
 #include "support/WiringCases.h"
 
@@ -21,19 +18,6 @@ TEST(ProfileWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          profile.panel = profile.privacyButton = profile.meImage = profile.meFlag = profile.meNameText = &o;
        },
        "assembled without UserSettings\\.flagAtlas"},
-      {"the coin counter",
-       [](ScreenObject& o) {
-         auto& header = o.addComponent<HeaderControl>();
-         header.userImage = header.userNameText = &o;
-       },
-       "assembled without HeaderControl\\.playerCoinText"},
-      {"the banner hook",
-       [](ScreenObject& o) {
-         auto& header = o.addComponent<HeaderControl>();
-         header.userImage = header.userNameText = header.playerCoinText = &o;
-         header.guestPlayerSpriteAvatar = header.noPhotoSprite = std::make_shared<Sprite>();
-       },
-       "assembled without HeaderControl\\.onShown"},
   });
 }
 
