@@ -82,7 +82,10 @@ class GamePage {
   async until(text, seconds = 30, after = 0) {
     const deadline = Date.now() + seconds * 1000;
     while (!this.lines.slice(after).some((line) => line.includes(text))) {
-      if (Date.now() > deadline) throw new Error(`${this.name}: no log line with "${text}" within ${seconds} s`);
+      if (Date.now() > deadline) {
+        throw new Error(`${this.name}: no log line with "${text}" within ${seconds} s; the last ones:\n  ` +
+          this.lines.filter((line) => !line.startsWith('T sound')).slice(-14).join('\n  '));
+      }
       await this.page.waitForTimeout(50);
     }
   }
@@ -218,6 +221,33 @@ const journeys = {
     await game.wait(1.5);
     expect(await game.where('winnerScreen'), 'mode0_match: no result screen');
     await game.screenshot('mode0_result.png');
+    return game;
+  },
+
+  // A feed that cannot be reached (nothing listens there, and it is not the page's origin): the
+  // request fails with a clear line, and the search panel waits to be cancelled.
+  async feed_unreachable(context) {
+    const game = await GamePage.open(context, 'feed_unreachable', 'seed=5&trace=1&feed=http://127.0.0.1:9');
+    await game.until('Show Login Buttons');
+    await game.wait(2);
+    const signedOut = await game.lineCount();
+    await game.click('guestLoginButton');
+    await game.until('COUNTRY CODE', 10, signedOut);
+    await game.wait(1.5);
+    await game.click('rulesPanel');
+    await game.wait(0.5);
+    await game.click('gameMode');
+    await game.until('ad openned', 5);
+    await game.wait(0.5);
+    await game.click('adClose');
+    await game.until('T web failed http://127.0.0.1:9/', 30);
+    await game.until('E error', 5);
+    await game.wait(1);
+    expect(!game.lines.some((line) => line.startsWith('I Random :')), 'feed_unreachable: an opponent was drawn');
+    await game.screenshot('feed_unreachable.png');
+    await game.click('cancelButton');
+    await game.wait(1.5);
+    expect(await game.where('gameMode'), 'feed_unreachable: the menu did not come back after the cancel');
     return game;
   },
 
