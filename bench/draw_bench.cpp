@@ -208,6 +208,8 @@ int main(int argc, char** argv) {
   setWebClient(&web);
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   driver.setBeforeFrame([&web] { web.waitForActivity(16); });
+  // A player who has seen the rules card: the journey's screens are the ones it measures.
+  Settings::device.rulesSeen = true;
   if (mode) Settings::gameMode = *mode;
   if (start.empty())
     Screens::load(0);

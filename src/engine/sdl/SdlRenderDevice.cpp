@@ -99,8 +99,9 @@ TextureRef SdlRenderDevice::textureFrom(SurfaceRecipe recipe, bool smooth, std::
 TextureRef SdlRenderDevice::loadSvg(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide) return nullptr;
   return textureFrom(
-      [path, width, height, warmer = warmer_] {
-        if (SDL_Surface* ready = warmer ? warmer->take({path, width, height}) : nullptr) return ready;
+      [path, width, height, warmer = warmer_]() -> DrawnSurface {
+        if (DrawnSurface ready = warmer ? warmer->take({path, width, height}) : DrawnSurface{}; ready.surface)
+          return ready;
         return svgpicture::load(path, width, height);
       },
       true, path);
@@ -111,9 +112,11 @@ void SdlRenderDevice::drawAhead(bool ahead) {
     warmer_.reset();
   } else if (!warmer_) {
     warmer_ = std::make_shared<SurfaceWarmer>(
-        [](const SurfaceWarmer::Key& key) {
+        [](const SurfaceWarmer::Key& key) -> DrawnSurface {
           const auto& [file, width, height] = key;
-          return svgpicture::load(file, width, height);
+          SDL_Surface* drawn = svgpicture::load(file, width, height);
+          if (!drawn) return {};
+          return {drawn, SurfaceFacts::of(drawn, true)};
         },
         kPreparedBytes);
   }

@@ -6,27 +6,9 @@
 
 #include "engine/sdl/CanvasBlender.h"
 #include "engine/sdl/SurfaceCoverage.h"
+#include "engine/sdl/SurfaceFacts.h"
 
 namespace rps {
-namespace {
-
-// Whether every pixel of the surface has full alpha.
-bool everyPixelOpaque(SDL_Surface* surface) {
-  const SDL_PixelFormat* format = surface->format;
-  if (format->Amask == 0) return true;
-  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * surface->pitch;
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + offset);
-    // A whole row at a time, without a branch per pixel, so that the loop runs in vector steps.
-    Uint32 all = ~Uint32{0};
-    for (int x = 0; x < surface->w; ++x) all &= row[x];
-    if ((all & format->Amask) != format->Amask) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 SdlTextureData::SdlTextureData(SurfaceRecipe recipe, bool smooth, std::weak_ptr<SDL_Renderer*> owner)
     : device(std::move(owner)), recipe_(std::move(recipe)), smooth_(smooth) {}
@@ -38,17 +20,16 @@ SdlTextureData::~SdlTextureData() {
 
 bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height, bool readable) {
   width = height = 0;
-  SDL_Surface* surface = recipe_ ? recipe_() : nullptr;
+  DrawnSurface drawn = recipe_ ? recipe_() : DrawnSurface{};
+  SDL_Surface* surface = drawn.surface;
   if (!surface) return false;
   width = surface->w;
   height = surface->h;
-  opaque = everyPixelOpaque(surface);
-  constexpr int kSmallestHidingSide = 64;
-  opaqueInside = !opaque && surface->w >= kSmallestHidingSide && surface->h >= kSmallestHidingSide
-                     ? largestOpaqueRectangle(surface)
-                     : SDL_Rect{0, 0, 0, 0};
+  SurfaceFacts facts = drawn.facts ? std::move(*drawn.facts) : SurfaceFacts::of(surface, false);
+  opaque = facts.opaque;
+  opaqueInside = facts.opaqueInside;
   SDL_Texture* made = readable ? readableTexture(renderer, surface) : nullptr;
-  rowColours = made ? rps::rowColours(surface) : std::vector<Uint32>{};
+  rowColours = !made ? std::vector<Uint32>{} : drawn.facts ? std::move(facts.rowColours) : rps::rowColours(surface);
   if (!made) made = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (!made) return false;

@@ -11,11 +11,13 @@
 
 #include "engine/core/Devices.h"
 #include "engine/sdl/StretchedCopy.h"
+#include "engine/sdl/SurfaceFacts.h"
 
 namespace rps {
 
-// Draws the picture afresh: a new surface the caller frees, or null when it cannot.
-using SurfaceRecipe = std::function<SDL_Surface*()>;
+// Draws the picture afresh: a new surface the caller frees (with its facts when they were found
+// as it was drawn), or none when it cannot.
+using SurfaceRecipe = std::function<DrawnSurface()>;
 
 struct SdlTextureData : TextureData {
   // `owner` reads empty once the render device is gone (the renderer may be gone with it).

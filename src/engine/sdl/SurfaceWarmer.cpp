@@ -31,22 +31,22 @@ void SurfaceWarmer::ask(const Key& key) {
   changed_.notify_all();
 }
 
-SDL_Surface* SurfaceWarmer::take(const Key& key) {
+DrawnSurface SurfaceWarmer::take(const Key& key) {
   std::unique_lock lock(mutex_);
   auto it = entries_.find(key);
-  if (it == entries_.end()) return nullptr;
+  if (it == entries_.end()) return {};
   if (it->second.state == State::Queued) {
     std::erase(queue_, key);
     entries_.erase(it);
-    return nullptr;
+    return {};
   }
   changed_.wait(lock, [&] { return it->second.state == State::Drawn; });
-  SDL_Surface* surface = it->second.surface;
-  heldBytes_ -= bytesOf(surface);
+  DrawnSurface drawn = std::move(it->second.drawn);
+  heldBytes_ -= bytesOf(drawn.surface);
   entries_.erase(it);
   lock.unlock();
   changed_.notify_all();  // room for more
-  return surface;
+  return drawn;
 }
 
 void SurfaceWarmer::drop() {
@@ -55,8 +55,8 @@ void SurfaceWarmer::drop() {
   // The one being drawn stays, for whoever takes it.
   std::erase_if(entries_, [this](auto& entry) {
     if (entry.second.state == State::Drawing) return false;
-    heldBytes_ -= bytesOf(entry.second.surface);
-    SDL_FreeSurface(entry.second.surface);
+    heldBytes_ -= bytesOf(entry.second.drawn.surface);
+    SDL_FreeSurface(entry.second.drawn.surface);
     return true;
   });
 }
@@ -70,12 +70,12 @@ void SurfaceWarmer::work() {
     queue_.pop_front();
     entries_[key].state = State::Drawing;
     lock.unlock();
-    SDL_Surface* surface = draw_(key);
+    DrawnSurface drawn = draw_(key);
     lock.lock();
     Entry& entry = entries_[key];
     entry.state = State::Drawn;
-    entry.surface = surface;
-    heldBytes_ += bytesOf(surface);
+    heldBytes_ += bytesOf(drawn.surface);
+    entry.drawn = std::move(drawn);
     changed_.notify_all();
   }
 }

@@ -16,13 +16,16 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/sdl/SurfaceFacts.h"
+
 namespace rps {
 
 class SurfaceWarmer {
  public:
   using Key = std::tuple<std::string, int, int>;  // file, width, height
-  // Draws the picture of a key: a new surface, or null. Called on the warmer's thread.
-  using Draw = std::function<SDL_Surface*(const Key&)>;
+  // Draws the picture of a key: a new surface (with its facts where they are found with it), or
+  // none. Called on the warmer's thread.
+  using Draw = std::function<DrawnSurface(const Key&)>;
 
   // Surfaces drawn and not yet taken hold at most `heldBytes`; further pictures are not drawn
   // ahead.
@@ -35,7 +38,7 @@ class SurfaceWarmer {
   void ask(const Key& key);
   // The drawn surface of the key, for the caller to free; null when the caller is to draw it
   // itself (never asked, still queued — it is taken off the queue — or drawn as nothing).
-  SDL_Surface* take(const Key& key);
+  DrawnSurface take(const Key& key);
   // Forgets what is queued and frees what was drawn and not taken.
   void drop();
 
@@ -43,7 +46,7 @@ class SurfaceWarmer {
   enum class State { Queued, Drawing, Drawn };
   struct Entry {
     State state = State::Queued;
-    SDL_Surface* surface = nullptr;
+    DrawnSurface drawn;
   };
   void work();
   static std::size_t bytesOf(const SDL_Surface* surface);

@@ -7,6 +7,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/SdlTexture.h"
 
 namespace rps::sdltest {
 namespace {
@@ -84,6 +85,37 @@ TEST_F(SdlRenderDeviceTest, SvgDrawnAheadIsThePictureDrawnOnDemand) {
   drawWhole(*texture, whole(*texture));
   EXPECT_TRUE(near(pixel(8, 32), kRedPixel));
   EXPECT_TRUE(near(pixel(56, 32), kBluePixel));
+}
+
+// What is known of a picture's pixels (opaque, its opaque middle, one colour a row) is found on
+// the thread that draws it ahead, and is what the picture drawn on demand shows.
+TEST_F(SdlRenderDeviceTest, APictureDrawnAheadKnowsWhatOneDrawnOnDemandKnows) {
+  ScratchFolder folder;
+  const std::string framed =
+      folder.write("framed.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                   "<rect x='10' y='20' width='80' height='60' fill='#ff0000'/></svg>");
+  const std::string gradient =
+      folder.write("gradient.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'><defs>"
+                   "<linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#83D6F5'/>"
+                   "<stop offset='1' stop-color='#0A9DAE'/></linearGradient></defs>"
+                   "<rect width='100' height='100' fill='url(#g)'/></svg>");
+  const std::string halves = folder.write("halves.svg", kHalvesSvg);
+  for (const std::string& file : {framed, gradient, halves}) {
+    SCOPED_TRACE(file);
+    device().drawAhead(false);
+    TextureRef onDemand = device().loadSvg(file, 100, 100);
+    device().drawAhead(true);
+    device().prepareSvg(file, 100, 100);
+    TextureRef ahead = device().loadSvg(file, 100, 100);
+    ASSERT_TRUE(onDemand && ahead);
+    const auto& a = *std::static_pointer_cast<SdlTextureData>(ahead->data());
+    const auto& d = *std::static_pointer_cast<SdlTextureData>(onDemand->data());
+    EXPECT_EQ(a.opaque, d.opaque);
+    EXPECT_TRUE(SDL_RectEquals(&a.opaqueInside, &d.opaqueInside));
+    EXPECT_EQ(a.rowColours, d.rowColours);
+  }
 }
 
 TEST_F(SdlRenderDeviceTest, SvgThatCannotBeReadGivesNothing) {

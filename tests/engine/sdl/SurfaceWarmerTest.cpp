@@ -53,7 +53,7 @@ class SurfaceWarmerTest : public ::testing::Test {
 
 TEST_F(SurfaceWarmerTest, APictureNeverAskedForIsLeftToTheCaller) {
   SurfaceWarmer warmer(draw(), 1 << 20);
-  EXPECT_EQ(warmer.take({"a.svg", 4, 4}), nullptr);
+  EXPECT_EQ(warmer.take({"a.svg", 4, 4}).surface, nullptr);
 }
 
 TEST_F(SurfaceWarmerTest, ADrawnPictureIsTakenOnce) {
@@ -62,12 +62,12 @@ TEST_F(SurfaceWarmerTest, ADrawnPictureIsTakenOnce) {
   warmer.ask({"a.svg", 6, 3});
   warmer.ask({"a.svg", 6, 3});  // asked twice, drawn once
   drawer_.waitUntilStarted(1);
-  SDL_Surface* taken = warmer.take({"a.svg", 6, 3});  // waits for the drawing
+  SDL_Surface* taken = warmer.take({"a.svg", 6, 3}).surface;  // waits for the drawing
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->w, 6);
   EXPECT_EQ(taken->h, 3);
   SDL_FreeSurface(taken);
-  EXPECT_EQ(warmer.take({"a.svg", 6, 3}), nullptr);
+  EXPECT_EQ(warmer.take({"a.svg", 6, 3}).surface, nullptr);
   EXPECT_EQ(drawer_.started(), std::vector<std::string>{"a.svg"});
 }
 
@@ -76,13 +76,13 @@ TEST_F(SurfaceWarmerTest, OneStillQueuedIsTakenOffTheQueueForTheCallerToDraw) {
   warmer.ask({"first.svg", 2, 2});
   warmer.ask({"second.svg", 2, 2});
   drawer_.waitUntilStarted(1);  // the first holds the thread
-  EXPECT_EQ(warmer.take({"second.svg", 2, 2}), nullptr);
+  EXPECT_EQ(warmer.take({"second.svg", 2, 2}).surface, nullptr);
   drawer_.letThrough("first.svg");
-  SDL_FreeSurface(warmer.take({"first.svg", 2, 2}));
+  SDL_FreeSurface(warmer.take({"first.svg", 2, 2}).surface);
   warmer.ask({"third.svg", 2, 2});
   drawer_.waitUntilStarted(2);
   drawer_.letThrough("third.svg");
-  SDL_FreeSurface(warmer.take({"third.svg", 2, 2}));
+  SDL_FreeSurface(warmer.take({"third.svg", 2, 2}).surface);
   EXPECT_EQ(drawer_.started(), (std::vector<std::string>{"first.svg", "third.svg"}));
 }
 
@@ -93,8 +93,8 @@ TEST_F(SurfaceWarmerTest, PicturesAreNotDrawnAheadBeyondTheHeldBytes) {
   warmer.ask({"next.svg", 8, 8});
   drawer_.letThrough("small.svg");
   // The small one fills the allowance: the next is still queued, whenever it is asked for.
-  EXPECT_EQ(warmer.take({"next.svg", 8, 8}), nullptr);
-  SDL_Surface* small = warmer.take({"small.svg", 8, 8});
+  EXPECT_EQ(warmer.take({"next.svg", 8, 8}).surface, nullptr);
+  SDL_Surface* small = warmer.take({"small.svg", 8, 8}).surface;
   ASSERT_NE(small, nullptr);
   SDL_FreeSurface(small);
   EXPECT_EQ(drawer_.started(), std::vector<std::string>{"small.svg"});
@@ -108,10 +108,10 @@ TEST_F(SurfaceWarmerTest, DroppingForgetsTheQueueAndWhatWasDrawn) {
   for (const char* file : {"drawn.svg", "drawing.svg", "queued.svg"}) warmer.ask({file, 2, 2});
   drawer_.waitUntilStarted(2);
   warmer.drop();
-  EXPECT_EQ(warmer.take({"drawn.svg", 2, 2}), nullptr);
-  EXPECT_EQ(warmer.take({"queued.svg", 2, 2}), nullptr);
+  EXPECT_EQ(warmer.take({"drawn.svg", 2, 2}).surface, nullptr);
+  EXPECT_EQ(warmer.take({"queued.svg", 2, 2}).surface, nullptr);
   drawer_.letThrough("drawing.svg");
-  SDL_Surface* drawing = warmer.take({"drawing.svg", 2, 2});
+  SDL_Surface* drawing = warmer.take({"drawing.svg", 2, 2}).surface;
   EXPECT_NE(drawing, nullptr);
   SDL_FreeSurface(drawing);
   EXPECT_EQ(drawer_.started(), (std::vector<std::string>{"drawn.svg", "drawing.svg"}));
