@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/Wiring.h"
-
 namespace rps {
 namespace {
 
@@ -13,10 +11,6 @@ void setAlpha(ScreenObject& o, float alpha) {
 }
 
 }  // namespace
-
-void ColumnFade::checkWiring() const { Wiring("ColumnFade").require(holder, "holder"); }
-
-void ColumnFade::created() { checkWiring(); }
 
 float ColumnFade::alphaAt(float y, float height) const {
   const float lowest = -height / 2 - spill;

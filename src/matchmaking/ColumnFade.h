@@ -9,21 +9,23 @@ namespace rps {
 
 class ColumnFade : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& holder;
+  };
+  explicit ColumnFade(const References& references) : holder(&references.holder) {}
+
   ScreenObject* holder = nullptr;  // the column; every child is one picture
   float pictureHalfHeight = 50;    // layout units of a picture (with its frame) above its pivot
   float spill = 15;                // how far past the window's edge the frame still covers
   float fadeLength = 80;           // layout units over which a picture fades out
 
-  void created() override;
   void update() override;
 
   // The opacity of a picture whose pivot stands at `y` in the window's own layout units
   // (0 at the window's middle), in a window `height` high.
   float alphaAt(float y, float height) const;
-
- private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
 };
 
 }  // namespace rps

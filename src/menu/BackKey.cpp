@@ -6,7 +6,6 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "shared/Settings.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -18,10 +17,6 @@ void collectShown(ScreenObject& o, std::vector<BackClosable*>& out) {
 }
 
 }  // namespace
-
-void BackKey::checkWiring() const { Wiring("BackKey").require(menuControl, "menuControl"); }
-
-void BackKey::created() { checkWiring(); }
 
 BackClosable* BackKey::topmostShown() {
   std::vector<BackClosable*> shown;

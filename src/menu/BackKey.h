@@ -12,22 +12,24 @@ namespace rps {
 
 class BackKey : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& menuControl;
+  };
+  explicit BackKey(const References& references) : menuControl(&references.menuControl) {}
+
   // Set with the screen: the game is left only while a tap could reach this control, so that
   // nothing (not even a panel that does not close with the back key) lies over the menu.
   ScreenObject* menuControl = nullptr;
   // Set with the menu: asks before the game is left; without it the game is left at once.
   std::function<void()> askToLeave;
 
-  void created() override;
   void update() override;
 
   // The shown panel or pop-up the back key closes first; null when none is shown.
   static BackClosable* topmostShown();
   static void leaveGame();
-
- private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
 };
 
 }  // namespace rps

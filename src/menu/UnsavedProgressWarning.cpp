@@ -4,15 +4,8 @@
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
-
-void UnsavedProgressWarning::checkWiring() const {
-  Wiring("UnsavedProgressWarning").require(warningCanvas, "warningCanvas");
-}
-
-void UnsavedProgressWarning::created() { checkWiring(); }
 
 std::string UnsavedProgressWarning::text() {
   return Settings::turkish() ? Utils::StringReplace("İlerleme kaydedilemiyor!") : "Progress cannot be saved!";

@@ -11,17 +11,19 @@ namespace rps {
 
 class UnsavedProgressWarning : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& warningCanvas;
+  };
+  explicit UnsavedProgressWarning(const References& references) : warningCanvas(&references.warningCanvas) {}
+
   // Set with the screen: the object carrying the screen's WarningCanvas.
   ScreenObject* warningCanvas = nullptr;
 
   static std::string text();
 
-  void created() override;
   void update() override;
-
- private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
 };
 
 }  // namespace rps

@@ -4,7 +4,6 @@
 
 #include "platform/Assets.h"
 #include "presentation/GameResolution.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -13,10 +12,6 @@ unsigned packed(Color c) {
   return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
 }
 }  // namespace
-
-void DrawBackground::checkWiring() const { Wiring("DrawBackground").require(bg, "bg"); }
-
-void DrawBackground::created() { checkWiring(); }
 
 void DrawBackground::start() {
   SetColor(Color{10 / 255.0f, 157 / 255.0f, 174 / 255.0f, 1}, Color{131 / 255.0f, 214 / 255.0f, 245 / 255.0f, 1});

@@ -426,8 +426,9 @@ void assembleGameScreen() {
   controls.winnerScreen = &resultOverlay(Settings::gameMode == GameMode::TwoPlayers);
   controls.warningCanvas = &warningPopup();
   controls.giveUpCard = &giveUpCard(controls);
-  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
-      controls.warningCanvas;
+  ScreenObject::create("unsavedProgressWarning")
+      .addComponent<UnsavedProgressWarning>(
+          UnsavedProgressWarning::References{.warningCanvas = *controls.warningCanvas});
 }
 
 }  // namespace rps::screens

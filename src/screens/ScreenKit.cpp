@@ -126,8 +126,7 @@ void background() {
   gradient.carriedToSides = true;
   // Sized and scaled by its component to fill the canvas on every aspect, and beyond its edges by
   // the shake's reach.
-  auto& fit = bg.addComponent<DrawBackground>();
-  fit.bg = &bg;
+  auto& fit = bg.addComponent<DrawBackground>(DrawBackground::References{.bg = bg});
   fit.reach = kShakeReach;
 
   if (!assets::exists("art/common/bg_tile")) return;

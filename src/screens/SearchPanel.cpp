@@ -96,8 +96,7 @@ Column column(ScreenObject& box) {
   ScreenObject& holder = kit::group("holder", window, {0, 0}, {kColumnWindow.x, 100});
   holder.rect()->anchor = {0.5f, 1 - kColumnOriginBelowTop / kColumnWindow.y};
   holder.setAnchoredPosition({0, 0});
-  auto& fade = window.addComponent<ColumnFade>();
-  fade.holder = &holder;
+  auto& fade = window.addComponent<ColumnFade>(ColumnFade::References{.holder = holder});
   fade.pictureHalfHeight = kCandidateFrame / 2;
 
   // The band lies on the panel's cream, over the frame's width, from the frame's top upwards.

@@ -73,8 +73,7 @@ void assembleSignInScreen() {
   facebook.addButton([manager] {
     if (auto m = manager.lock()) m->FacebookLogin();
   });
-  auto& guestLogin = guest.addComponent<LoginAsGuest>();
-  guestLogin.loadingCanvas = &loading;
+  auto& guestLogin = guest.addComponent<LoginAsGuest>(LoginAsGuest::References{.loadingCanvas = loading});
   guest.addButton([&guestLogin] { guestLogin.PlayerLoginAsGuest(); });
 
   ScreenObject& controller = ScreenObject::create("FacebookFirebaseAuth");
@@ -86,7 +85,7 @@ void assembleSignInScreen() {
 
   // The login dialog takes the back key while it is open; with the login buttons shown and
   // nothing over them (no dialog, no loading overlay) the key leaves the game, as on the menu.
-  managerObject.addComponent<BackKey>().menuControl = &guest;
+  managerObject.addComponent<BackKey>(BackKey::References{.menuControl = guest});
 }
 
 }  // namespace rps::screens

@@ -403,8 +403,7 @@ RulesCard& rulesCard() {
 // leaves the game. The versus screen, on its way to the match, keeps the key and does nothing
 // with it.
 void backKey(ButtonEvents& events, ScreenObject& start, ScreenObject& versus) {
-  auto& key = events.object().addComponent<BackKey>();
-  key.menuControl = &start;
+  auto& key = events.object().addComponent<BackKey>(BackKey::References{.menuControl = start});
   QuestionCard& quit = kit::questionCard("quitCard", kit::kPopupLayer + 10, {"QUIT", "ÇIKIŞ"},
                                          {"Leave the game?", "Oyundan çıkılsın mı?"});
   quit.onYes = [] { BackKey::leaveGame(); };
@@ -439,8 +438,8 @@ void assembleWelcomeScreen() {
   events.earnCoinsCanvas = &earnCoinsPanel(events);
   settingsPanel(*headerControl.object().findChild("settingsButton"), rulesCard());
   warningPopup(events);
-  ScreenObject::create("unsavedProgressWarning").addComponent<UnsavedProgressWarning>().warningCanvas =
-      events.warningCanvas;
+  ScreenObject::create("unsavedProgressWarning")
+      .addComponent<UnsavedProgressWarning>(UnsavedProgressWarning::References{.warningCanvas = *events.warningCanvas});
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
   events.findOpponentCanvas = &buildSearchPanel(searchCanvas);

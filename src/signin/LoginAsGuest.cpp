@@ -5,13 +5,8 @@
 #include "platform/Screens.h"
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
-#include "shared/Wiring.h"
 
 namespace rps {
-
-void LoginAsGuest::checkWiring() const { Wiring("LoginAsGuest").require(loadingCanvas, "loadingCanvas"); }
-
-void LoginAsGuest::created() { checkWiring(); }
 
 void LoginAsGuest::PlayerLoginAsGuest() {
   SaveManager* saves = SaveManager::instance;

@@ -10,21 +10,25 @@ namespace rps {
 
 class LoginAsGuest : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& loadingCanvas;
+  };
+  explicit LoginAsGuest(const References& references) : loadingCanvas(&references.loadingCanvas) {}
+
   ScreenObject* loadingCanvas = nullptr;
 
   static constexpr int kFirstNumber = 1000;
   static constexpr int kLastNumber = 8999;
   static constexpr float kWaitSeconds = 2.0f;
 
-  void created() override;
   // The guest login button.
   void PlayerLoginAsGuest();
   // A guest number, uniform from kFirstNumber to kLastNumber, both included.
   static int drawGuestNumber();
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void GO();
 };
 

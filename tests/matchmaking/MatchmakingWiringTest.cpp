@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "matchmaking/ColumnFade.h"
 #include "matchmaking/FindOpponent.h"
 #include "matchmaking/VS.h"
 #include "support/WiringCases.h"
@@ -25,8 +24,6 @@ TEST(MatchmakingWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          vs.p1 = vs.opponent[0] = std::make_shared<Sprite>();
        },
        "assembled without VS\\.opponent\\[1\\]"},
-      {"the faded column", [](ScreenObject& o) { o.addComponent<ColumnFade>(); },
-       "assembled without ColumnFade\\.holder"},
   });
 }
 

@@ -4,13 +4,11 @@
 
 #include <memory>
 
-#include "menu/BackKey.h"
 #include "menu/ButtonEvents.h"
 #include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
 #include "menu/RulesCard.h"
-#include "menu/UnsavedProgressWarning.h"
 #include "support/WiringCases.h"
 
 namespace rps::testing {
@@ -46,10 +44,6 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
        "assembled without DeviceSettingsPanel\\.shakeSwitch"},
       {"the rules card's backdrop", [](ScreenObject& o) { o.addComponent<RulesCard>(); },
        "assembled without RulesCard\\.panel"},
-      {"the back key's menu control", [](ScreenObject& o) { o.addComponent<BackKey>(); },
-       "assembled without BackKey\\.menuControl"},
-      {"the unsaved-progress pop-up", [](ScreenObject& o) { o.addComponent<UnsavedProgressWarning>(); },
-       "assembled without UnsavedProgressWarning\\.warningCanvas"},
   });
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "presentation/BackgroundTileAnimation.h"
-#include "presentation/DrawBackground.h"
 #include "presentation/WarningCanvas.h"
 #include "support/WiringCases.h"
 
@@ -18,8 +17,6 @@ TEST(PresentationWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
        "assembled without WarningCanvas\\.panel"},
       {"the text", [](ScreenObject& o) { o.addComponent<WarningCanvas>().panel = &o; },
        "assembled without WarningCanvas\\.wt"},
-      {"the gradient's picture", [](ScreenObject& o) { o.addComponent<DrawBackground>(); },
-       "assembled without DrawBackground\\.bg"},
       {"the tile template", [](ScreenObject& o) { o.addComponent<BackgroundTileAnimation>().gameHolder = &o; },
        "assembled without BackgroundTileAnimation\\.backgroundSprite"},
   });

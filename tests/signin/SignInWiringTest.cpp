@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "signin/FacebookFirebaseAuth.h"
-#include "signin/LoginAsGuest.h"
 #include "support/WiringCases.h"
 
 namespace rps::testing {
@@ -13,8 +12,6 @@ namespace {
 
 TEST(SignInWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
   expectEachStopsAtAssembly({
-      {"the loading overlay", [](ScreenObject& o) { o.addComponent<LoginAsGuest>(); },
-       "assembled without LoginAsGuest\\.loadingCanvas"},
       {"the login buttons",
        [](ScreenObject& o) {
          auto& auth = o.addComponent<FacebookFirebaseAuth>();
