@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/standins/SocialSdkStandIn.h"
 #include "platform/Assets.h"
+#include "platform/Display.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Screens.h"
@@ -245,6 +246,34 @@ TEST_F(StandInTest, TurkishDevicesGetATurkishDialog) {
   sdk->logInWithReadPermissions(kGamePermissions, nullptr);
   EXPECT_EQ(scene::find("socialLoginContinue/caption")->text()->text, "Deniz olarak devam et");
   EXPECT_EQ(scene::find("socialLoginCancel/caption")->text()->text, "İptal");
+}
+
+// The player's chosen language wins over the region's.
+TEST_F(StandInTest, TheDialogSpeaksThePlayersChosenLanguage) {
+  Runtime::get().regionCode = "US";
+  Display::setTurkishTexts([] { return true; });
+  initialise();
+  sdk->logInWithReadPermissions(kGamePermissions, nullptr);
+  EXPECT_EQ(scene::find("socialLoginCancel/caption")->text()->text, "İptal");
+  Display::setTurkishTexts(nullptr);
+}
+
+// A dialog opened on one screen keeps inside the next when the screen changes shape under it.
+TEST_F(StandInTest, TheDialogRefitsWhenTheScreenChangesShape) {
+  NullRenderDevice first(540, 960), tall(720, 1600);
+  Runtime::get().devices().setRender(&first);
+  Runtime::get().screenResized();
+  initialise();
+  sdk->logInWithReadPermissions(kGamePermissions, nullptr);
+  ScreenObject* card = scene::find("socialLoginCard");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FLOAT_EQ(card->localScale().x, 1.0f);
+  Runtime::get().devices().setRender(&tall);
+  Runtime::get().screenResized();
+  const float viewUnitsAcross = 1000.0f * 720.0f / 1600.0f;
+  EXPECT_NEAR(card->localScale().x, viewUnitsAcross / 562.5f, 1e-4f) << "the card fits the new width";
+  EXPECT_LE(card->rectSize().x * card->localScale().x, viewUnitsAcross);
+  Runtime::get().devices().setRender(nullptr);
 }
 
 struct GreetingCase {
