@@ -4,14 +4,10 @@
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"
 #include "shared/Settings.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 
-void RulesCard::checkWiring() const { Wiring("RulesCard").require(panel, "panel"); }
-
 void RulesCard::created() {
-  checkWiring();
   popIn.capture(object(), panel);
   // The card covers the screen and takes every tap; a tap on it closes it.
   ButtonPart& closer = object().button() ? *object().button() : object().addButton();

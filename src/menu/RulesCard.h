@@ -11,6 +11,13 @@ namespace rps {
 
 class RulesCard : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& panel;
+  };
+  explicit RulesCard(const References& references) : panel(&references.panel) {}
+
   // Set with the screen. The card's root is the object carrying this component; its second
   // child is the content that drops in.
   ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
@@ -21,8 +28,6 @@ class RulesCard : public Component {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   PanelPopIn popIn;
 };
 

@@ -2,18 +2,11 @@
 
 #include "platform/Time.h"
 #include "presentation/GameResolution.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
 float width(const ScreenObject& o) { return o.spriteBounds().w; }
 }  // namespace
-
-void BackgroundTileAnimation::checkWiring() const {
-  Wiring("BackgroundTileAnimation").require(gameHolder, "gameHolder").require(backgroundSprite, "backgroundSprite");
-}
-
-void BackgroundTileAnimation::created() { checkWiring(); }
 
 void BackgroundTileAnimation::start() {
   GameResolution* res = GameResolution::live();

@@ -7,7 +7,6 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "presentation/Label.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -21,15 +20,7 @@ Vec3 gatheringPlace(int index) {
 
 }  // namespace
 
-void CoinCounter::checkWiring() const {
-  Wiring("CoinCounter")
-      // the counter
-      .require(number, "number")
-      .require(coin, "coin");
-}
-
 void CoinCounter::created() {
-  checkWiring();
   for (ScreenObject* flying : flyingCoins) flying->setShown(false);
 }
 

@@ -13,6 +13,14 @@ namespace rps {
 
 class CoinCounter : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& number;
+    ScreenObject& coin;
+  };
+  explicit CoinCounter(const References& references) : number(&references.number), coin(&references.coin) {}
+
   // Set with the screen: the label of the number, the counter's coin and the coins that fly,
   // hidden until a change, on a layer above every panel.
   ScreenObject* number = nullptr;
@@ -33,8 +41,6 @@ class CoinCounter : public Component {
   void update() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void fly(ScreenObject& flying, int index, bool gain);
   void show(std::int32_t sum);
   float lastLanding() const;

@@ -1,18 +1,8 @@
 #include "presentation/WarningCanvas.h"
 
-#include "shared/Wiring.h"
-
 namespace rps {
 
-void WarningCanvas::checkWiring() const {
-  Wiring("WarningCanvas")
-      // the pop-up
-      .require(panel, "panel")
-      .require(wt, "wt");
-}
-
 void WarningCanvas::created() {
-  checkWiring();
   popIn.capture(object(), panel);
   // The pop-up covers the screen and takes every tap; a tap on it closes it.
   ButtonPart& closer = object().button() ? *object().button() : object().addButton();

@@ -11,6 +11,14 @@ namespace rps {
 
 class WarningCanvas : public Component {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& panel;
+    ScreenObject& wt;
+  };
+  explicit WarningCanvas(const References& references) : panel(&references.panel), wt(&references.wt) {}
+
   // References set with the screen. The pop-up's root object (the one carrying this
   // component) has the drop-in content as its second child.
   ScreenObject* panel = nullptr;
@@ -25,8 +33,6 @@ class WarningCanvas : public Component {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   PanelPopIn popIn;
 };
 

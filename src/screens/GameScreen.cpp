@@ -339,9 +339,8 @@ ScreenObject& warningPopup() {
   fitted(content);
   kit::label("title", content, "WARNING", {0, 66}, {260, 44}, 30, FontFace::Headline)
       .addComponent<MenuCaption>("WARNING", "UYARI");
-  auto& warning = root.addComponent<WarningCanvas>();
-  warning.panel = &backdrop;
-  warning.wt = &kit::label("wt", content, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  ScreenObject& text = kit::label("wt", content, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  auto& warning = root.addComponent<WarningCanvas>(WarningCanvas::References{.panel = backdrop, .wt = text});
   kit::watchForCoinsButton(content, warning);
   root.setShown(false);
   return root;

@@ -135,9 +135,8 @@ void background() {
   ScreenObject& tile = ScreenObject::create("tile", &tiles);
   tile.addSprite(assets::sprite("art/common/bg_tile", 1.1f * aspect()));
   tile.setShown(false);
-  auto& animation = tiles.addComponent<BackgroundTileAnimation>();
-  animation.gameHolder = &tiles;
-  animation.backgroundSprite = &tile;
+  auto& animation = tiles.addComponent<BackgroundTileAnimation>(
+      BackgroundTileAnimation::References{.gameHolder = tiles, .backgroundSprite = tile});
   animation.backgroundSpeed = 0.4f;
 }
 

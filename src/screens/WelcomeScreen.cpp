@@ -123,9 +123,7 @@ void placeHeader(ScreenObject& bar) {
 constexpr int kFlyingCoins = 8;
 
 CoinCounter& coinCounter(ScreenObject& counter, ScreenObject& coin, ScreenObject& number) {
-  auto& counting = counter.addComponent<CoinCounter>();
-  counting.number = &number;
-  counting.coin = &coin;
+  auto& counting = counter.addComponent<CoinCounter>(CoinCounter::References{.number = number, .coin = coin});
   ScreenObject& flight = kit::canvas("coinFlight", kit::kPopupLayer + 20);
   for (int i = 0; i < kFlyingCoins; ++i) {
     ScreenObject& flying = kit::image("flyingCoin", flight, "art/menu/coin", {0, 0}, {50, 50});
@@ -375,10 +373,9 @@ void settingsPanel(ScreenObject& cog, RulesCard& rules) {
 
 void warningPopup(ButtonEvents& events) {
   Panel p = panel("warningCanvas", kit::kPopupLayer, "art/panels/warning", {440, 200});
-  auto& warning = p.root.addComponent<WarningCanvas>();
-  warning.panel = &p.backdrop;
   caption("title", p.box, {0, 66}, {260, 44}, 30, "WARNING", "UYARI");
-  warning.wt = &kit::label("wt", p.box, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  ScreenObject& text = kit::label("wt", p.box, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
+  auto& warning = p.root.addComponent<WarningCanvas>(WarningCanvas::References{.panel = p.backdrop, .wt = text});
   kit::watchForCoinsButton(p.box, warning);
   events.warningCanvas = &p.root;
 }
@@ -389,8 +386,7 @@ RulesCard& rulesCard() {
   constexpr int kRulesLayer = kit::kPopupLayer - 10;
   Panel p = panel("rulesPanel", kRulesLayer, "art/panels/rules", boxSize);
   p.root.setTag("rulesPanel");
-  auto& rules = p.root.addComponent<RulesCard>();
-  rules.panel = &p.backdrop;
+  auto& rules = p.root.addComponent<RulesCard>(RulesCard::References{.panel = p.backdrop});
   caption("title", p.box, {0, 389}, {300, 48}, 34, "HOW TO PLAY", "NASIL OYNANIR");
   closeButton(
       p.box, boxSize, [&rules] { rules.Hide(); }, kRulesLayer + 2);

@@ -8,7 +8,6 @@
 #include "menu/DeviceSettingsPanel.h"
 #include "menu/EarnCoins.h"
 #include "menu/GameModeButton.h"
-#include "menu/RulesCard.h"
 #include "support/WiringCases.h"
 
 namespace rps::testing {
@@ -42,8 +41,6 @@ TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
          settings.switchOn = settings.switchOff = std::make_shared<Sprite>();
        },
        "assembled without DeviceSettingsPanel\\.shakeSwitch"},
-      {"the rules card's backdrop", [](ScreenObject& o) { o.addComponent<RulesCard>(); },
-       "assembled without RulesCard\\.panel"},
   });
 }
 
