@@ -134,19 +134,25 @@ function gameLines(lines) {
     .filter((line) => /^[IWE] /.test(line));
 }
 
-function desktopLines(name, extraFlags) {
-  if (!options.desktop) return null;
-  const script = path.join(here, 'journeys', `${name}.rps`);
+// The desktop game's lines for the twin scripts run one after another on one data folder (a
+// start, and the start after it), those of the last run.
+function desktopLines(names, extraFlags) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'rps-desktop-'));
-  const output = execFileSync(options.desktop,
-    ['--headless', '--data-dir', data, '--script', script, ...extraFlags], { cwd: data, encoding: 'utf8' });
+  let output = '';
+  for (const name of names) {
+    const script = path.join(here, 'journeys', `${name}.rps`);
+    output = execFileSync(options.desktop,
+      ['--headless', '--data-dir', data, '--script', script, ...extraFlags], { cwd: data, encoding: 'utf8' });
+  }
+  fs.rmSync(data, { recursive: true, force: true });
   return gameLines(output.split('\n').filter((line) => line));
 }
 
-// The web run's game lines equal the desktop run's, line for line.
-function compare(name, webLines, extraFlags) {
-  const desktop = desktopLines(name, extraFlags);
-  if (!desktop) return;
+// The web run's game lines equal the desktop run's, line for line. `runs` names the twin
+// scripts run before it on the same data folder, then its own.
+function compare(name, webLines, extraFlags, runs = [name]) {
+  if (!options.desktop) return;
+  const desktop = desktopLines(runs, extraFlags);
   const web = gameLines(webLines);
   const length = Math.max(web.length, desktop.length);
   for (let i = 0; i < length; i++) {
@@ -283,7 +289,9 @@ async function reloadKeepsSave(context) {
   const lines = await game.log();
   expect(!lines.some((line) => line.includes('Show Login Buttons')), 'reload: the sign-in screen came back');
   expect(!lines.some((line) => line.includes('Save dosyası yaratıldı!')), 'reload: the save was made anew');
+  await game.wait(2);
   await game.screenshot('reload_menu.png');
+  compare('reload_keeps_save', await game.log(), ['--seed', '4', '--region', 'US'], ['guest_signin', 'reload_keeps_save']);
   console.log('journey reload_keeps_save: the menu opened straight from the kept save');
   // A second tab of the same game plays on without saving, and says so.
   const second = await GamePage.open(context, 'second_tab', 'seed=6');
