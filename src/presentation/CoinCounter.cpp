@@ -30,6 +30,8 @@ float CoinCounter::lastLanding() const {
 }
 
 void CoinCounter::countTo(std::int32_t before, std::int32_t after) {
+  if (!counting()) restingLayer_ = object().sortingLayer;
+  if (raisedLayer) object().sortingLayer = raisedLayer;
   from_ = counting() ? shown_ : before;
   to_ = after;
   elapsed_ = 0;
@@ -70,6 +72,7 @@ void CoinCounter::update() {
   const float t = std::clamp((elapsed_ - kFlight) / (lastLanding() - kFlight + 1e-6f), 0.0f, 1.0f);
   if (t >= 1) {
     elapsed_ = -1;
+    object().sortingLayer = restingLayer_;
     show(to_);
     return;
   }

@@ -3,8 +3,10 @@
 // counter's coin (a gain: from the middle of the view) or away from it (a cost: to the middle,
 // fading), and the number counts from the old sum to the new one while they land, one coin
 // after another. The number always ends on the new sum; a second change while one runs counts
-// on from the number shown.
+// on from the number shown. While it counts, the counter is drawn on `raisedLayer`, above the dim
+// of an open panel, and goes back to its own layer when the count ends.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -26,6 +28,7 @@ class CoinCounter : public Component {
   ScreenObject* number = nullptr;
   ScreenObject* coin = nullptr;
   std::vector<ScreenObject*> flyingCoins;
+  std::optional<int> raisedLayer;
 
   // Each coin's flight, and the time between two coins' starts (game seconds).
   static constexpr float kFlight = 0.5f;
@@ -49,6 +52,7 @@ class CoinCounter : public Component {
   std::int32_t to_ = 0;
   std::int32_t shown_ = 0;
   float elapsed_ = -1;  // game seconds since the change; negative while nothing counts
+  std::optional<int> restingLayer_;
 };
 
 }  // namespace rps

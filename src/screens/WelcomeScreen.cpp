@@ -124,6 +124,7 @@ constexpr int kFlyingCoins = 8;
 
 CoinCounter& coinCounter(ScreenObject& counter, ScreenObject& coin, ScreenObject& number) {
   auto& counting = counter.addComponent<CoinCounter>(CoinCounter::References{.number = number, .coin = coin});
+  counting.raisedLayer = kit::kPopupLayer + 15;
   ScreenObject& flight = kit::canvas("coinFlight", kit::kPopupLayer + 20);
   for (int i = 0; i < kFlyingCoins; ++i) {
     ScreenObject& flying = kit::image("flyingCoin", flight, "art/menu/coin", {0, 0}, {50, 50});

@@ -98,6 +98,10 @@ TEST_F(Header, ARewardCountsUpWhileItsCoinsFlyToTheCounter) {
       for (const auto& c : root->children()) flying.push_back(c.get());
   ASSERT_FALSE(flying.empty());
   for (ScreenObject* c : flying) EXPECT_TRUE(c->shownSelf());
+  ScreenObject& counter = object("coinCounter");
+  const int resting = object("headerControlCanvas").effectiveSortingLayer();
+  EXPECT_GT(counter.effectiveSortingLayer(), object("earnCoinsCanvas").effectiveSortingLayer())
+      << "the counter counts above the dim of an open panel";
   const Vec3 start = flying.back()->position();
   run(0.6);
   const int midway = std::stoi(coinText());
@@ -107,6 +111,7 @@ TEST_F(Header, ARewardCountsUpWhileItsCoinsFlyToTheCounter) {
   run(0.5);
   EXPECT_EQ(coinText(), "200");
   for (ScreenObject* c : flying) EXPECT_FALSE(c->shownSelf()) << "every coin has landed";
+  EXPECT_EQ(counter.effectiveSortingLayer(), resting) << "and goes back under it once counted";
   EXPECT_EQ(playedCount("earnedCoin"), 1);
 }
 
