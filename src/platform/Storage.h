@@ -20,6 +20,10 @@ struct ReadResult {
 
 enum class Links { Refuse, Follow };
 
+// The bound of a file read whole where nothing smaller is stated: a script, a drawing, a list of
+// the tools, a stored portrait.
+inline constexpr std::size_t kMaxWholeFileBytes = std::size_t{1024} * 1024;
+
 // Reads a whole regular file, refusing files larger than maxBytes. A link (unless links are
 // followed), a pipe or a device at path is a failure, found without waiting on the pipe. Every
 // file the game or its tools read whole is read here.

@@ -5,20 +5,22 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "QoiWriter.h"
 #include "engine/sdl/SvgPicture.h"
+#include "platform/Storage.h"
 
 int main(int argc, char** argv) {
   const std::string assets = argc > 1 ? argv[1] : RPS_ASSET_DIR;
-  std::ifstream list(assets + "/art/baked.txt");
-  if (!list) {
+  rps::storage::ReadResult file =
+      rps::storage::readFile(assets + "/art/baked.txt", rps::storage::kMaxWholeFileBytes, rps::storage::Links::Follow);
+  if (file.status != rps::storage::ReadStatus::Ok) {
     std::fprintf(stderr, "bake-pictures: %s/art/baked.txt cannot be read\n", assets.c_str());
     return 2;
   }
+  std::istringstream list(std::string(file.bytes.begin(), file.bytes.end()));
   int failures = 0;
   std::string line;
   while (std::getline(list, line)) {

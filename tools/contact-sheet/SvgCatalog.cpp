@@ -1,19 +1,19 @@
 #include "SvgCatalog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include "platform/Storage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Within the bound of every file read whole; one that cannot be read so is empty.
 std::string readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  rps::storage::ReadResult read =
+      rps::storage::readFile(file.string(), rps::storage::kMaxWholeFileBytes, rps::storage::Links::Follow);
+  return std::string(read.bytes.begin(), read.bytes.end());
 }
 
 bool hasSvgExtension(const fs::path& file) {

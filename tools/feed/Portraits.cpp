@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <array>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -11,6 +11,7 @@
 
 #include "PngWriter.h"
 #include "engine/sdl/ImageLibrary.h"
+#include "platform/Storage.h"
 
 namespace rps::feed {
 namespace {
@@ -71,19 +72,14 @@ void hairOnTop(std::ostringstream& s, bool male, const Look& look) {
 // The portrait kept in the build's store; empty when there is none.
 std::vector<unsigned char> storedPortrait(const std::string& file) {
 #ifdef RPS_FEED_PORTRAIT_DIR
-  // A portrait of 128 pixels is a few kilobytes; nothing in the store is larger than this.
-  constexpr std::streamoff kLargestStored = 1 << 20;
-  // The store is taken only once rps-feed-portraits has filled it whole.
-  static const bool whole = std::ifstream(std::string(RPS_FEED_PORTRAIT_DIR) + "/made").good();
+  // The store is taken only once rps-feed-portraits has filled it whole. A portrait of 128
+  // pixels is a few kilobytes; nothing in the store is larger than the bound.
+  static const bool whole = std::filesystem::is_regular_file(std::string(RPS_FEED_PORTRAIT_DIR) + "/made");
   if (!whole) return {};
-  std::ifstream in(std::string(RPS_FEED_PORTRAIT_DIR) + "/" + file, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || size > kLargestStored) return {};
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
+  rps::storage::ReadResult stored = rps::storage::readFile(
+      std::string(RPS_FEED_PORTRAIT_DIR) + "/" + file, rps::storage::kMaxWholeFileBytes, rps::storage::Links::Follow);
+  if (stored.status != rps::storage::ReadStatus::Ok || stored.bytes.empty()) return {};
+  return std::vector<unsigned char>(stored.bytes.begin(), stored.bytes.end());
 #else
   (void)file;
   return {};

@@ -1,7 +1,6 @@
 #include "PictureSizes.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/Storage.h"
 
 namespace rps::pictureindex {
 
@@ -11,10 +10,10 @@ Sizes measure(const std::filesystem::path& root, std::string& error) {
   for (auto it = std::filesystem::recursive_directory_iterator(root, walkError);
        !walkError && it != std::filesystem::recursive_directory_iterator(); it.increment(walkError)) {
     if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    std::string text;
-    if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    SvgSize size = declaredSvgSize(text);
+    // A drawing that cannot be read whole (too large, a pipe at its name) declares no size.
+    storage::ReadResult file =
+        storage::readFile(it->path().string(), storage::kMaxWholeFileBytes, storage::Links::Follow);
+    SvgSize size = declaredSvgSize(std::string(file.bytes.begin(), file.bytes.end()));
     std::filesystem::path name = it->path().lexically_relative(root);
     name.replace_extension();
     if (size.width <= 0 || size.height <= 0) {

@@ -1,10 +1,18 @@
 #include "engine/core/AssetFile.h"
 
 #include <SDL_rwops.h>
+#include <sys/stat.h>
 
 namespace rps::assetfile {
 
-SDL_RWops* open(const std::string& file) { return SDL_RWFromFile(file.c_str(), "rb"); }
+SDL_RWops* open(const std::string& file) {
+  // A pipe or a device put at an asset's name would hold the game up or never end: only a
+  // regular file is opened. A name the file system does not know may still be inside a
+  // phone's application package, where SDL looks next.
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return nullptr;
+  return SDL_RWFromFile(file.c_str(), "rb");
+}
 
 std::optional<std::string> read(const std::string& file, std::size_t limit) {
   SDL_RWops* in = open(file);

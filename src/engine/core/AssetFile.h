@@ -11,7 +11,7 @@ struct SDL_RWops;
 namespace rps::assetfile {
 
 // An open stream the caller closes (SDL_RWclose, or a loader that takes it); null when the file
-// cannot be opened.
+// cannot be opened or is not a regular file (a pipe, a device, a folder).
 SDL_RWops* open(const std::string& file);
 // At most `limit` bytes from the file's start; nullopt when it cannot be opened.
 std::optional<std::string> read(const std::string& file, std::size_t limit);

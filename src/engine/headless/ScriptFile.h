@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Storage.h"
+
 namespace rps::script {
 
-inline constexpr std::size_t kMaxBytes = std::size_t{1024} * 1024;
+inline constexpr std::size_t kMaxBytes = storage::kMaxWholeFileBytes;
 inline constexpr std::size_t kMaxLines = 20000;
 inline constexpr std::size_t kMaxLineBytes = 4096;
 
