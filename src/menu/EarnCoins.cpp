@@ -2,7 +2,6 @@
 
 #include "presentation/AudioManager.h"
 #include "profile/SaveManager.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -20,18 +19,7 @@ void setInteractable(ScreenObject* o, bool on) {
 
 }  // namespace
 
-void EarnCoins::checkWiring() const {
-  Wiring("EarnCoins")
-      // the panel
-      .require(panel, "panel")
-      // the social pages' buttons
-      .require(facebookButton, "facebookButton")
-      .require(instagramButton, "instagramButton")
-      .require(youtubeButton, "youtubeButton");
-}
-
 void EarnCoins::created() {
-  checkWiring();
   publishUnlessLive();
   popIn.capture(object(), panel);
 }

@@ -9,6 +9,20 @@ namespace rps {
 
 class EarnCoins : public Component, public Published<EarnCoins> {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& panel;
+    ScreenObject& facebookButton;
+    ScreenObject& instagramButton;
+    ScreenObject& youtubeButton;
+  };
+  explicit EarnCoins(const References& references)
+      : panel(&references.panel),
+        facebookButton(&references.facebookButton),
+        instagramButton(&references.instagramButton),
+        youtubeButton(&references.youtubeButton) {}
+
   // References set with the screen. The panel's root is the object carrying this component;
   // its second child is the content that drops in. Each social object carries a button.
   ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
@@ -26,8 +40,6 @@ class EarnCoins : public Component, public Published<EarnCoins> {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   PanelPopIn popIn;
 };
 

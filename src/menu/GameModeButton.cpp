@@ -2,7 +2,6 @@
 
 #include "platform/Tween.h"
 #include "shared/Settings.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -24,17 +23,7 @@ void popIn(ScreenObject* label) {
 
 }  // namespace
 
-void GameModeButton::checkWiring() const {
-  Wiring("GameModeButton")
-      // the two modes' labels
-      .require(pvscpu, "pvscpu")
-      .require(pvsp, "pvsp");
-}
-
-void GameModeButton::created() {
-  checkWiring();
-  publishUnlessLive();
-}
+void GameModeButton::created() { publishUnlessLive(); }
 
 // The language is known once the screen-fitting component has read the region, when the
 // screen starts.

@@ -9,6 +9,14 @@ namespace rps {
 
 class GameModeButton : public Component, public Published<GameModeButton> {
  public:
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& pvscpu;
+    ScreenObject& pvsp;
+  };
+  explicit GameModeButton(const References& references) : pvscpu(&references.pvscpu), pvsp(&references.pvsp) {}
+
   // References set with the screen.
   ScreenObject* pvscpu = nullptr;  // mode 0, against a drawn opponent; carries a text
   ScreenObject* pvsp = nullptr;    // mode 1, two players on one device
@@ -23,9 +31,6 @@ class GameModeButton : public Component, public Published<GameModeButton> {
 
   void created() override;
   void start() override;
-
- private:
-  void checkWiring() const;
 };
 
 }  // namespace rps

@@ -188,13 +188,13 @@ void modeSelector(ScreenObject& menu) {
   };
   fitSelector();
   kit::refit(selector, fitSelector);
-  auto& mode = selector.addComponent<GameModeButton>();
-  mode.pvscpu = &kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
+  ScreenObject& pvscpu = kit::image("pvscpu", selector, "art/menu/mode_label_pvscpu", {-45, 0}, {380, 90});
   // The words are written when the selector starts: "FIND OPPONENT" or "RAKIP BUL".
-  caption("caption", *mode.pvscpu, {0, 8}, {340, 56}, 38, "FIND OPPONENT", "RAKIP BUL");
-  mode.pvsp = &kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
+  caption("caption", pvscpu, {0, 8}, {340, 56}, 38, "FIND OPPONENT", "RAKIP BUL");
+  ScreenObject& pvsp = kit::image("pvsp", selector, "art/menu/mode_label_pvsp", {-45, 0}, {380, 90});
+  selector.addComponent<GameModeButton>(GameModeButton::References{.pvscpu = pvscpu, .pvsp = pvsp});
   // Either label, tapped, switches the mode as the arrow does.
-  for (ScreenObject* label : {mode.pvscpu, mode.pvsp}) {
+  for (ScreenObject* label : {&pvscpu, &pvsp}) {
     label->setTag("modeLabel");
     label->addComponent<MouseDown>();
   }
@@ -308,24 +308,24 @@ ScreenObject& profilePanel(ButtonEvents& events) {
 ScreenObject& earnCoinsPanel(ButtonEvents& events) {
   const Vec2 boxSize{480, 620};
   Panel p = panel("earnCoinsCanvas", kPanelLayer, "art/panels/earn_coins", boxSize);
-  auto& earn = p.root.addComponent<EarnCoins>();
-  earn.panel = &p.backdrop;
   // The plate's face is centred 34 units below the picture's top edge.
   caption("title", p.box, {0, 276}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
   closeButton(p.box, boxSize, [&events] { events.hideEarnCoinsCanvas(); });
 
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
              [&events] { events.showRewardedAd(); });
-  earn.facebookButton =
-      &socialButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58, "Like us on Facebook",
-                    "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
-  earn.instagramButton =
-      &socialButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52, "Follow on Instagram",
-                    "Instagram'da takip et", [&events] { events.openInstagramPage(); });
-  earn.youtubeButton =
-      &socialButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162, "Subscribe on YouTube",
-                    "YouTube'da abone ol", [&events] { events.openYoutube(); });
+  ScreenObject& facebook =
+      socialButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58, "Like us on Facebook",
+                   "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
+  ScreenObject& instagram =
+      socialButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52, "Follow on Instagram",
+                   "Instagram'da takip et", [&events] { events.openInstagramPage(); });
+  ScreenObject& youtube =
+      socialButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162, "Subscribe on YouTube",
+                   "YouTube'da abone ol", [&events] { events.openYoutube(); });
   caption("rewardNote", p.box, {0, -240}, {420, 36}, 24, "+100 coins for each", "Her biri +100 altın");
+  p.root.addComponent<EarnCoins>(EarnCoins::References{
+      .panel = p.backdrop, .facebookButton = facebook, .instagramButton = instagram, .youtubeButton = youtube});
   return p.root;
 }
 

@@ -6,8 +6,6 @@
 
 #include "menu/ButtonEvents.h"
 #include "menu/DeviceSettingsPanel.h"
-#include "menu/EarnCoins.h"
-#include "menu/GameModeButton.h"
 #include "support/WiringCases.h"
 
 namespace rps::testing {
@@ -15,16 +13,6 @@ namespace {
 
 TEST(MenuWiring, AReferenceTheAssemblyForgotStopsTheGameWithItsName) {
   expectEachStopsAtAssembly({
-      {"the earn-coins panel", [](ScreenObject& o) { o.addComponent<EarnCoins>(); },
-       "assembled without EarnCoins\\.panel"},
-      {"the YouTube button",
-       [](ScreenObject& o) {
-         auto& earn = o.addComponent<EarnCoins>();
-         earn.panel = earn.facebookButton = earn.instagramButton = &o;
-       },
-       "assembled without EarnCoins\\.youtubeButton"},
-      {"the two-player label", [](ScreenObject& o) { o.addComponent<GameModeButton>().pvscpu = &o; },
-       "assembled without GameModeButton\\.pvsp"},
       {"the switch's off picture",
        [](ScreenObject& o) {
          auto& settings = o.addComponent<DeviceSettingsPanel>();
