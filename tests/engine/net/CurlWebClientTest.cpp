@@ -71,10 +71,16 @@ class LocalServer {
     return {404, "no such page"};
   }
 
-  // An answer that takes a while, counting how many are being answered at once.
+  // An answer held back until six are being answered at once (or two seconds have passed, on a
+  // slow machine), and a little longer for any seventh to arrive, counting the most at once: the
+  // count does not depend on how fast the client's transfers reach the server.
   HttpAnswer held() {
     const int now = ++heldNow;
     for (int most = mostHeld; now > most && !mostHeld.compare_exchange_weak(most, now);) {
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (mostHeld < 6 && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     --heldNow;
