@@ -9,7 +9,6 @@
 #include "presentation/Label.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -50,26 +49,20 @@ void setName(ScreenObject* label, const std::optional<std::string>& name) {
 
 }  // namespace
 
-void VS::checkWiring() const {
-  Wiring("VS")
-      // the two halves and their hands
-      .require(leftBg, "leftBg")
-      .require(rightBg, "rightBg")
-      .require(leftHand, "leftHand")
-      .require(rightHand, "rightHand")
-      .require(vsImg, "vsImg")
-      // the players' markers and names
-      .require(p1Sprite, "p1Sprite")
-      .require(opponentSprite, "opponentSprite")
-      .require(p1, "p1")
-      .require(opponent[0], "opponent[0]")
-      .require(opponent[1], "opponent[1]")
-      .require(meNameText, "meNameText")
-      .require(opponentNameText, "opponentNameText");
-}
+VS::VS(const References& references)
+    : leftBg(&references.leftBg),
+      rightBg(&references.rightBg),
+      leftHand(&references.leftHand),
+      rightHand(&references.rightHand),
+      vsImg(&references.vsImg),
+      p1Sprite(&references.p1Sprite),
+      opponentSprite(&references.opponentSprite),
+      p1(references.p1),
+      opponent(references.opponent),
+      meNameText(&references.meNameText),
+      opponentNameText(&references.opponentNameText) {}
 
 void VS::created() {
-  checkWiring();
   publishUnlessLive();
   vsImg->setShown(false);
   meNameX = meNameText->anchoredPosition().x;

@@ -14,7 +14,23 @@ namespace rps {
 
 class VS : public Component, public Published<VS> {
  public:
-  // References set with the screen; all objects of the welcome screen.
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile. All objects of the welcome screen.
+  struct References {
+    ScreenObject& leftBg;
+    ScreenObject& rightBg;
+    ScreenObject& leftHand;
+    ScreenObject& rightHand;
+    ScreenObject& vsImg;
+    ScreenObject& p1Sprite;
+    ScreenObject& opponentSprite;
+    const SpriteRef& p1;
+    const std::array<SpriteRef, 2>& opponent;
+    ScreenObject& meNameText;
+    ScreenObject& opponentNameText;
+  };
+  explicit VS(const References& references);
+
   ScreenObject* leftBg = nullptr;
   ScreenObject* rightBg = nullptr;
   ScreenObject* leftHand = nullptr;   // against the top edge
@@ -41,8 +57,6 @@ class VS : public Component, public Published<VS> {
   void screenResized() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void fitToScreen();
   void setSprites();
 

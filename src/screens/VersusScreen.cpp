@@ -1,6 +1,7 @@
 #include "screens/VersusScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -76,33 +77,32 @@ ScreenObject& buildVersus() {
   root.sortingLayer = kVersusLayer;
   // Ahead of the presentation's own component, so that it parks by the halves as they are now.
   kit::refit(root, [&root] { fitToShape(*root.getComponent<VS>()); });
-  auto& vs = root.addComponent<VS>();
-
-  vs.leftBg = &sprite("leftBg", root, "art/versus/bg_left", scale * stretch, kLeftPivot);
-  vs.rightBg = &sprite("rightBg", root, "art/versus/bg_right", scale * stretch, kRightPivot);
-  vs.leftBg->setLocalScale({1, stretch, 1});
-  vs.rightBg->setLocalScale({1, stretch, 1});
+  ScreenObject& leftBg = sprite("leftBg", root, "art/versus/bg_left", scale * stretch, kLeftPivot);
+  ScreenObject& rightBg = sprite("rightBg", root, "art/versus/bg_right", scale * stretch, kRightPivot);
+  leftBg.setLocalScale({1, stretch, 1});
+  rightBg.setLocalScale({1, stretch, 1});
 
   // Each hand and marker rides on its half, so it slides in with it.
-  vs.leftHand = &sprite("leftHand", *vs.leftBg, "art/versus/hand_top", scale);
-  vs.rightHand = &sprite("rightHand", *vs.rightBg, "art/versus/hand_bottom", scale);
-  vs.p1Sprite = &sprite("p1Sprite", *vs.leftBg, "art/versus/marker_p1", scale);
-  vs.opponentSprite = &sprite("opponentSprite", *vs.rightBg, "art/versus/marker_cpu", scale);
-  for (ScreenObject* o : {vs.leftHand, vs.rightHand, vs.p1Sprite, vs.opponentSprite}) {
+  ScreenObject& leftHand = sprite("leftHand", leftBg, "art/versus/hand_top", scale);
+  ScreenObject& rightHand = sprite("rightHand", rightBg, "art/versus/hand_bottom", scale);
+  ScreenObject& p1Sprite = sprite("p1Sprite", leftBg, "art/versus/marker_p1", scale);
+  ScreenObject& opponentSprite = sprite("opponentSprite", rightBg, "art/versus/marker_cpu", scale);
+  for (ScreenObject* o : {&leftHand, &rightHand, &p1Sprite, &opponentSprite}) {
     o->setLocalScale({1, 1 / stretch, 1});
     o->sortingLayer = kHandsLayer;
   }
-  vs.p1Sprite->setLocalPosition({-kMarkerX, 0, 0});
-  vs.opponentSprite->setLocalPosition({kMarkerX, 0, 0});
-  vs.p1Sprite->sortingLayer = kFrontLayer;
-  vs.opponentSprite->sortingLayer = kFrontLayer;
-  vs.p1Sprite->setShown(false);
-  vs.opponentSprite->setShown(false);
-  vs.p1 = kit::sprite("art/versus/marker_p1", scale);
-  vs.opponent = {kit::sprite("art/versus/marker_cpu", scale), kit::sprite("art/versus/marker_p2", scale)};
+  p1Sprite.setLocalPosition({-kMarkerX, 0, 0});
+  opponentSprite.setLocalPosition({kMarkerX, 0, 0});
+  p1Sprite.sortingLayer = kFrontLayer;
+  opponentSprite.sortingLayer = kFrontLayer;
+  p1Sprite.setShown(false);
+  opponentSprite.setShown(false);
+  const SpriteRef p1 = kit::sprite("art/versus/marker_p1", scale);
+  const std::array<SpriteRef, 2> opponent = {kit::sprite("art/versus/marker_cpu", scale),
+                                             kit::sprite("art/versus/marker_p2", scale)};
 
-  vs.vsImg = &sprite("vsImg", root, "art/versus/emblem", scale * 3);
-  vs.vsImg->sortingLayer = kFrontLayer;
+  ScreenObject& vsImg = sprite("vsImg", root, "art/versus/emblem", scale * 3);
+  vsImg.sortingLayer = kFrontLayer;
 
   // A canvas over the whole screen in the pictures' units: it holds the names, and it keeps
   // taps from reaching the menu while the presentation runs.
@@ -111,9 +111,22 @@ ScreenObject& buildVersus() {
   names.setLocalScale({0.01f, 0.01f, 1});
   names.addImage().catchesPointer = true;
   const float nameY = unitsHigh / 2 - kNameBelowEdge;
-  vs.meNameText = &name("meNameText", names, nameY);
-  vs.opponentNameText = &name("opponentNameText", names, -nameY);
+  ScreenObject& meNameText = name("meNameText", names, nameY);
+  ScreenObject& opponentNameText = name("opponentNameText", names, -nameY);
 
+  root.addComponent<VS>(VS::References{
+      .leftBg = leftBg,
+      .rightBg = rightBg,
+      .leftHand = leftHand,
+      .rightHand = rightHand,
+      .vsImg = vsImg,
+      .p1Sprite = p1Sprite,
+      .opponentSprite = opponentSprite,
+      .p1 = p1,
+      .opponent = opponent,
+      .meNameText = meNameText,
+      .opponentNameText = opponentNameText,
+  });
   root.setShown(false);
   return root;
 }
