@@ -11,7 +11,6 @@
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -22,24 +21,18 @@ void showCount(ScreenObject& table, const std::string& name, std::int32_t count)
 
 }  // namespace
 
-void UserSettings::checkWiring() const {
-  Wiring("UserSettings")
-      // the panel
-      .require(panel, "panel")
-      .require(privacyButton, "privacyButton")
-      // the player's picture, flag and name
-      .require(meImage, "meImage")
-      .require(meFlag, "meFlag")
-      .require(meNameText, "meNameText")
-      .require(flagAtlas, "flagAtlas")
-      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
-      .require(noPhotoSprite, "noPhotoSprite")
-      // the statistics
-      .require(statsText, "statsText");
-}
+UserSettings::UserSettings(const References& references)
+    : panel(&references.panel),
+      meImage(&references.meImage),
+      meFlag(&references.meFlag),
+      meNameText(&references.meNameText),
+      flagAtlas(references.flagAtlas),
+      guestPlayerSpriteAvatar(references.guestPlayerSpriteAvatar),
+      noPhotoSprite(references.noPhotoSprite),
+      privacyButton(&references.privacyButton),
+      statsText(&references.statsText) {}
 
 void UserSettings::created() {
-  checkWiring();
   popIn.capture(object(), panel);
   if (privacyButton) {
     ButtonPart& button = privacyButton->button() ? *privacyButton->button() : privacyButton->addButton();

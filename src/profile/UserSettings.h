@@ -16,8 +16,22 @@ class UserSettings : public Component {
   // Flag pictures by lower-case two-letter region code; null for a code without one.
   using FlagAtlas = std::function<SpriteRef(const std::string& code)>;
 
-  // References set with the screen. The panel's root is the object carrying this component;
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile. The panel's root is the object carrying this component;
   // its second child is the content that drops in.
+  struct References {
+    ScreenObject& panel;
+    ScreenObject& meImage;
+    ScreenObject& meFlag;
+    ScreenObject& meNameText;
+    const FlagAtlas& flagAtlas;
+    const SpriteRef& guestPlayerSpriteAvatar;
+    const SpriteRef& noPhotoSprite;
+    ScreenObject& privacyButton;
+    ScreenObject& statsText;
+  };
+  explicit UserSettings(const References& references);
+
   ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
   ScreenObject* meImage = nullptr;
   ScreenObject* meFlag = nullptr;
@@ -36,8 +50,6 @@ class UserSettings : public Component {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void DisplayPhoto();
   void showFlag();
   void showStats();

@@ -277,25 +277,34 @@ ScreenObject& statsTable(ScreenObject& box, float y) {
 ScreenObject& profilePanel(ButtonEvents& events) {
   const Vec2 boxSize{480, 760};
   Panel p = panel("userSettingsCanvas", kPanelLayer, "art/panels/profile_tall", boxSize);
-  auto& profile = p.root.addComponent<UserSettings>();
-  profile.panel = &p.backdrop;
   caption("title", p.box, {0, 339}, {290, 48}, 34, "PROFILE", "PROFİL");
   closeButton(p.box, boxSize, [&events] { events.hideUserSettingsCanvas(); });
 
-  profile.meImage =
-      &kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 222}, 150, kPanelPictureLayer);
-  profile.meFlag = &kit::image("meFlag", p.box, "", {0, 104}, {90, 60});
-  profile.meFlag->image()->catchesPointer = false;
-  profile.meNameText = &kit::nameLabel("meNameText", p.box, {0, 44}, {420, 52}, 38, FontFace::Headline);
-  profile.statsText = &statsTable(p.box, -74);
-  profile.flagAtlas = kit::flagAtlas(kFlagScale);
-  profile.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
-  profile.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  ScreenObject& meImage =
+      kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 222}, 150, kPanelPictureLayer);
+  ScreenObject& meFlag = kit::image("meFlag", p.box, "", {0, 104}, {90, 60});
+  meFlag.image()->catchesPointer = false;
+  ScreenObject& meNameText = kit::nameLabel("meNameText", p.box, {0, 44}, {420, 52}, 38, FontFace::Headline);
+  ScreenObject& statsText = statsTable(p.box, -74);
+  const UserSettings::FlagAtlas flags = kit::flagAtlas(kFlagScale);
+  const SpriteRef guest = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
+  const SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
   // The profile panel wires the privacy button itself.
-  profile.privacyButton = &kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -200}, {300, 70});
-  profile.privacyButton->addComponent<PressFeel>();
-  caption("caption", *profile.privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
+  ScreenObject& privacyButton = kit::image("privacyButton", p.box, "art/panels/btn_privacy", {0, -200}, {300, 70});
+  privacyButton.addComponent<PressFeel>();
+  caption("caption", privacyButton, {31, 8}, {210, 40}, 22, "Privacy Policy", "Gizlilik Politikası");
+  p.root.addComponent<UserSettings>(UserSettings::References{
+      .panel = p.backdrop,
+      .meImage = meImage,
+      .meFlag = meFlag,
+      .meNameText = meNameText,
+      .flagAtlas = flags,
+      .guestPlayerSpriteAvatar = guest,
+      .noPhotoSprite = noPhoto,
+      .privacyButton = privacyButton,
+      .statsText = statsText,
+  });
 
   ScreenObject& logout = kit::group("logout", p.box, {0, -282}, {300, 90});
   auto& control = logout.addComponent<LogoutControl>();
