@@ -77,11 +77,12 @@ void assembleSignInScreen() {
   guest.addButton([&guestLogin] { guestLogin.PlayerLoginAsGuest(); });
 
   ScreenObject& controller = ScreenObject::create("FacebookFirebaseAuth");
-  auto& auth = controller.addComponent<FacebookFirebaseAuth>();
-  auth.loadingCanvas = loading.ref();
-  auth.gameLogo = logo.ref();
-  auth.loginButtons = buttons.ref();
-  auth.noUserPhotoReplaceImage = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  controller.addComponent<FacebookFirebaseAuth>(FacebookFirebaseAuth::References{
+      .loadingCanvas = loading,
+      .gameLogo = logo,
+      .loginButtons = buttons,
+      .noUserPhotoReplaceImage = assets::spriteOfPixels("art/common/no_photo", 128, 128),
+  });
 
   // The login dialog takes the back key while it is open; with the login buttons shown and
   // nothing over them (no dialog, no loading overlay) the key leaves the game, as on the menu.

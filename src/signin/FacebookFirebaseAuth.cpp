@@ -9,7 +9,6 @@
 #include "platform/Tween.h"
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -34,18 +33,13 @@ const std::vector<std::string>& FacebookFirebaseAuth::readPermissions() {
   return permissions;
 }
 
-void FacebookFirebaseAuth::checkWiring() const {
-  Wiring("FacebookFirebaseAuth")
-      // the sign-in screen's objects, which end with it
-      .require(!loadingCanvas.expired(), "loadingCanvas")
-      .require(!gameLogo.expired(), "gameLogo")
-      .require(!loginButtons.expired(), "loginButtons")
-      // the picture of a player whom Facebook gives none
-      .require(noUserPhotoReplaceImage, "noUserPhotoReplaceImage");
-}
+FacebookFirebaseAuth::FacebookFirebaseAuth(const References& references)
+    : loadingCanvas(references.loadingCanvas.ref()),
+      gameLogo(references.gameLogo.ref()),
+      noUserPhotoReplaceImage(references.noUserPhotoReplaceImage),
+      loginButtons(references.loginButtons.ref()) {}
 
 void FacebookFirebaseAuth::created() {
-  checkWiring();
   FacebookFirebaseAuth* older = live();
   if (older && older != this) older->object().destroy();
   publishReplacing();

@@ -20,6 +20,16 @@ class FacebookFirebaseAuth : public Component, public Published<FacebookFirebase
   // Raised with "loggedIn" or "logOut".
   static inline SignInEvent SignInAction;
 
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile.
+  struct References {
+    ScreenObject& loadingCanvas;
+    ScreenObject& gameLogo;
+    ScreenObject& loginButtons;
+    const SpriteRef& noUserPhotoReplaceImage;
+  };
+  explicit FacebookFirebaseAuth(const References& references);
+
   // Objects of the sign-in screen this controller came with; they end with that screen,
   // the controller does not.
   ObjectRef loadingCanvas;
@@ -52,8 +62,6 @@ class FacebookFirebaseAuth : public Component, public Published<FacebookFirebase
   static void OnHideUnity(bool gameShown);
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void InitCallback();
   void AuthCallback();
   void guestCheck();
