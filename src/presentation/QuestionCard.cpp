@@ -1,23 +1,10 @@
 #include "presentation/QuestionCard.h"
 
 #include "presentation/AudioManager.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 
-void QuestionCard::checkWiring() const {
-  Wiring("QuestionCard")
-      // the card
-      .require(panel, "panel")
-      // what the answers do
-      .require(onYes, "onYes")
-      .require(onNo, "onNo");
-}
-
-void QuestionCard::created() {
-  checkWiring();
-  popIn.capture(object(), panel);
-}
+void QuestionCard::created() { popIn.capture(object(), panel); }
 
 void QuestionCard::Open() { popIn.play(true); }
 

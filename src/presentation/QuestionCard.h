@@ -12,9 +12,18 @@ namespace rps {
 
 class QuestionCard : public Component {
  public:
-  // Set with the screen. The card's root is the object carrying this component; its second
-  // child is the content that drops in.
-  ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile. The card's root is the object carrying this component;
+  // its second child is the content that drops in.
+  struct References {
+    ScreenObject& panel;  // the backdrop, faded in on opening
+    const std::function<void()>& onYes;
+    const std::function<void()>& onNo;
+  };
+  explicit QuestionCard(const References& references)
+      : panel(&references.panel), onYes(references.onYes), onNo(references.onNo) {}
+
+  ScreenObject* panel = nullptr;
   std::function<void()> onYes;
   std::function<void()> onNo;
 
@@ -25,8 +34,6 @@ class QuestionCard : public Component {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   PanelPopIn popIn;
 };
 

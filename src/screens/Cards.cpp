@@ -55,7 +55,8 @@ ScreenObject& inkLine(const std::string& name, ScreenObject& parent, Vec2 at, Ve
   return o;
 }
 
-QuestionCard& questionCard(const std::string& tag, int layer, const Words& title, const Words& line) {
+QuestionCard& questionCard(const std::string& tag, int layer, const Words& title, const Words& line,
+                           const std::function<void()>& onYes, const std::function<void()>& onNo) {
   ScreenObject& root = canvas(tag, layer);
   root.setTag(tag);
   ScreenObject& backdrop =
@@ -63,8 +64,8 @@ QuestionCard& questionCard(const std::string& tag, int layer, const Words& title
   refit(backdrop, [&backdrop] { backdrop.setRectSize({std::max(600.0f, canvasWidth() + 40), 1240}); });
   ScreenObject& box = image("content", root, "art/panels/question", {0, 0}, {440, 260});
   fitToWidth(box);
-  auto& card = root.addComponent<QuestionCard>();
-  card.panel = &backdrop;
+  auto& card =
+      root.addComponent<QuestionCard>(QuestionCard::References{.panel = backdrop, .onYes = onYes, .onNo = onNo});
   // The plate's face is centred 34 units below the picture's top edge.
   caption("title", box, {0, 96}, {260, 44}, 30, title);
   inkLine("line", box, {0, 22}, {380, 40}, 26, line);

@@ -26,7 +26,9 @@ ScreenObject& inkLine(const std::string& name, ScreenObject& parent, Vec2 at, Ve
 // A question card on `layer`, tagged `tag`: the title on its plate, one line under it, and the
 // yes (green) and no (coral) buttons. The card starts hidden; the screen gives the answers'
 // actions to the returned card.
-QuestionCard& questionCard(const std::string& tag, int layer, const Words& title, const Words& line);
+// `onYes` and `onNo` are what the answers do once the card has closed.
+QuestionCard& questionCard(const std::string& tag, int layer, const Words& title, const Words& line,
+                           const std::function<void()>& onYes, const std::function<void()>& onNo);
 
 // The button under a warning's box that opens a rewarded advert at once (tag
 // "watchForCoinsButton"); the advert pays as the earn-coins panel's does. Hidden until a warning

@@ -348,10 +348,10 @@ ScreenObject& warningPopup() {
 
 // Against a drawn opponent the back key asks whether the player gives up the match.
 ScreenObject& giveUpCard(GameControls& controls) {
-  QuestionCard& card = kit::questionCard("giveUpCard", kit::kPopupLayer - 10, {"GIVE UP?", "PES Mİ?"},
-                                         {"The match counts as a loss.", "Maç yenilgi sayılır."});
-  card.onYes = [&controls] { controls.GiveUp(); };
-  card.onNo = [&controls] { controls.KeepPlaying(); };
+  QuestionCard& card = kit::questionCard(
+      "giveUpCard", kit::kPopupLayer - 10, {"GIVE UP?", "PES Mİ?"},
+      {"The match counts as a loss.", "Maç yenilgi sayılır."}, [&controls] { controls.GiveUp(); },
+      [&controls] { controls.KeepPlaying(); });
   return card.object();
 }
 

@@ -410,10 +410,9 @@ RulesCard& rulesCard() {
 // with it.
 void backKey(ButtonEvents& events, ScreenObject& start, ScreenObject& versus) {
   auto& key = events.object().addComponent<BackKey>(BackKey::References{.menuControl = start});
-  QuestionCard& quit = kit::questionCard("quitCard", kit::kPopupLayer + 10, {"QUIT", "ÇIKIŞ"},
-                                         {"Leave the game?", "Oyundan çıkılsın mı?"});
-  quit.onYes = [] { BackKey::leaveGame(); };
-  quit.onNo = [] {};
+  QuestionCard& quit = kit::questionCard(
+      "quitCard", kit::kPopupLayer + 10, {"QUIT", "ÇIKIŞ"}, {"Leave the game?", "Oyundan çıkılsın mı?"},
+      [] { BackKey::leaveGame(); }, [] {});
   key.askToLeave = [&quit] { quit.Open(); };
   quit.object().addComponent<BackClosable>([&quit] { quit.answer(false); });
   events.userSettingsCanvas->addComponent<BackClosable>([&events] { events.hideUserSettingsCanvas(); });
