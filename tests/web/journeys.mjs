@@ -302,6 +302,22 @@ async function reloadKeepsSave(context) {
   return [game, second];
 }
 
+// A page whose browser keeps no storage (IndexedDB turned off) still plays: the game says its
+// save lasts only while the page is open, the page shows its notice, and a guest reaches the menu.
+async function storageOff(context) {
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  const game = await GamePage.open(context, 'storage_off', 'seed=4&region=US');
+  await game.until('the game is saved only while it is open', 15);
+  await game.until('Show Login Buttons', 15);
+  const notice = await game.page.evaluate(() => getComputedStyle(document.getElementById('notice')).display);
+  expect(notice === 'block', `storage_off: the page's notice is ${notice}`);
+  await game.screenshot('storage_off.png');
+  await game.click('guestLoginButton');
+  await game.until('COUNTRY CODE', 10);
+  console.log("journey storage_off: the game plays without the browser's storage and says so");
+  return game;
+}
+
 // The sign-in screen and the menu in each window shape the game meets (an upright phone's window
 // at one and at three device pixels per CSS pixel, a tall one, a landscape desktop window), in
 // Turkish and in English: build-web/journeys/screen-WxH@S-REGION-*.png, to be looked at. The
@@ -342,13 +358,14 @@ async function screenShapes() {
 }
 
 async function main() {
-  const names = [...Object.keys(journeys), 'reload_keeps_save', 'screen_shapes'];
+  const names = [...Object.keys(journeys), 'reload_keeps_save', 'storage_off', 'screen_shapes'];
   const chosen = options.only.length ? names.filter((name) => options.only.includes(name)) : names;
   let failures = 0;
   for (const name of chosen) {
     const { context, profile } = await launch();
     try {
       const games = name === 'reload_keeps_save' ? await reloadKeepsSave(context)
+        : name === 'storage_off' ? [await storageOff(context)]
         : name === 'screen_shapes' ? await screenShapes() : [await journeys[name](context)];
       for (const game of games) expect(!game.errors.length, `${game.name}: the page failed: ${game.errors.join('; ')}`);
       console.log(`journey ${name}: passed`);

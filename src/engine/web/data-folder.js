@@ -13,6 +13,13 @@ Module.preRun.push(function () {
   var lockWaitMilliseconds = 2000;
 
   function loadFolder() {
+    // Without IndexedDB (storage turned off, some private windows) the folder lives in memory:
+    // the game plays, and says that nothing outlives the page.
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      Module.rpsData.storageError = 'this browser page has no IndexedDB';
+      FS.mkdir(folder);
+      return;
+    }
     addRunDependency('rps-data-folder');
     try {
       FS.mkdir(folder);
