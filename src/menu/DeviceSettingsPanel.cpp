@@ -6,7 +6,6 @@
 #include "presentation/AudioManager.h"
 #include "profile/DeviceSettingsFile.h"
 #include "shared/Settings.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -30,26 +29,18 @@ std::string languageCaption(Language language) {
 
 }  // namespace
 
-void DeviceSettingsPanel::checkWiring() const {
-  Wiring("DeviceSettingsPanel")
-      // the panel
-      .require(panel, "panel")
-      // the switches and their pictures
-      .require(effectsSwitch, "effectsSwitch")
-      .require(musicSwitch, "musicSwitch")
-      .require(vibrationSwitch, "vibrationSwitch")
-      .require(languageSwitch, "languageSwitch")
-      .require(switchOn, "switchOn")
-      .require(switchOff, "switchOff")
-      .require(shakeSwitch, "shakeSwitch")
-      // the rules card it opens
-      .require(showRules, "showRules");
-}
+DeviceSettingsPanel::DeviceSettingsPanel(const References& references)
+    : panel(&references.panel),
+      effectsSwitch(&references.effectsSwitch),
+      musicSwitch(&references.musicSwitch),
+      vibrationSwitch(&references.vibrationSwitch),
+      languageSwitch(&references.languageSwitch),
+      shakeSwitch(&references.shakeSwitch),
+      showRules(references.showRules),
+      switchOn(references.switchOn),
+      switchOff(references.switchOff) {}
 
-void DeviceSettingsPanel::created() {
-  checkWiring();
-  popIn.capture(object(), panel);
-}
+void DeviceSettingsPanel::created() { popIn.capture(object(), panel); }
 
 void DeviceSettingsPanel::Init() {
   sound::play("clickSound");

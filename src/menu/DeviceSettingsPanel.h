@@ -13,9 +13,23 @@ namespace rps {
 
 class DeviceSettingsPanel : public Component {
  public:
-  // References set with the screen. The panel's root is the object carrying this component;
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile. The panel's root is the object carrying this component;
   // its second child is the content that drops in. The language switch has a text child that
   // names the chosen language.
+  struct References {
+    ScreenObject& panel;
+    ScreenObject& effectsSwitch;
+    ScreenObject& musicSwitch;
+    ScreenObject& vibrationSwitch;
+    ScreenObject& languageSwitch;
+    ScreenObject& shakeSwitch;
+    const std::function<void()>& showRules;
+    const SpriteRef& switchOn;
+    const SpriteRef& switchOff;
+  };
+  explicit DeviceSettingsPanel(const References& references);
+
   ScreenObject* panel = nullptr;  // the backdrop, faded in on opening
   ScreenObject* effectsSwitch = nullptr;
   ScreenObject* musicSwitch = nullptr;
@@ -39,8 +53,6 @@ class DeviceSettingsPanel : public Component {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   // Shows the settings, keeps them in the file and lets the sound follow.
   void changed(const char* setting, const char* value);
   void showSettings();

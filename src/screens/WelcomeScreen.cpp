@@ -351,27 +351,40 @@ ScreenObject& settingsSwitch(ScreenObject& box, const std::string& tag, float y,
 void settingsPanel(ScreenObject& cog, RulesCard& rules) {
   const Vec2 boxSize{480, 760};
   Panel p = panel("deviceSettingsCanvas", kPanelLayer, "art/panels/profile_tall", boxSize);
-  auto& settings = p.root.addComponent<DeviceSettingsPanel>();
-  settings.panel = &p.backdrop;
+  // The panel's own buttons reach it through its root: it comes once every part it works on is there.
+  ScreenObject* root = &p.root;
+  auto act = [root](void (DeviceSettingsPanel::*action)()) {
+    return [root, action] { (root->getComponent<DeviceSettingsPanel>()->*action)(); };
+  };
   caption("title", p.box, {0, 339}, {290, 48}, 34, "SETTINGS", "AYARLAR");
-  closeButton(p.box, boxSize, [&settings] { settings.Hide(); });
-  settings.switchOn = assets::sprite("art/settings/switch_on");
-  settings.switchOff = assets::sprite("art/settings/switch_off");
-  settings.shakeSwitch = &settingsSwitch(p.box, "shakeSwitch", 230, "SCREEN SHAKE", "EKRAN SARSINTISI",
-                                         [&settings] { settings.toggleShake(); });
-  settings.effectsSwitch = &settingsSwitch(p.box, "effectsSwitch", 140, "SOUND EFFECTS", "SES EFEKTLERİ",
-                                           [&settings] { settings.toggleEffects(); });
-  settings.musicSwitch =
-      &settingsSwitch(p.box, "musicSwitch", 50, "MUSIC", "MÜZİK", [&settings] { settings.toggleMusic(); });
-  settings.vibrationSwitch = &settingsSwitch(p.box, "vibrationSwitch", -40, "VIBRATION", "TİTREŞİM",
-                                             [&settings] { settings.toggleVibration(); });
+  closeButton(p.box, boxSize, act(&DeviceSettingsPanel::Hide));
+  const SpriteRef switchOn = assets::sprite("art/settings/switch_on");
+  const SpriteRef switchOff = assets::sprite("art/settings/switch_off");
+  ScreenObject& shakeSwitch = settingsSwitch(p.box, "shakeSwitch", 230, "SCREEN SHAKE", "EKRAN SARSINTISI",
+                                             act(&DeviceSettingsPanel::toggleShake));
+  ScreenObject& effectsSwitch = settingsSwitch(p.box, "effectsSwitch", 140, "SOUND EFFECTS", "SES EFEKTLERİ",
+                                               act(&DeviceSettingsPanel::toggleEffects));
+  ScreenObject& musicSwitch =
+      settingsSwitch(p.box, "musicSwitch", 50, "MUSIC", "MÜZİK", act(&DeviceSettingsPanel::toggleMusic));
+  ScreenObject& vibrationSwitch = settingsSwitch(p.box, "vibrationSwitch", -40, "VIBRATION", "TİTREŞİM",
+                                                 act(&DeviceSettingsPanel::toggleVibration));
   caption("languageCaption", p.box, {0, -120}, {300, 40}, 28, "LANGUAGE", "DİL");
-  settings.languageSwitch = &button("languageSwitch", p.box, "art/settings/btn_language", {0, -190}, {210, 72},
-                                    [&settings] { settings.nextLanguage(); });
-  settings.languageSwitch->setTag("languageSwitch");
+  ScreenObject& languageSwitch = button("languageSwitch", p.box, "art/settings/btn_language", {0, -190}, {210, 72},
+                                        act(&DeviceSettingsPanel::nextLanguage));
+  languageSwitch.setTag("languageSwitch");
   // The caption keeps left of the turning arrow at the button's right end.
-  kit::label("caption", *settings.languageSwitch, "", {-22, 4}, {140, 44}, 28, FontFace::Headline).text()->outline = 3;
-  settings.showRules = [&rules] { rules.Init(); };
+  kit::label("caption", languageSwitch, "", {-22, 4}, {140, 44}, 28, FontFace::Headline).text()->outline = 3;
+  auto& settings = p.root.addComponent<DeviceSettingsPanel>(DeviceSettingsPanel::References{
+      .panel = p.backdrop,
+      .effectsSwitch = effectsSwitch,
+      .musicSwitch = musicSwitch,
+      .vibrationSwitch = vibrationSwitch,
+      .languageSwitch = languageSwitch,
+      .shakeSwitch = shakeSwitch,
+      .showRules = [&rules] { rules.Init(); },
+      .switchOn = switchOn,
+      .switchOff = switchOff,
+  });
   ScreenObject& rulesButton = button("rulesButton", p.box, "art/settings/btn_rules", {0, -282}, {300, 72},
                                      [&settings] { settings.showRules(); });
   rulesButton.setTag("rulesButton");
