@@ -71,20 +71,15 @@ std::string encodeDeviceSettings(const DeviceSettings& s) {
 DecodedDeviceSettings decodeDeviceSettings(const std::string& text) {
   DecodedDeviceSettings decoded;
   DeviceSettings settings;
-  std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
+  const auto take = [&settings](const std::string& line) {
     std::istringstream words(line);
     std::string name, value, more;
     words >> name >> value;
-    if (value.empty() || (words >> more) || !readSetting(name, value, settings)) {
-      decoded.error = "line " + std::to_string(number) + " \"" + line + "\" is not a setting";
-      return decoded;
-    }
+    return !value.empty() && !(words >> more) && readSetting(name, value, settings);
+  };
+  if (std::optional<std::string> refused = readEachLine(text, "a setting", take)) {
+    decoded.error = *refused;
+    return decoded;
   }
   decoded.settings = settings;
   return decoded;

@@ -63,17 +63,10 @@ std::string encodePlayerStats(const PlayerStats& stats) {
 DecodedPlayerStats decodePlayerStats(const std::string& text) {
   DecodedPlayerStats decoded;
   PlayerStats stats;
-  std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    if (!readLine(line, stats)) {
-      decoded.error = "line " + std::to_string(number) + " \"" + line + "\" is not a mode's counts";
-      return decoded;
-    }
+  if (std::optional<std::string> refused =
+          readEachLine(text, "a mode's counts", [&stats](const std::string& line) { return readLine(line, stats); })) {
+    decoded.error = *refused;
+    return decoded;
   }
   decoded.stats = stats;
   return decoded;

@@ -4,6 +4,7 @@
 // alone, one whose content cannot be understood is kept aside first, each said in one line.
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/Log.h"
@@ -18,6 +19,20 @@ struct SmallFileWords {
 };
 
 enum class SmallFileRead { Decoded, Missing, LeftAlone, KeptAside };
+
+// The small files are lines of words: `take` reads one line into the record (a CR before the end
+// of a line is dropped, empty lines are passed over). Gives why the first line `take` refuses
+// cannot be read, `line N "TEXT" is not WHAT`, or nothing when every line was taken.
+inline std::optional<std::string> readEachLine(const std::string& text, const std::string& what,
+                                               const std::function<bool(const std::string&)>& take) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && !take(line)) return "line " + std::to_string(number) + " \"" + line + "\" is not " + what;
+  }
+  return std::nullopt;
+}
 
 // `decode` gives the record, or nothing and why not. `record` is set only when Decoded.
 template <class Record>
