@@ -14,9 +14,9 @@ sys.dont_write_bytecode = True
 OUT = os.path.dirname(os.path.abspath(__file__))
 MATCH = os.path.join(OUT, "..", "..", "assets", "art", "match")
 sys.path.insert(0, MATCH)
-spec = importlib.util.spec_from_file_location("match_art", os.path.join(MATCH, "make.py"))
-match_art = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(match_art)
+match_recipe = importlib.util.spec_from_file_location("match_art", os.path.join(MATCH, "make.py"))
+match_art = importlib.util.module_from_spec(match_recipe)
+match_recipe.loader.exec_module(match_art)
 from artkit import (BLUE, BLUE_DARK, BLUE_LIGHT, DEEP_SEA, SEA_BOTTOM, SEA_TOP, WHITE,  # noqa: E402
                     Gradients, capsule, fill, group, n, rrect, write)
 
