@@ -29,7 +29,7 @@ target_link_options(rps PRIVATE
   # Emscripten runtime (browsers keep sound off until then). Its name starts with a dollar sign,
   # which no make and shell pass on as it is: a response file does.
   @${CMAKE_BINARY_DIR}/web-runtime-helpers.rsp
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_rps_page_hidden\",\"_rps_page_shown\",\"_rps_find_object\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_rps_page_hidden\",\"_rps_page_shown\",\"_rps_music_arrived\",\"_rps_find_object\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]"
   # The page says what went wrong (no WebGL, no storage) instead of Emscripten's own alerts.
   -sEXIT_RUNTIME=0
@@ -41,5 +41,7 @@ target_link_options(rps PRIVATE
   # The baked pictures are no faster to start from in a browser than their drawings, and larger.
   "SHELL:--exclude-file *.qoi"
   "SHELL:--exclude-file *baked.txt"
-  "SHELL:--exclude-file *.md")
+  "SHELL:--exclude-file *.md"
+  # The music is a third of the download: the page fetches it after the first frame.
+  "SHELL:--exclude-file *backgroundSound.ogg")
 set_property(TARGET rps APPEND PROPERTY LINK_DEPENDS ${RPS_WEB_PRE_JS})

@@ -189,6 +189,61 @@ const journeys = {
     return game;
   },
 
+  // The music is not in the first visit's download: the page asks for it after the first drawn
+  // frame, and it plays once it is here (with sound let on by a click), as on the desktop.
+  async music_late(context) {
+    await context.addInitScript(() => {
+      const mark = () => {
+        if (window.rpsFirstDraw === undefined) window.rpsFirstDraw = performance.now();
+      };
+      for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+        for (const call of ['drawArrays', 'drawElements']) {
+          const original = kind.prototype[call];
+          kind.prototype[call] = function (...args) { mark(); return original.apply(this, args); };
+        }
+      }
+      const fetched = window.fetch;
+      window.fetch = function (address, ...rest) {
+        if (String(address).includes('backgroundSound')) window.rpsMusicAsked = performance.now();
+        return fetched.call(this, address, ...rest);
+      };
+    });
+    // rps.js lists the files of the data package.
+    const packages = [];
+    context.on('response', (response) => {
+      if (new URL(response.url()).pathname === '/rps.js') packages.push(response.body().catch(() => null));
+    });
+    const game = await GamePage.open(context, 'music_late', 'seed=4&region=US&trace=1');
+    await game.until('Show Login Buttons');
+    await game.until('sound arrived sounds/backgroundSound.ogg', 20);
+    const listed = await Promise.all(packages);
+    expect(listed.length === 1 && listed[0] && listed[0].includes('"/sounds/clickSound.ogg"') &&
+      !listed[0].includes('"/sounds/backgroundSound.ogg"'), 'music_late: the music is in the data package');
+    const signedOut = await game.lineCount();
+    await game.click('guestLoginButton');
+    await game.until('COUNTRY CODE', 10, signedOut);
+    const lines = await game.log();
+    const awaited = lines.findIndex((line) => line === 'T sound awaits sounds/backgroundSound.ogg');
+    const arrived = lines.findIndex((line) => line === 'T sound arrived sounds/backgroundSound.ogg');
+    // Asked for before it came, it starts on arrival; come before it was asked for, it loads as
+    // any other sound.
+    if (awaited >= 0 && awaited < arrived) {
+      expect(lines.slice(arrived).includes('T sound streams sounds/backgroundSound.ogg'),
+        'music_late: the music arrived and did not start');
+    } else {
+      expect(lines.slice(arrived).includes('T sound play backgroundSound'), 'music_late: the music did not start');
+    }
+    const times = await game.page.evaluate(() => ({ draw: window.rpsFirstDraw, asked: window.rpsMusicAsked }));
+    expect(times.draw !== undefined && times.asked > times.draw,
+      `music_late: the music was asked for at ${times.asked} ms, before the first frame at ${times.draw} ms`);
+    expect(await game.soundState() === 'running', 'music_late: the sound did not start on the click');
+    expect(!lines.some((line) => /^[WE] .*backgroundSound/.test(line)), 'music_late: the music gave an error line');
+    console.log(`journey music_late: asked for ${(times.asked - times.draw).toFixed(0)} ms after the first draw, ` +
+      (awaited >= 0 && awaited < arrived ? 'started when it came' : 'here before the game asked for it'));
+    compare('guest_signin', lines, ['--seed', '4', '--region', 'US']);
+    return game;
+  },
+
   // The same origin's feed: the search fills its column with portraits, an opponent is drawn and
   // the match is played out to the result screen by letting the time bar run out.
   async mode0_match(context) {

@@ -75,6 +75,8 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
   virtual AudioClipRef loadClip(const std::string& path) = 0;
   virtual std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) = 0;
+  // A sound file that was awaited has arrived (the web page fetches the music late).
+  virtual void fileArrived(const std::string& /*path*/) {}
 };
 
 class NullRenderDevice : public RenderDevice {

@@ -27,6 +27,14 @@ bool soundFileStart(const std::string& head) {
 AudioClipRef MixerAudioDevice::loadClip(const std::string& path) {
   if (auto known = clips_.find(path); known != clips_.end()) return known->second;
   SDL_RWops* in = assetfile::open(path);
+  if (!in && awaited_.count(path)) {
+    log::trace("sound awaits " + path);
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = path;
+    clip->data = MixerClip::awaited(path);
+    clips_[path] = clip;
+    return clip;
+  }
   if (!in) {
     log::error("Sound " + path + " cannot be read: " + SDL_GetError());
     return nullptr;
@@ -44,6 +52,17 @@ AudioClipRef MixerAudioDevice::loadClip(const std::string& path) {
   clip->data = std::make_shared<MixerClip>(path, bytes);
   clips_[path] = clip;
   return clip;
+}
+
+void MixerAudioDevice::awaitFile(const std::string& path) { awaited_.insert(path); }
+
+void MixerAudioDevice::fileArrived(const std::string& path) {
+  if (!awaited_.erase(path)) return;
+  log::trace("sound arrived " + path);
+  auto known = clips_.find(path);
+  if (known == clips_.end()) return;  // not asked for yet: it loads as any other file
+  static_cast<MixerClip*>(known->second->data.get())->arrive();
+  if (MixerChannel* music = pool_->musicChannel()) music->fileArrived();
 }
 
 std::unique_ptr<AudioChannel> MixerAudioDevice::createChannel(const ChannelSettings& settings) {

@@ -8,6 +8,7 @@
 // own pitch, and the first such sound writes a warning line.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Devices.h"
@@ -29,12 +30,20 @@ class MixerAudioDevice : public AudioDevice {
   // A MixerChannel.
   std::unique_ptr<AudioChannel> createChannel(const ChannelSettings& settings) override;
 
+  // The file at `path` comes later (the web page fetches the music after its first frame):
+  // until it arrives, loading it gives a clip that waits for it, with a trace line instead of
+  // an error, and the music channel asked to play it counts as playing and sounds once it is here.
+  void awaitFile(const std::string& path);
+  // Streams the awaited file, from where it had got to: playing, paused or not asked for.
+  void fileArrived(const std::string& path) override;
+
   // Mixer channels handed out and not yet given back.
   int channelsInUse() const;
 
  private:
   std::shared_ptr<MixerChannelPool> pool_;
   std::map<std::string, AudioClipRef> clips_;
+  std::set<std::string> awaited_;
 };
 
 }  // namespace rps

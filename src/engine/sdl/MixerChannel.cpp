@@ -22,7 +22,7 @@ MixerChannel::MixerChannel(std::shared_ptr<MixerChannelPool> pool, const Channel
       loop_(settings.loop) {
   mixer::api().Volume(channel_, volume_);
   MixerClip* clip = mixerClip();
-  streamed_ = loop_ && clip && clip->streamable() && pool_->claimMusic();
+  streamed_ = loop_ && clip && clip->streamable() && pool_->claimMusic(this);
 }
 
 MixerChannel::~MixerChannel() {
@@ -40,6 +40,8 @@ void MixerChannel::play() {
   MixerClip* clip = mixerClip();
   if (!clip) return;
   if (streamed_) {
+    waiting_ = clip->awaiting();
+    if (waiting_) return;
     Mix_Music* music = clip->music();
     mixer::api().VolumeMusic(volume_);
     if (music && mixer::api().PlayMusic(music, -1) < 0)
@@ -53,7 +55,17 @@ void MixerChannel::play() {
     log::warning("Sound " + clip->file() + " cannot be played: " + SDL_GetError());
 }
 
+void MixerChannel::fileArrived() {
+  if (!waiting_) return;
+  const bool held = paused_;
+  play();
+  if (!sounding()) return;  // the file that came cannot be streamed: play() said why
+  if (held) pause();
+  log::trace("sound streams " + mixerClip()->file() + (held ? " (paused)" : ""));
+}
+
 void MixerChannel::stop() {
+  waiting_ = false;
   if (streamed_)
     mixer::api().HaltMusic();
   else
@@ -63,23 +75,26 @@ void MixerChannel::stop() {
 
 void MixerChannel::pause() {
   if (!sounding() || paused_) return;
+  paused_ = true;
+  if (waiting_) return;  // nothing sounds yet
   if (streamed_)
     mixer::api().PauseMusic();
   else
     mixer::api().Pause(channel_);
-  paused_ = true;
 }
 
 void MixerChannel::unpause() {
   if (!paused()) return;
+  paused_ = false;
+  if (waiting_) return;  // nothing sounds yet
   if (streamed_)
     mixer::api().ResumeMusic();
   else
     mixer::api().Resume(channel_);
-  paused_ = false;
 }
 
 bool MixerChannel::sounding() const {
+  if (waiting_) return true;
   return (streamed_ ? mixer::api().PlayingMusic() : mixer::api().Playing(channel_)) != 0;
 }
 bool MixerChannel::playing() const { return sounding() && !paused_; }

@@ -25,12 +25,15 @@ class MixerChannel : public AudioChannel {
   bool playing() const override;
   bool paused() const override;
 
+  // Its awaited music file is here: it sounds now if it was asked to play.
+  void fileArrived();
+
   int mixerChannel() const { return channel_; }
   bool streamed() const { return streamed_; }
 
  private:
   MixerClip* mixerClip() const;
-  // Still playing for the mixer, paused or not.
+  // Still playing for the mixer, paused or not, or waiting for its file to do so.
   bool sounding() const;
 
   std::shared_ptr<MixerChannelPool> pool_;
@@ -40,6 +43,7 @@ class MixerChannel : public AudioChannel {
   bool loop_;
   bool paused_ = false;
   bool streamed_ = false;
+  bool waiting_ = false;  // asked to play a music file that has not arrived yet
 };
 
 }  // namespace rps

@@ -31,9 +31,9 @@ bool MixerChannelPool::firstPitchNote() {
   return first;
 }
 
-bool MixerChannelPool::claimMusic() {
-  if (musicClaimed_) return false;
-  musicClaimed_ = true;
+bool MixerChannelPool::claimMusic(MixerChannel* channel) {
+  if (music_) return false;
+  music_ = channel;
   return true;
 }
 

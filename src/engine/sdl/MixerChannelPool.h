@@ -5,6 +5,8 @@
 
 namespace rps {
 
+class MixerChannel;
+
 class MixerChannelPool {
  public:
   int take();
@@ -13,16 +15,18 @@ class MixerChannelPool {
   int inUse() const { return inUse_; }
   // True the first time only: the unsupported-pitch warning is written once.
   bool firstPitchNote();
-  // The mixer has one music stream: true when it was free and is now the caller's.
-  bool claimMusic();
-  void releaseMusic() { musicClaimed_ = false; }
+  // The mixer has one music stream: true when it was free and is now `channel`'s.
+  bool claimMusic(MixerChannel* channel);
+  void releaseMusic() { music_ = nullptr; }
+  // The channel that streams the music, or null.
+  MixerChannel* musicChannel() const { return music_; }
 
  private:
   std::vector<int> free_;
   int next_ = 0;
   int inUse_ = 0;
   bool pitchNoted_ = false;
-  bool musicClaimed_ = false;
+  MixerChannel* music_ = nullptr;
 };
 
 }  // namespace rps

@@ -11,6 +11,12 @@ MixerClip::~MixerClip() {
   if (music_) mixer::api().FreeMusic(music_);
 }
 
+std::shared_ptr<MixerClip> MixerClip::awaited(std::string file) {
+  auto clip = std::make_shared<MixerClip>(std::move(file), 0);
+  clip->awaited_ = true;
+  return clip;
+}
+
 Mix_Chunk* MixerClip::chunk() {
   if (decodeTried_) return chunk_;
   decodeTried_ = true;
@@ -21,7 +27,7 @@ Mix_Chunk* MixerClip::chunk() {
 }
 
 Mix_Music* MixerClip::music() {
-  if (streamTried_) return music_;
+  if (streamTried_ || awaiting()) return music_;
   streamTried_ = true;
   SDL_RWops* in = assetfile::open(file_);
   music_ = in ? mixer::api().LoadMUS_RW(in, 1) : nullptr;

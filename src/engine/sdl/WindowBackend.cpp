@@ -6,6 +6,9 @@
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
+
+#include "engine/web/LateMusic.h"
+#include "platform/Assets.h"
 #endif
 
 #include "engine/core/Runtime.h"
@@ -72,7 +75,11 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowSettings& setting
   // The drawable may already differ from the size asked for (a high-density display, a phone).
   backend->events_->followWindowSize();
   if (backend->startSound()) {
-    backend->audio_ = std::make_unique<MixerAudioDevice>();
+    auto mixer = std::make_unique<MixerAudioDevice>();
+#if defined(__EMSCRIPTEN__)
+    mixer->awaitFile(assets::path(browser::kLateMusic));
+#endif
+    backend->audio_ = std::move(mixer);
   } else {
     backend->audio_ = std::make_unique<RecordingAudioDevice>();
   }

@@ -1,11 +1,14 @@
 // The page's calls into the game: it is hidden or shown again (the browser stops drawing a
-// hidden page, so the game hears of it here, at once, not at its next frame), and where an
-// object of the screen is, for the page's tests to click it as a player would.
+// hidden page, so the game hears of it here, at once, not at its next frame), the music it
+// fetched late is here, and where an object of the screen is, for the page's tests to click it
+// as a player would.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/web/DataFolder.h"
+#include "engine/web/LateMusic.h"
+#include "platform/Assets.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -28,6 +31,11 @@ EMSCRIPTEN_KEEPALIVE void rps_page_hidden() {
 }
 
 EMSCRIPTEN_KEEPALIVE void rps_page_shown() { rps::Runtime::get().enterForeground(); }
+
+// The page has written the music file in: it plays now if the game plays music.
+EMSCRIPTEN_KEEPALIVE void rps_music_arrived() {
+  rps::Runtime::get().devices().audio().fileArrived(rps::assets::path(rps::browser::kLateMusic));
+}
 
 // Where the centre of the shown object of that name or tag is drawn, in the canvas's pixels:
 // Module.rpsObjectPixel = {x, y}, or null when no such object is shown. Returns whether it is.

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/sdl/MixerAudioDevice.h"
@@ -278,6 +280,78 @@ TEST_F(MixerAudioDeviceTest, WithAnEmptyRootSoundsComeFromTheWorkingFolder) {
   assets::setRoot(RPS_ASSET_DIR);
   ASSERT_TRUE(clip);
   EXPECT_TRUE(sound->playing());
+}
+
+// The web page fetches the music after its first frame: until the file arrives, the music
+// channel keeps what the game asked of it, and the file, once here, sounds accordingly.
+TEST_F(MixerAudioDeviceTest, AnAwaitedMusicFileSoundsWhenItArrivesIfTheGameStillPlaysIt) {
+  struct Case {
+    const char* name;
+    std::vector<void (AudioChannel::*)()> before;  // asked before the file is here
+    bool playing, paused;                          // for the game, before and after it arrives
+  };
+  const Case cases[] = {
+      {"played", {&AudioChannel::play}, true, false},
+      {"never asked for (the music switch is off)", {}, false, false},
+      {"played and held (the switch turned off)", {&AudioChannel::play, &AudioChannel::pause}, false, true},
+      {"held and let go again", {&AudioChannel::play, &AudioChannel::pause, &AudioChannel::unpause}, true, false},
+      {"played and stopped", {&AudioChannel::play, &AudioChannel::stop}, false, false},
+  };
+  const std::string game = std::string(RPS_ASSET_DIR) + "/sounds/backgroundSound.ogg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string late = folder.file("backgroundSound.ogg");
+    MixerAudioDevice device;
+    device.awaitFile(late);
+    LogLines log;
+    AudioClipRef clip = device.loadClip(late);
+    ASSERT_TRUE(clip) << "an awaited file gives a clip before it is here";
+    ChannelSettings settings{"backgroundSound", clip, 0.7f, 1, true};
+    auto music = device.createChannel(settings);
+    EXPECT_TRUE(dynamic_cast<MixerChannel&>(*music).streamed());
+    for (auto action : c.before) (music.get()->*action)();
+    EXPECT_EQ(music->playing(), c.playing);
+    EXPECT_EQ(music->paused(), c.paused);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "nothing sounds before the file is here";
+
+    std::filesystem::copy_file(game, late);
+    device.fileArrived(late);
+    EXPECT_EQ(music->playing(), c.playing);
+    EXPECT_EQ(music->paused(), c.paused);
+    EXPECT_EQ(Mix_PlayingMusic() != 0, c.playing || c.paused);
+    EXPECT_EQ(Mix_PausedMusic() != 0, c.paused);
+    music->stop();
+    music->play();
+    EXPECT_TRUE(music->playing()) << "and it plays as any music from then on";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(log.count(log::Level::Error, late) + log.count(log::Level::Warning, late), 0);
+  }
+}
+
+TEST_F(MixerAudioDeviceTest, AnAwaitedFileThatIsHereOrArrivesBrokenIsLikeAnyOther) {
+  ScratchFolder folder;
+  const std::string here = writeTone(folder, "here.wav", 0.1);
+  const std::string broken = folder.file("broken.ogg");
+  MixerAudioDevice device;
+  device.awaitFile(here);
+  device.awaitFile(broken);
+  AudioClipRef clip = device.loadClip(here);
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(static_cast<MixerClip*>(clip->data.get())->streamable()) << "a short file that is here is decoded";
+
+  AudioClipRef late = device.loadClip(broken);
+  ASSERT_TRUE(late);
+  auto music = device.createChannel(ChannelSettings{"backgroundSound", late, 1, 1, true});
+  music->play();
+  folder.write("broken.ogg", "OggS but no music after all");
+  LogLines log;
+  device.fileArrived(broken);
+  EXPECT_EQ(log.count(log::Level::Warning, broken), 1) << "the file that came cannot be streamed";
+  EXPECT_FALSE(music->playing());
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  device.fileArrived(broken);
+  EXPECT_EQ(log.count(log::Level::Warning, broken), 1) << "it arrives once";
 }
 
 }  // namespace
