@@ -55,6 +55,14 @@ async function visit(address, files) {
   await page.goto(options.base + address);
   await page.waitForFunction(() => window.rpsFirstFrame !== undefined, null, { timeout: 60000 });
   const milliseconds = await page.evaluate(() => window.rpsFirstFrame);
+  if (files) {
+    // What the page asks for after its first drawn frame (the music) is counted apart.
+    await page.waitForTimeout(3000);
+    const late = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.startTime > window.rpsFirstDraw).map((entry) => entry.name));
+    await Promise.all(bodies);
+    for (const file of files) file.late = late.includes(file.url);
+  }
   await Promise.all(bodies);
   await context.close();
   return milliseconds;
@@ -64,14 +72,19 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor((valu
 
 const files = [];
 await visit(options.game, files);
-console.log(`== the game's first visit: what it downloads (gzip -9 of each file)`);
-let raw = 0, gzip = 0;
-for (const file of files.sort((a, b) => b.gzip - a.gzip)) {
-  raw += file.raw;
-  gzip += file.gzip;
-  console.log(`  ${(file.gzip / 1024).toFixed(1).padStart(8)} KiB  (${(file.raw / 1024).toFixed(1)} KiB)  ${new URL(file.url).pathname}`);
+const kib = (bytes) => (bytes / 1024).toFixed(1);
+for (const late of [false, true]) {
+  const chosen = files.filter((file) => Boolean(file.late) === late).sort((a, b) => b.gzip - a.gzip);
+  if (late && !chosen.length) break;
+  console.log(late ? '== asked for after the first drawn frame' : `== the game's first visit: what it downloads (gzip -9 of each file)`);
+  let raw = 0, gzip = 0;
+  for (const file of chosen) {
+    raw += file.raw;
+    gzip += file.gzip;
+    console.log(`  ${kib(file.gzip).padStart(8)} KiB  (${kib(file.raw)} KiB)  ${new URL(file.url).pathname}`);
+  }
+  console.log(`  ${kib(gzip).padStart(8)} KiB  (${kib(raw)} KiB)  in all, ${chosen.length} file${chosen.length === 1 ? '' : 's'}${late ? ' after it' : ' before the first frame'}`);
 }
-console.log(`  ${(gzip / 1024).toFixed(1).padStart(8)} KiB  (${(raw / 1024).toFixed(1)} KiB)  in all, ${files.length} files`);
 
 const game = [], reference = [];
 for (let i = 0; i < runs; ++i) {
