@@ -168,6 +168,24 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
+// A new player on the sign-in screen: a click on the guest button, the rules card the first menu
+// opens closed by a click, PLAY in the drawn-opponent mode and its interstitial closed: the search
+// begins.
+async function guestToSearch(game) {
+  await game.until('Show Login Buttons');
+  await game.wait(2);
+  const signedOut = await game.lineCount();
+  await game.click('guestLoginButton');
+  await game.until('COUNTRY CODE', 10, signedOut);
+  await game.wait(1.5);
+  await game.click('rulesPanel');
+  await game.wait(0.5);
+  await game.click('gameMode');
+  await game.until('ad openned', 5);
+  await game.wait(0.5);
+  await game.click('adClose');
+}
+
 const journeys = {
   // A first visit: the sign-in screen, a click on the guest button, the menu with the guest.
   async guest_signin(context) {
@@ -248,19 +266,7 @@ const journeys = {
   // the match is played out to the result screen by letting the time bar run out.
   async mode0_match(context) {
     const game = await GamePage.open(context, 'mode0_match', 'seed=5&trace=1');
-    await game.until('Show Login Buttons');
-    await game.wait(2);
-    const signedOut = await game.lineCount();
-    await game.click('guestLoginButton');
-    await game.until('COUNTRY CODE', 10, signedOut);
-    await game.wait(1.5);
-    // A new player's first menu opens the rules card; a click closes it.
-    await game.click('rulesPanel');
-    await game.wait(0.5);
-    await game.click('gameMode');
-    await game.until('ad openned', 5);
-    await game.wait(0.5);
-    await game.click('adClose');
+    await guestToSearch(game);
     await game.until('Random :', 60);
     await game.screenshot('mode0_search.png');
     await game.until('screen load GameScreen', 20);
@@ -289,18 +295,7 @@ const journeys = {
   // request fails with a clear line, and the search panel waits to be cancelled.
   async feed_unreachable(context) {
     const game = await GamePage.open(context, 'feed_unreachable', 'seed=5&trace=1&feed=http://127.0.0.1:9');
-    await game.until('Show Login Buttons');
-    await game.wait(2);
-    const signedOut = await game.lineCount();
-    await game.click('guestLoginButton');
-    await game.until('COUNTRY CODE', 10, signedOut);
-    await game.wait(1.5);
-    await game.click('rulesPanel');
-    await game.wait(0.5);
-    await game.click('gameMode');
-    await game.until('ad openned', 5);
-    await game.wait(0.5);
-    await game.click('adClose');
+    await guestToSearch(game);
     await game.until('T web failed http://127.0.0.1:9/', 30);
     await game.until('E error', 5);
     await game.wait(1);
