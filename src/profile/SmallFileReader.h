@@ -29,7 +29,11 @@ inline std::optional<std::string> readEachLine(const std::string& text, const st
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && !take(line)) return "line " + std::to_string(number) + " \"" + line + "\" is not " + what;
+    if (line.empty() || take(line)) continue;
+    std::string why = "line " + std::to_string(number);
+    why += " \"" + line + "\" is not ";
+    why += what;
+    return why;
   }
   return std::nullopt;
 }
