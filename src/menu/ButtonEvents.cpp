@@ -12,7 +12,6 @@
 #include "profile/UserSettings.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -28,19 +27,7 @@ T* on(ScreenObject* o) {
 
 }  // namespace
 
-void ButtonEvents::checkWiring() const {
-  Wiring("ButtonEvents")
-      // the panels it opens and closes
-      .require(findOpponentCanvas, "findOpponentCanvas")
-      .require(userSettingsCanvas, "userSettingsCanvas")
-      .require(earnCoinsCanvas, "earnCoinsCanvas")
-      .require(warningCanvas, "warningCanvas");
-}
-
-void ButtonEvents::created() {
-  checkWiring();
-  publishUnlessLive();
-}
+void ButtonEvents::created() { publishUnlessLive(); }
 
 // ---- panels ------------------------------------------------------------------------------------
 

@@ -12,7 +12,21 @@ namespace rps {
 
 class ButtonEvents : public Component, public Published<ButtonEvents> {
  public:
-  // References set with the screen; the panels live exactly as long as this controller.
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile: the panels it opens and closes, which live exactly as
+  // long as this controller.
+  struct References {
+    ScreenObject& findOpponentCanvas;
+    ScreenObject& userSettingsCanvas;
+    ScreenObject& earnCoinsCanvas;
+    ScreenObject& warningCanvas;
+  };
+  explicit ButtonEvents(const References& references)
+      : findOpponentCanvas(&references.findOpponentCanvas),
+        userSettingsCanvas(&references.userSettingsCanvas),
+        earnCoinsCanvas(&references.earnCoinsCanvas),
+        warningCanvas(&references.warningCanvas) {}
+
   ScreenObject* findOpponentCanvas = nullptr;
   ScreenObject* userSettingsCanvas = nullptr;
   ScreenObject* earnCoinsCanvas = nullptr;
@@ -38,8 +52,6 @@ class ButtonEvents : public Component, public Published<ButtonEvents> {
   void created() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void rewardSocialPage(bool PlayerData::*liked);
   Routine SetSocialButtonActive();
 };

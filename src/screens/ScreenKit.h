@@ -41,6 +41,13 @@ ScreenObject& canvas(const std::string& name, int layer);
 // Runs `layout` again whenever the screen changes size, for as long as `owner` lives: for the
 // parts of an assembly laid out from the screen's measures.
 void refit(ScreenObject& owner, std::function<void()> layout);
+// A button's action on the `T` that `holder` carries when the button is pressed: for a
+// controller added after the buttons that reach it, once every part it takes exists.
+template <class T>
+std::function<void()> actionOn(ScreenObject& holder, void (T::*action)()) {
+  ScreenObject* carrier = &holder;
+  return [carrier, action] { (carrier->getComponent<T>()->*action)(); };
+}
 // A full-screen gradient backdrop and, when the tile picture exists, the scrolling tiles; the
 // gradient reaches kShakeReach past the view on every side (the tile picture is drawn tall
 // enough for the same).

@@ -212,12 +212,12 @@ ScreenObject& startButton(ScreenObject& menu, ScreenObject& events) {
   return start;
 }
 
-void menuButtons(ScreenObject& menu, ButtonEvents& events) {
+void menuButtons(ScreenObject& menu, ScreenObject& events) {
   button("profileButton", menu, "art/menu/btn_profile", {-95, -320}, {100, 100},
-         [&events] { events.showUserSettingsCanvas(); });
+         kit::actionOn(events, &ButtonEvents::showUserSettingsCanvas));
   caption("profileCaption", menu, {-95, -388}, {170, 34}, 24, "PROFILE", "PROFİL");
   button("earnCoinsButton", menu, "art/menu/btn_earn_coins", {95, -320}, {100, 100},
-         [&events] { events.showEarnCoinsCanvas(); });
+         kit::actionOn(events, &ButtonEvents::showEarnCoinsCanvas));
   caption("earnCoinsCaption", menu, {95, -388}, {170, 34}, 24, "FREE COINS", "ALTIN KAZAN");
 }
 
@@ -274,11 +274,11 @@ ScreenObject& statsTable(ScreenObject& box, float y) {
   return table;
 }
 
-ScreenObject& profilePanel(ButtonEvents& events) {
+ScreenObject& profilePanel(ScreenObject& events) {
   const Vec2 boxSize{480, 760};
   Panel p = panel("userSettingsCanvas", kPanelLayer, "art/panels/profile_tall", boxSize);
   caption("title", p.box, {0, 339}, {290, 48}, 34, "PROFILE", "PROFİL");
-  closeButton(p.box, boxSize, [&events] { events.hideUserSettingsCanvas(); });
+  closeButton(p.box, boxSize, kit::actionOn(events, &ButtonEvents::hideUserSettingsCanvas));
 
   ScreenObject& meImage =
       kit::framedPicture(p.box, kMenuFrame, "mePictureFrame", "meImage", {0, 222}, 150, kPanelPictureLayer);
@@ -314,24 +314,24 @@ ScreenObject& profilePanel(ButtonEvents& events) {
   return p.root;
 }
 
-ScreenObject& earnCoinsPanel(ButtonEvents& events) {
+ScreenObject& earnCoinsPanel(ScreenObject& events) {
   const Vec2 boxSize{480, 620};
   Panel p = panel("earnCoinsCanvas", kPanelLayer, "art/panels/earn_coins", boxSize);
   // The plate's face is centred 34 units below the picture's top edge.
   caption("title", p.box, {0, 276}, {290, 48}, 34, "EARN COINS", "ALTIN KAZAN");
-  closeButton(p.box, boxSize, [&events] { events.hideEarnCoinsCanvas(); });
+  closeButton(p.box, boxSize, kit::actionOn(events, &ButtonEvents::hideEarnCoinsCanvas));
 
   wideButton("rewardedAdButton", p.box, "art/panels/btn_rewarded_ad", 168, "Watch a video", "Video izle",
-             [&events] { events.showRewardedAd(); });
+             kit::actionOn(events, &ButtonEvents::showRewardedAd));
   ScreenObject& facebook =
       socialButton("facebookButton", p.box, "art/panels/btn_social_facebook", 58, "Like us on Facebook",
-                   "Facebook'ta beğen", [&events] { events.openFacebookPage(); });
+                   "Facebook'ta beğen", kit::actionOn(events, &ButtonEvents::openFacebookPage));
   ScreenObject& instagram =
       socialButton("instagramButton", p.box, "art/panels/btn_social_instagram", -52, "Follow on Instagram",
-                   "Instagram'da takip et", [&events] { events.openInstagramPage(); });
+                   "Instagram'da takip et", kit::actionOn(events, &ButtonEvents::openInstagramPage));
   ScreenObject& youtube =
       socialButton("youtubeButton", p.box, "art/panels/btn_social_youtube", -162, "Subscribe on YouTube",
-                   "YouTube'da abone ol", [&events] { events.openYoutube(); });
+                   "YouTube'da abone ol", kit::actionOn(events, &ButtonEvents::openYoutube));
   caption("rewardNote", p.box, {0, -240}, {420, 36}, 24, "+100 coins for each", "Her biri +100 altın");
   p.root.addComponent<EarnCoins>(EarnCoins::References{
       .panel = p.backdrop, .facebookButton = facebook, .instagramButton = instagram, .youtubeButton = youtube});
@@ -352,10 +352,7 @@ void settingsPanel(ScreenObject& cog, RulesCard& rules) {
   const Vec2 boxSize{480, 760};
   Panel p = panel("deviceSettingsCanvas", kPanelLayer, "art/panels/profile_tall", boxSize);
   // The panel's own buttons reach it through its root: it comes once every part it works on is there.
-  ScreenObject* root = &p.root;
-  auto act = [root](void (DeviceSettingsPanel::*action)()) {
-    return [root, action] { (root->getComponent<DeviceSettingsPanel>()->*action)(); };
-  };
+  auto act = [&p](void (DeviceSettingsPanel::*action)()) { return kit::actionOn(p.root, action); };
   caption("title", p.box, {0, 339}, {290, 48}, 34, "SETTINGS", "AYARLAR");
   closeButton(p.box, boxSize, act(&DeviceSettingsPanel::Hide));
   const SpriteRef switchOn = assets::sprite("art/settings/switch_on");
@@ -394,13 +391,13 @@ void settingsPanel(ScreenObject& cog, RulesCard& rules) {
   p.root.addComponent<BackClosable>([&settings] { settings.Hide(); });
 }
 
-void warningPopup(ButtonEvents& events) {
+ScreenObject& warningPopup() {
   Panel p = panel("warningCanvas", kit::kPopupLayer, "art/panels/warning", {440, 200});
   caption("title", p.box, {0, 66}, {260, 44}, 30, "WARNING", "UYARI");
   ScreenObject& text = kit::label("wt", p.box, "", {0, -12}, {390, 80}, 40, FontFace::Headline);
   auto& warning = p.root.addComponent<WarningCanvas>(WarningCanvas::References{.panel = p.backdrop, .wt = text});
   kit::watchForCoinsButton(p.box, warning);
-  events.warningCanvas = &p.root;
+  return p.root;
 }
 
 // The rules card, over the settings panel it also opens from.
@@ -443,24 +440,31 @@ void assembleWelcomeScreen() {
   kit::background();
   gameLogo();
 
+  // The menu's controller comes once the panels it opens exist; the buttons before it reach it
+  // through its object.
   ScreenObject& eventsObject = ScreenObject::create("ButtonEvents");
-  auto& events = eventsObject.addComponent<ButtonEvents>();
 
   ScreenObject& menu = kit::canvas("MenuCanvas", kit::kInterfaceLayer);
   HeaderControl& headerControl = header(menu);
   modeSelector(menu);
   ScreenObject& start = startButton(menu, eventsObject);
-  menuButtons(menu, events);
+  menuButtons(menu, eventsObject);
 
-  events.userSettingsCanvas = &profilePanel(events);
-  events.earnCoinsCanvas = &earnCoinsPanel(events);
+  ScreenObject& profile = profilePanel(eventsObject);
+  ScreenObject& earnCoins = earnCoinsPanel(eventsObject);
   settingsPanel(*headerControl.object().findChild("settingsButton"), rulesCard());
-  warningPopup(events);
+  ScreenObject& warning = warningPopup();
   ScreenObject::create("unsavedProgressWarning")
-      .addComponent<UnsavedProgressWarning>(UnsavedProgressWarning::References{.warningCanvas = *events.warningCanvas});
+      .addComponent<UnsavedProgressWarning>(UnsavedProgressWarning::References{.warningCanvas = warning});
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
-  events.findOpponentCanvas = &buildSearchPanel(searchCanvas);
+  ScreenObject& search = buildSearchPanel(searchCanvas);
+  auto& events = eventsObject.addComponent<ButtonEvents>(ButtonEvents::References{
+      .findOpponentCanvas = search,
+      .userSettingsCanvas = profile,
+      .earnCoinsCanvas = earnCoins,
+      .warningCanvas = warning,
+  });
   backKey(events, start, buildVersus());
 }
 

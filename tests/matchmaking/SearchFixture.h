@@ -195,11 +195,12 @@ class SearchFixture : public MatchFixture {
     });
     ScreenObject& panel = screens::buildSearchPanel(canvas);
     ScreenObject& events = ScreenObject::create("ButtonEvents");
-    auto& menu = events.addComponent<ButtonEvents>();
-    menu.findOpponentCanvas = &panel;
-    menu.userSettingsCanvas = &ScreenObject::create("userSettingsCanvas");
-    menu.earnCoinsCanvas = &ScreenObject::create("earnCoinsCanvas");
-    menu.warningCanvas = &ScreenObject::create("warningCanvas");
+    events.addComponent<ButtonEvents>(ButtonEvents::References{
+        .findOpponentCanvas = panel,
+        .userSettingsCanvas = ScreenObject::create("userSettingsCanvas"),
+        .earnCoinsCanvas = ScreenObject::create("earnCoinsCanvas"),
+        .warningCanvas = ScreenObject::create("warningCanvas"),
+    });
     screens::buildVersus();
   }
 
