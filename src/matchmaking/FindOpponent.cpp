@@ -16,7 +16,6 @@
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -39,29 +38,23 @@ std::size_t liveChildren(const ScreenObject& o) {
 
 }  // namespace
 
-void FindOpponent::checkWiring() const {
-  Wiring("FindOpponent")
-      // the panel and its column
-      .require(panel, "panel")
-      .require(opImage, "opImage")
-      .require(holder, "holder")
-      // the two players' pictures, flags and names
-      .require(meImage, "meImage")
-      .require(meFlag, "meFlag")
-      .require(opponentFlag, "opponentFlag")
-      .require(meNameText, "meNameText")
-      .require(opponentNameText, "opponentNameText")
-      .require(flagAtlas, "flagAtlas")
-      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
-      .require(noPhotoSprite, "noPhotoSprite")
-      // the cancel button and the search's state
-      .require(cancelButton, "cancelButton")
-      .require(searchingIndicator, "searchingIndicator")
-      .require(noOpponentText, "noOpponentText");
-}
+FindOpponent::FindOpponent(const References& references)
+    : panel(&references.panel),
+      opImage(&references.opImage),
+      meImage(&references.meImage),
+      meFlag(&references.meFlag),
+      opponentFlag(&references.opponentFlag),
+      holder(&references.holder),
+      meNameText(&references.meNameText),
+      opponentNameText(&references.opponentNameText),
+      flagAtlas(references.flagAtlas),
+      cancelButton(&references.cancelButton),
+      searchingIndicator(&references.searchingIndicator),
+      noOpponentText(&references.noOpponentText),
+      guestPlayerSpriteAvatar(references.guestPlayerSpriteAvatar),
+      noPhotoSprite(references.noPhotoSprite) {}
 
 void FindOpponent::created() {
-  checkWiring();
   if (panel && panel->image()) panelAlpha_ = panel->image()->color.a;
   if (panel && panel->childCount() > 1) contentPlace_ = panel->child(1)->localPosition();
 }

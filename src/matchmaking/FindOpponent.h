@@ -28,7 +28,26 @@ class FindOpponent : public Component {
   // flag of its own shows.
   using FlagAtlas = std::function<SpriteRef(const std::string& code)>;
 
-  // References and values set with the screen; objects of the welcome screen.
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile; objects of the welcome screen.
+  struct References {
+    ScreenObject& panel;
+    ScreenObject& opImage;
+    ScreenObject& meImage;
+    ScreenObject& meFlag;
+    ScreenObject& opponentFlag;
+    ScreenObject& holder;
+    ScreenObject& meNameText;
+    ScreenObject& opponentNameText;
+    const FlagAtlas& flagAtlas;
+    ScreenObject& cancelButton;
+    ScreenObject& searchingIndicator;
+    ScreenObject& noOpponentText;
+    const SpriteRef& guestPlayerSpriteAvatar;
+    const SpriteRef& noPhotoSprite;
+  };
+  explicit FindOpponent(const References& references);
+
   ScreenObject* panel = nullptr;    // backdrop image; its child 1 is the content box
   ScreenObject* opImage = nullptr;  // template of one candidate picture
   ScreenObject* meImage = nullptr;
@@ -76,8 +95,6 @@ class FindOpponent : public Component {
   void update() override;
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void startSearching();
   void DisplayPhoto();
   void showFlags();

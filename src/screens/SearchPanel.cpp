@@ -139,8 +139,6 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   ScreenObject& panel = kit::image("findOpponentCanvas", canvas, "art/panels/backdrop", {0, 0}, {600, 1240});
   panel.rect()->stretch = true;
   panel.sortingLayer = kPanelLayer;
-  auto& search = panel.addComponent<FindOpponent>();
-  search.panel = &panel;
 
   // Child 0 keeps taps from reaching the menu below while the backdrop fades in.
   ScreenObject& shield = kit::group("inputShield", panel, {0, 0}, {0, 0});
@@ -158,32 +156,43 @@ ScreenObject& buildSearchPanel(ScreenObject& canvas) {
   kit::refit(box, fit);
   titledLabel("title", box, inBox(260, 41), {320, 46}, 30, "FINDING OPPONENT", "RAKİP ARANIYOR");
 
-  search.meImage = &playerPicture(box);
-  search.meNameText = &kit::nameLabel("meNameText", box, inBox(345, 150), {290, 44}, 30);
-  search.meFlag = &flag("meFlag", box, inBox(345, 205));
+  ScreenObject& meImage = playerPicture(box);
+  ScreenObject& meNameText = kit::nameLabel("meNameText", box, inBox(345, 150), {290, 44}, 30);
+  ScreenObject& meFlag = flag("meFlag", box, inBox(345, 205));
 
   ScreenObject& emblem = kit::image("vsEmblem", box, "art/versus/emblem", inBox(345, 281), {96, 80});
   emblem.image()->catchesPointer = false;
 
   Column col = column(box);
-  search.holder = col.holder;
-  search.opImage = &candidateTemplate(box);
-  search.opponentNameText = &kit::nameLabel("opponentNameText", box, inBox(345, 342), {290, 44}, 30);
-  search.opponentFlag = &flag("opponentFlag", box, inBox(345, 398));
-  search.cancelButton = &cancelButton(box);
-  search.searchingIndicator = search.cancelButton->findChild("searchingSpinner");
+  ScreenObject& opImage = candidateTemplate(box);
+  ScreenObject& opponentNameText = kit::nameLabel("opponentNameText", box, inBox(345, 342), {290, 44}, 30);
+  ScreenObject& opponentFlag = flag("opponentFlag", box, inBox(345, 398));
+  ScreenObject& cancel = cancelButton(box);
   // Where the spinner turns, the line that replaces it once the search gives up.
-  search.noOpponentText =
-      &titledLabel("noOpponentText", box, inBox(345, 370), {290, 44}, 26, "NO OPPONENT FOUND", "RAKİP BULUNAMADI");
-  search.noOpponentText->setShown(false);
+  ScreenObject& noOpponentText =
+      titledLabel("noOpponentText", box, inBox(345, 370), {290, 44}, 26, "NO OPPONENT FOUND", "RAKİP BULUNAMADI");
+  noOpponentText.setShown(false);
 
-  for (ScreenObject* o : {search.meNameText, search.opponentNameText, search.meFlag, search.opponentFlag,
-                          search.cancelButton, search.noOpponentText, &emblem, box.findChild("title")})
+  for (ScreenObject* o : {&meNameText, &opponentNameText, &meFlag, &opponentFlag, &cancel, &noOpponentText, &emblem,
+                          box.findChild("title")})
     o->sortingLayer = kContentLayer;
 
-  search.flagAtlas = kit::flagAtlas(kFlagScale);
-  search.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
-  search.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  auto& search = panel.addComponent<FindOpponent>(FindOpponent::References{
+      .panel = panel,
+      .opImage = opImage,
+      .meImage = meImage,
+      .meFlag = meFlag,
+      .opponentFlag = opponentFlag,
+      .holder = *col.holder,
+      .meNameText = meNameText,
+      .opponentNameText = opponentNameText,
+      .flagAtlas = kit::flagAtlas(kFlagScale),
+      .cancelButton = cancel,
+      .searchingIndicator = *cancel.findChild("searchingSpinner"),
+      .noOpponentText = noOpponentText,
+      .guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128),
+      .noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128),
+  });
   search.ySpeed = 4;
   panel.setShown(false);
   return panel;
