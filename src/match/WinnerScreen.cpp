@@ -14,7 +14,6 @@
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -42,39 +41,31 @@ std::string WinnerScreen::notEnoughCoinsText() {
 
 // ---- lifecycle -----------------------------------------------------------------------------------
 
-void WinnerScreen::checkWiring() const {
-  Wiring("WinnerScreen")
-      // the headline and the winner's pictures
-      .require(sunray, "sunray")
-      .require(winnerImage, "winnerImage")
-      .require(winnerIsImage, "winnerIsImage")
-      .require(winnersImages.size() > 0 ? winnersImages[0] : nullptr, "winnersImages[0]")
-      .require(winnersImages.size() > 1 ? winnersImages[1] : nullptr, "winnersImages[1]")
-      .require(winnersImages.size() > 2 ? winnersImages[2] : nullptr, "winnersImages[2]")
-      .require(victory, "victory")
-      .require(victoryImg, "victoryImg")
-      .require(youLose, "youLose")
-      // the two players' sides
-      .require(meImage, "meImage")
-      .require(opponentImage, "opponentImage")
-      .require(meNameText, "meNameText")
-      .require(opponentNameText, "opponentNameText")
-      .require(meCrown, "meCrown")
-      .require(opponentCrown, "opponentCrown")
-      .require(meHolder, "meHolder")
-      .require(opponentHolder, "opponentHolder")
-      .require(meBalon, "meBalon")
-      .require(opponentBalon, "opponentBalon")
-      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
-      .require(noPhotoSprite, "noPhotoSprite")
-      // the buttons
-      .require(replayBtn, "replayBtn")
-      .require(homeBtn, "homeBtn")
-      .require(coinChange, "coinChange");
-}
+WinnerScreen::WinnerScreen(const References& references)
+    : sunray(&references.sunray),
+      winnerImage(&references.winnerImage),
+      winnerIsImage(&references.winnerIsImage),
+      winnersImages{references.winnerCpu, references.winnerP1, references.winnerP2},
+      youLose(references.youLose),
+      victory(&references.victory),
+      victoryImg(references.victoryImg),
+      meImage(&references.meImage),
+      opponentImage(&references.opponentImage),
+      meNameText(&references.meNameText),
+      opponentNameText(&references.opponentNameText),
+      meCrown(&references.meCrown),
+      opponentCrown(&references.opponentCrown),
+      meHolder(&references.meHolder),
+      opponentHolder(&references.opponentHolder),
+      meBalon(&references.meBalon),
+      opponentBalon(&references.opponentBalon),
+      replayBtn(&references.replayBtn),
+      homeBtn(&references.homeBtn),
+      coinChange(&references.coinChange),
+      guestPlayerSpriteAvatar(references.guestPlayerSpriteAvatar),
+      noPhotoSprite(references.noPhotoSprite) {}
 
 void WinnerScreen::created() {
-  checkWiring();
   menuHolder = object().child(0);
   ResetPosition();
   meComeAgain = false;

@@ -3,9 +3,9 @@
 // drawn opponent, and runs the rematch exchange, in which the drawn opponent answers with a
 // speech balloon and gives up when it is kept waiting too long. A rematch against a drawn
 // opponent costs the entry fee again; a two-player replay is free and does not come here.
+#include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "match/ResultKey.h"
 #include "platform/Routine.h"
@@ -18,13 +18,43 @@ class WinnerScreen : public Component {
  public:
   // The drawn opponent, as the match screen has it (see GameControls::opponent).
   std::optional<DrawnOpponent> opponent;
-  // References set with the screen; they live exactly as long as this overlay.
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile; they live exactly as long as this overlay.
+  struct References {
+    ScreenObject& sunray;
+    ScreenObject& winnerImage;
+    ScreenObject& winnerIsImage;
+    // The two-player match's winner pictures: the drawn opponent's, player one's, player two's.
+    const SpriteRef& winnerCpu;
+    const SpriteRef& winnerP1;
+    const SpriteRef& winnerP2;
+    ScreenObject& victory;
+    const SpriteRef& victoryImg;
+    const SpriteRef& youLose;
+    ScreenObject& meImage;
+    ScreenObject& opponentImage;
+    ScreenObject& meNameText;
+    ScreenObject& opponentNameText;
+    ScreenObject& meCrown;
+    ScreenObject& opponentCrown;
+    ScreenObject& meHolder;
+    ScreenObject& opponentHolder;
+    ScreenObject& meBalon;
+    ScreenObject& opponentBalon;
+    ScreenObject& replayBtn;
+    ScreenObject& homeBtn;
+    ScreenObject& coinChange;
+    const SpriteRef& guestPlayerSpriteAvatar;
+    const SpriteRef& noPhotoSprite;
+  };
+  explicit WinnerScreen(const References& references);
+
   ScreenObject* sunray = nullptr;
   ScreenObject* winnerImage = nullptr;
   ScreenObject* winnerIsImage = nullptr;
-  ScreenObject* menuHolder = nullptr;    // the overlay's first child, taken when created
-  float sunRotationSpeed = 1;            // degrees per second
-  std::vector<SpriteRef> winnersImages;  // by ResultKey: the drawn opponent, player one, player two
+  ScreenObject* menuHolder = nullptr;      // the overlay's first child, taken when created
+  float sunRotationSpeed = 1;              // degrees per second
+  std::array<SpriteRef, 3> winnersImages;  // by ResultKey: the drawn opponent, player one, player two
   SpriteRef youLose;
   ScreenObject* victory = nullptr;
   SpriteRef victoryImg;
@@ -67,8 +97,6 @@ class WinnerScreen : public Component {
   bool opponentWantsAgain() const { return wantAgain; }
 
  private:
-  // Stops the game when its screen was assembled without a reference this one needs.
-  void checkWiring() const;
   void ShowButtons();
   Routine ShowBalon();
   Routine CokBeklediBalonDegis();

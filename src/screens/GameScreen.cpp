@@ -228,7 +228,15 @@ float extraRoom() { return std::max(0.0f, (kit::viewSize().y * 100 / fit() - 100
 
 // One side of the result against a drawn opponent: picture, crown on the frame's top edge,
 // name under it, balloon over it.
-ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me) {
+struct PlayerSide {
+  ScreenObject& holder;
+  ScreenObject& picture;
+  ScreenObject& crown;
+  ScreenObject& name;
+  ScreenObject& balloon;
+};
+
+PlayerSide playerSide(ScreenObject& overlay, bool me) {
   ScreenObject& holder = kit::group(me ? "meHolder" : "opponentHolder", overlay,
                                     {me ? -135.0f : 135.0f, kHolderY - extraRoom() / 4}, {240, 600});
   ScreenObject& picture =
@@ -240,20 +248,7 @@ ScreenObject& playerHolder(ScreenObject& overlay, WinnerScreen& screen, bool me)
   ScreenObject& name = kit::nameLabel(me ? "meNameText" : "opponentNameText", holder, {0, -255}, {250, 40}, 28);
   ScreenObject& talk = balloon(me ? "meBalon" : "opponentBalon", holder,
                                me ? "art/result/balloon_left" : "art/result/balloon_right", {me ? 10.0f : -10.0f, 100});
-  if (me) {
-    screen.meImage = &picture;
-    screen.meCrown = &crown;
-    screen.meNameText = &name;
-    screen.meBalon = &talk;
-    screen.meHolder = &holder;
-  } else {
-    screen.opponentImage = &picture;
-    screen.opponentCrown = &crown;
-    screen.opponentNameText = &name;
-    screen.opponentBalon = &talk;
-    screen.opponentHolder = &holder;
-  }
-  return holder;
+  return {holder, picture, crown, name, talk};
 }
 
 // The result overlay. Its first child is the button panel, which the overlay parks below the
@@ -266,9 +261,6 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   overlay.image()->sprite = resultBackdrop();
   fitted(overlay);
   kit::refit(overlay, [&overlay] { overlay.setRectSize(coverSize() * (1 / fit())); });
-  auto& screen = overlay.addComponent<WinnerScreen>();
-  screen.sunRotationSpeed = 18;
-  screen.opponent = handedOpponent();
 
   ScreenObject& holder = kit::group("menuHolder", overlay, {0, 40}, {kit::kPortraitWidth, 1000});
   holder.sortingLayer = kResultLayer + 3;
@@ -278,44 +270,45 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   constexpr float kPanelHeight = 153;
   auto panelY = [] { return (-kit::viewSize().y * 50 + 60) / fit() + kPanelHeight / 2 - 40; };
   ScreenObject& panel = kit::image("panel", holder, "art/result/panel", {0, panelY()}, {432, kPanelHeight});
-  screen.replayBtn = &tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY() + 4}, 112);
-  screen.homeBtn = &tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY() + 4}, 112);
-  kit::refit(panel, [&panel, &screen, panelY] {
+  ScreenObject& replayBtn = tappable("replayBtn", holder, "art/pause/btn_replay", {-80, panelY() + 4}, 112);
+  ScreenObject& homeBtn = tappable("homeBtn", holder, "art/pause/btn_home", {80, panelY() + 4}, 112);
+  kit::refit(panel, [&panel, &replayBtn, &homeBtn, panelY] {
     panel.setAnchoredPosition({0, panelY()});
-    screen.replayBtn->setAnchoredPosition({-80, panelY() + 4});
-    screen.homeBtn->setAnchoredPosition({80, panelY() + 4});
+    replayBtn.setAnchoredPosition({-80, panelY() + 4});
+    homeBtn.setAnchoredPosition({80, panelY() + 4});
   });
 
   // Sun rays behind the winner: the winner picture in the two-player match, the player's
   // picture against a drawn opponent.
   const float lower = extraRoom() / 4;
   Vec2 sunAt = twoPlayers ? Vec2{0, -10 - lower} : Vec2{-135, kHolderY - 125 - lower};
-  screen.sunray = &kit::image("sunray", overlay, "art/result/sunrays", sunAt,
-                              {twoPlayers ? 760.0f : 600.0f, twoPlayers ? 760.0f : 600.0f});
-  screen.sunray->image()->catchesPointer = false;
+  ScreenObject& sunray = kit::image("sunray", overlay, "art/result/sunrays", sunAt,
+                                    {twoPlayers ? 760.0f : 600.0f, twoPlayers ? 760.0f : 600.0f});
+  sunray.image()->catchesPointer = false;
 
-  screen.winnerIsImage =
-      &kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215 - lower}, {460, 56}, 40, FontFace::Headline);
-  screen.winnerIsImage->text()->outline = 5;
-  screen.winnerIsImage->addComponent<MenuCaption>("THE WINNER IS", "KAZANAN");
+  ScreenObject& winnerIsImage =
+      kit::label("winnerIsImage", overlay, "THE WINNER IS", {0, 215 - lower}, {460, 56}, 40, FontFace::Headline);
+  winnerIsImage.text()->outline = 5;
+  winnerIsImage.addComponent<MenuCaption>("THE WINNER IS", "KAZANAN");
   // Shown at half scale: 350 units on the screen.
-  screen.winnerImage = &kit::image("winnerImage", overlay, "", {0, -10 - lower}, {700, 700});
-  screen.winnerImage->image()->catchesPointer = false;
-  for (const char* art : {"art/result/winner_cpu", "art/result/winner_p1", "art/result/winner_p2"})
-    screen.winnersImages.push_back(kit::sprite(art, 350.0f / 420.0f));
+  ScreenObject& winnerImage = kit::image("winnerImage", overlay, "", {0, -10 - lower}, {700, 700});
+  winnerImage.image()->catchesPointer = false;
+  const SpriteRef winnerCpu = kit::sprite("art/result/winner_cpu", 350.0f / 420.0f);
+  const SpriteRef winnerP1 = kit::sprite("art/result/winner_p1", 350.0f / 420.0f);
+  const SpriteRef winnerP2 = kit::sprite("art/result/winner_p2", 350.0f / 420.0f);
 
   // The headline takes its picture's own size (540 x 150) and is shown a little smaller, to
   // stay inside the side margins.
   constexpr float kHeadlineScale = 0.92f;
   const float headlineY = (twoPlayers ? 365.0f : 335.0f) + extraRoom() / 2;
-  screen.victory = &kit::image("victory", overlay, "", {0, headlineY}, {540, 150});
-  screen.victory->setLocalScale({kHeadlineScale, kHeadlineScale, 1});
-  screen.victory->image()->catchesPointer = false;
-  screen.victoryImg = kit::sprite("art/result/headline_victory", kHeadlineScale);
-  screen.youLose = kit::sprite("art/result/headline_lose", kHeadlineScale);
+  ScreenObject& victory = kit::image("victory", overlay, "", {0, headlineY}, {540, 150});
+  victory.setLocalScale({kHeadlineScale, kHeadlineScale, 1});
+  victory.image()->catchesPointer = false;
+  const SpriteRef victoryImg = kit::sprite("art/result/headline_victory", kHeadlineScale);
+  const SpriteRef youLose = kit::sprite("art/result/headline_lose", kHeadlineScale);
 
-  playerHolder(overlay, screen, true);
-  playerHolder(overlay, screen, false);
+  const PlayerSide me = playerSide(overlay, true);
+  const PlayerSide opponent = playerSide(overlay, false);
   // What the match paid or cost, between the headline and the balloons: the coin, then the sum.
   ScreenObject& change =
       kit::label("coinChange", overlay, "", {24, 226 + extraRoom() / 4}, {160, 60}, 46, FontFace::Headline);
@@ -324,9 +317,35 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   change.text()->align = TextAlign::Left;
   kit::image("coin", change, "art/menu/coin", {-120, 2}, {56, 56}).image()->catchesPointer = false;
   change.setShown(false);
-  screen.coinChange = &change;
-  screen.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
-  screen.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+
+  auto& screen = overlay.addComponent<WinnerScreen>(WinnerScreen::References{
+      .sunray = sunray,
+      .winnerImage = winnerImage,
+      .winnerIsImage = winnerIsImage,
+      .winnerCpu = winnerCpu,
+      .winnerP1 = winnerP1,
+      .winnerP2 = winnerP2,
+      .victory = victory,
+      .victoryImg = victoryImg,
+      .youLose = youLose,
+      .meImage = me.picture,
+      .opponentImage = opponent.picture,
+      .meNameText = me.name,
+      .opponentNameText = opponent.name,
+      .meCrown = me.crown,
+      .opponentCrown = opponent.crown,
+      .meHolder = me.holder,
+      .opponentHolder = opponent.holder,
+      .meBalon = me.balloon,
+      .opponentBalon = opponent.balloon,
+      .replayBtn = replayBtn,
+      .homeBtn = homeBtn,
+      .coinChange = change,
+      .guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128),
+      .noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128),
+  });
+  screen.sunRotationSpeed = 18;
+  screen.opponent = handedOpponent();
   return overlay;
 }
 
