@@ -28,7 +28,6 @@
 #include "profile/SaveManager.h"
 #include "shared/Settings.h"
 #include "shared/Utils.h"
-#include "shared/Wiring.h"
 
 namespace rps {
 namespace {
@@ -46,40 +45,36 @@ float firstChildHeight(const ScreenObject* bar) {
 
 // ---- set-up ------------------------------------------------------------------------------------
 
+GameControls::GameControls(const References& references)
+    : p1HealthBarPrefab(references.p1HealthBarPrefab),
+      opponentHealthBarPrefab(references.opponentHealthBarPrefab),
+      p1Sprite(&references.p1Sprite),
+      p2Sprite(&references.p2Sprite),
+      cpuSprite(&references.cpuSprite),
+      leftHand(&references.leftHand),
+      rightHand(&references.rightHand),
+      p1KeyButtons(&references.p1KeyButtons),
+      opponentKeyButtons(&references.opponentKeyButtons),
+      kagit(references.kagit),
+      makas(references.makas),
+      remakeHandPictures(references.remakeHandPictures),
+      crashImage(&references.crashImage),
+      crashSprites(references.crashSprites),
+      pauseScreen(&references.pauseScreen),
+      winnerScreen(&references.winnerScreen),
+      pauseButton(&references.pauseButton),
+      meImage(&references.meImage),
+      opponentImage(&references.opponentImage),
+      guestPlayerSpriteAvatar(references.guestPlayerSpriteAvatar),
+      noPhotoSprite(references.noPhotoSprite),
+      warningCanvas(&references.warningCanvas),
+      meNameText(&references.meNameText),
+      opponentNameText(&references.opponentNameText),
+      giveUpCard(&references.giveUpCard) {}
+
 void GameControls::created() {
-  checkWiring();
   publishUnlessLive();
   setUp();
-}
-
-void GameControls::checkWiring() const {
-  Wiring("GameControls")
-      // the hands and their pictures
-      .require(leftHand, "leftHand")
-      .require(rightHand, "rightHand")
-      .require(kagit, "kagit")
-      .require(makas, "makas")
-      .require(crashImage, "crashImage")
-      // the players' badges, bars, pictures and names
-      .require(p1Sprite, "p1Sprite")
-      .require(p2Sprite, "p2Sprite")
-      .require(cpuSprite, "cpuSprite")
-      .require(p1HealthBarPrefab, "p1HealthBarPrefab")
-      .require(opponentHealthBarPrefab, "opponentHealthBarPrefab")
-      .require(meImage, "meImage")
-      .require(opponentImage, "opponentImage")
-      .require(guestPlayerSpriteAvatar, "guestPlayerSpriteAvatar")
-      .require(noPhotoSprite, "noPhotoSprite")
-      .require(meNameText, "meNameText")
-      .require(opponentNameText, "opponentNameText")
-      // the buttons
-      .require(p1KeyButtons, "p1KeyButtons")
-      .require(opponentKeyButtons, "opponentKeyButtons")
-      .require(pauseButton, "pauseButton")
-      // the overlays
-      .require(pauseScreen, "pauseScreen")
-      .require(winnerScreen, "winnerScreen")
-      .require(warningCanvas, "warningCanvas");
 }
 
 void GameControls::setUp() {
@@ -185,7 +180,10 @@ void GameControls::measureHands() {
 void GameControls::screenResized() {
   if (remakeHandPictures) {
     const SpriteRef paper = kagit, scissors = makas;
-    remakeHandPictures();
+    const HandPictures remade = remakeHandPictures();
+    defaultSprite = remade.fist;
+    kagit = remade.paper;
+    makas = remade.scissors;
     for (ScreenObject* hand : {leftHand, rightHand}) {
       SpriteRef& shown = hand->sprite()->sprite;
       shown = shown == paper ? kagit : shown == scissors ? makas : defaultSprite;

@@ -23,10 +23,51 @@ class GameControls : public Component, public Published<GameControls> {
   // The drawn opponent, handed on by the versus screen; none in a match of two players or one
   // started without a search.
   std::optional<DrawnOpponent> opponent;
-  // References set with the screen. They point at objects of the match screen, which live
+  // A health bar made under its parent, the screen's root.
+  using BarPrefab = std::function<ScreenObject&(ScreenObject& parent)>;
+  // The hands' pictures for the screen as it is now: the fist (shown between rounds), paper and
+  // scissors.
+  struct HandPictures {
+    SpriteRef fist, paper, scissors;
+  };
+
+  // What the screen builds it with, named where it is given (designated initialisers), so that
+  // a forgotten one does not compile. They point at objects of the match screen, which live
   // exactly as long as this controller.
-  std::function<ScreenObject&(ScreenObject& parent)> p1HealthBarPrefab;
-  std::function<ScreenObject&(ScreenObject& parent)> opponentHealthBarPrefab;
+  struct References {
+    const BarPrefab& p1HealthBarPrefab;
+    const BarPrefab& opponentHealthBarPrefab;
+    ScreenObject& p1Sprite;
+    ScreenObject& p2Sprite;
+    ScreenObject& cpuSprite;
+    ScreenObject& leftHand;  // shows the fist as the screen is built
+    ScreenObject& rightHand;
+    ScreenObject& p1KeyButtons;
+    ScreenObject& opponentKeyButtons;
+    const SpriteRef& kagit;
+    const SpriteRef& makas;
+    // Makes the hands' pictures again when the screen changes size.
+    const std::function<HandPictures()>& remakeHandPictures;
+    ScreenObject& crashImage;
+    const std::vector<SpriteRef>& crashSprites;  // one of them flashes at each strike
+    ScreenObject& pauseScreen;
+    ScreenObject& winnerScreen;
+    ScreenObject& pauseButton;
+    ScreenObject& meImage;
+    ScreenObject& opponentImage;
+    const SpriteRef& guestPlayerSpriteAvatar;
+    const SpriteRef& noPhotoSprite;
+    ScreenObject& warningCanvas;
+    ScreenObject& meNameText;
+    ScreenObject& opponentNameText;
+    // Against a drawn opponent the back key asks on this card whether the player gives up; the
+    // game clock is held while it is open.
+    ScreenObject& giveUpCard;
+  };
+  explicit GameControls(const References& references);
+
+  BarPrefab p1HealthBarPrefab;
+  BarPrefab opponentHealthBarPrefab;
   ScreenObject* p1Sprite = nullptr;
   ScreenObject* p2Sprite = nullptr;
   ScreenObject* cpuSprite = nullptr;
@@ -36,7 +77,8 @@ class GameControls : public Component, public Published<GameControls> {
   ScreenObject* opponentKeyButtons = nullptr;
   SpriteRef kagit;
   SpriteRef makas;
-  SpriteRef defaultSprite;
+  SpriteRef defaultSprite;  // the fist, taken from the left hand at set-up
+  std::function<HandPictures()> remakeHandPictures;
   ScreenObject* crashImage = nullptr;
   std::vector<SpriteRef> crashSprites;
   ScreenObject* pauseScreen = nullptr;
@@ -49,11 +91,7 @@ class GameControls : public Component, public Published<GameControls> {
   ScreenObject* warningCanvas = nullptr;
   ScreenObject* meNameText = nullptr;
   ScreenObject* opponentNameText = nullptr;
-  // Against a drawn opponent the back key asks on this card whether the player gives up; the
-  // game clock is held while it is open. Null: the back key does nothing during play.
   ScreenObject* giveUpCard = nullptr;
-  // Makes defaultSprite, kagit and makas again for the screen as it is now (its size changed).
-  std::function<void()> remakeHandPictures;
 
   // live(): the live match controller; published at set-up.
 
@@ -96,7 +134,6 @@ class GameControls : public Component, public Published<GameControls> {
   ScreenObject* opponentTimeBar() const { return opponentTimeBarHolder; }
 
  private:
-  void checkWiring() const;
   void setUp();
   void fitToScreen();
   void measureHands();

@@ -54,9 +54,7 @@ SpriteRef handSprite(const std::string& art, HandFit fit, float aspect) {
   return kit::spriteOfWidth(art, fit.width / aspect, aspect, fit.pivot, 0.5f);
 }
 
-struct HandPictures {
-  SpriteRef fist, paper, scissors;
-};
+using HandPictures = GameControls::HandPictures;
 
 // The three hand pictures, sized for the screen as it is now.
 HandPictures handPictures() {
@@ -365,12 +363,13 @@ ScreenObject& warningPopup() {
   return root;
 }
 
-// Against a drawn opponent the back key asks whether the player gives up the match.
-ScreenObject& giveUpCard(GameControls& controls) {
-  QuestionCard& card = kit::questionCard(
-      "giveUpCard", kit::kPopupLayer - 10, {"GIVE UP?", "PES Mİ?"},
-      {"The match counts as a loss.", "Maç yenilgi sayılır."}, [&controls] { controls.GiveUp(); },
-      [&controls] { controls.KeepPlaying(); });
+// Against a drawn opponent the back key asks whether the player gives up the match. The card
+// answers to the match controller `root` carries, added once every part it works on is there.
+ScreenObject& giveUpCard(ScreenObject& root) {
+  QuestionCard& card =
+      kit::questionCard("giveUpCard", kit::kPopupLayer - 10, {"GIVE UP?", "PES Mİ?"},
+                        {"The match counts as a loss.", "Maç yenilgi sayılır."},
+                        kit::actionOn(root, &GameControls::GiveUp), kit::actionOn(root, &GameControls::KeepPlaying));
   return card.object();
 }
 
@@ -383,70 +382,86 @@ void assembleGameScreen() {
 
   ScreenObject& root = ScreenObject::create("GameRoot");
   root.sortingLayer = kBarLayer;
-  auto& controls = root.addComponent<GameControls>();
-  controls.opponent = handedOpponent();
 
-  controls.p1Sprite = &kit::worldSprite("p1Sprite", &root, "art/match/badge_p1", 0.3f * a, kBarLayer);
-  controls.p2Sprite = &kit::worldSprite("p2Sprite", &root, "art/match/badge_p2", 0.3f * a, kBarLayer);
-  controls.cpuSprite = &kit::worldSprite("cpuSprite", &root, "art/match/badge_cpu", 0.3f * a, kBarLayer);
-  controls.p1Sprite->setLocalPosition({-0.72f, 0, 0});
-  controls.p2Sprite->setLocalPosition({0.72f, 0, 0});
-  controls.cpuSprite->setLocalPosition({0.72f, 0, 0});
-  controls.p1HealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, true); };
-  controls.opponentHealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, false); };
+  ScreenObject& p1Sprite = kit::worldSprite("p1Sprite", &root, "art/match/badge_p1", 0.3f * a, kBarLayer);
+  ScreenObject& p2Sprite = kit::worldSprite("p2Sprite", &root, "art/match/badge_p2", 0.3f * a, kBarLayer);
+  ScreenObject& cpuSprite = kit::worldSprite("cpuSprite", &root, "art/match/badge_cpu", 0.3f * a, kBarLayer);
+  p1Sprite.setLocalPosition({-0.72f, 0, 0});
+  p2Sprite.setLocalPosition({0.72f, 0, 0});
+  cpuSprite.setLocalPosition({0.72f, 0, 0});
 
   const HandPictures pictures = handPictures();
-  controls.leftHand = &ScreenObject::create("leftHand");
-  controls.leftHand->addSprite(pictures.fist);
-  controls.leftHand->sortingLayer = kit::kHandsLayer;
-  controls.rightHand = &ScreenObject::create("righthand");
-  controls.rightHand->addSprite(pictures.fist).flipX = true;
-  controls.rightHand->sortingLayer = kit::kHandsLayer;
-  controls.kagit = pictures.paper;
-  controls.makas = pictures.scissors;
-  controls.remakeHandPictures = [&controls] {
-    const HandPictures remade = handPictures();
-    controls.defaultSprite = remade.fist;
-    controls.kagit = remade.paper;
-    controls.makas = remade.scissors;
-  };
+  ScreenObject& leftHand = ScreenObject::create("leftHand");
+  leftHand.addSprite(pictures.fist);
+  leftHand.sortingLayer = kit::kHandsLayer;
+  ScreenObject& rightHand = ScreenObject::create("righthand");
+  rightHand.addSprite(pictures.fist).flipX = true;
+  rightHand.sortingLayer = kit::kHandsLayer;
 
-  controls.crashImage = &kit::worldSprite("crashImage", nullptr, "art/match/crash_1", 2 * a, kit::kFlashLayer);
-  controls.crashImage->setLocalScale({0, 0, 0});
+  ScreenObject& crashImage = kit::worldSprite("crashImage", nullptr, "art/match/crash_1", 2 * a, kit::kFlashLayer);
+  crashImage.setLocalScale({0, 0, 0});
+  std::vector<SpriteRef> crashSprites;
   for (const char* crash : {"art/match/crash_1", "art/match/crash_2", "art/match/crash_3"})
-    controls.crashSprites.push_back(assets::sprite(crash, 2 * a));
+    crashSprites.push_back(assets::sprite(crash, 2 * a));
 
   ScreenObject& ui = kit::canvas("Canvas", kit::kInterfaceLayer);
-  controls.p1KeyButtons = &moveRow(ui, "p1KeyButtons", -385, PadSeats::Side::PlayerOne,
-                                   {{{"p1Rock", "move_p1_rock", Key::A, "A", PadButton::X, "X"},
-                                     {"p1Paper", "move_p1_paper", Key::S, "S", PadButton::Y, "Y"},
-                                     {"p1Scissors", "move_p1_scissors", Key::D, "D", PadButton::A, "A"}}});
-  controls.opponentKeyButtons = &moveRow(ui, "opponentKeyButtons", -228, PadSeats::Side::PlayerTwo,
-                                         {{{"opRock", "move_p2_rock", Key::J, "J", PadButton::X, "X"},
-                                           {"opPaper", "move_p2_paper", Key::K, "K", PadButton::Y, "Y"},
-                                           {"opScissors", "move_p2_scissors", Key::L, "L", PadButton::A, "A"}}});
-  controls.meImage = &picture(ui, "mePictureFrame", "meImage", -200);
-  controls.opponentImage = &picture(ui, "opponentPictureFrame", "opponentImage", 200);
-  controls.meNameText = &kit::nameLabel("meNameText", ui, {-140, 196}, {200, 34}, 26);
-  controls.opponentNameText = &kit::nameLabel("opponentNameText", ui, {140, 196}, {200, 34}, 26);
-  fitted(*controls.meNameText, -140);
-  fitted(*controls.opponentNameText, 140);
-  controls.guestPlayerSpriteAvatar = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
-  controls.noPhotoSprite = assets::spriteOfPixels("art/common/no_photo", 128, 128);
+  ScreenObject& p1KeyButtons = moveRow(ui, "p1KeyButtons", -385, PadSeats::Side::PlayerOne,
+                                       {{{"p1Rock", "move_p1_rock", Key::A, "A", PadButton::X, "X"},
+                                         {"p1Paper", "move_p1_paper", Key::S, "S", PadButton::Y, "Y"},
+                                         {"p1Scissors", "move_p1_scissors", Key::D, "D", PadButton::A, "A"}}});
+  ScreenObject& opponentKeyButtons = moveRow(ui, "opponentKeyButtons", -228, PadSeats::Side::PlayerTwo,
+                                             {{{"opRock", "move_p2_rock", Key::J, "J", PadButton::X, "X"},
+                                               {"opPaper", "move_p2_paper", Key::K, "K", PadButton::Y, "Y"},
+                                               {"opScissors", "move_p2_scissors", Key::L, "L", PadButton::A, "A"}}});
+  ScreenObject& meImage = picture(ui, "mePictureFrame", "meImage", -200);
+  ScreenObject& opponentImage = picture(ui, "opponentPictureFrame", "opponentImage", 200);
+  ScreenObject& meNameText = kit::nameLabel("meNameText", ui, {-140, 196}, {200, 34}, 26);
+  ScreenObject& opponentNameText = kit::nameLabel("opponentNameText", ui, {140, 196}, {200, 34}, 26);
+  fitted(meNameText, -140);
+  fitted(opponentNameText, 140);
+  const SpriteRef guest = assets::spriteOfPixels("art/common/guest_avatar", 128, 128);
+  const SpriteRef noPhoto = assets::spriteOfPixels("art/common/no_photo", 128, 128);
 
   ScreenObject& pause = kit::image("pauseButton", ui, "art/match/pause_button", {0, 440}, {80, 80});
   pause.setTag("pauseButton");
   pause.addComponent<MouseDown>();
   pause.addComponent<PadShortcut>(PadButton::Start);
-  controls.pauseButton = &pause;
 
-  controls.pauseScreen = &pauseOverlay();
-  controls.winnerScreen = &resultOverlay(Settings::gameMode == GameMode::TwoPlayers);
-  controls.warningCanvas = &warningPopup();
-  controls.giveUpCard = &giveUpCard(controls);
+  ScreenObject& pauseScreen = pauseOverlay();
+  ScreenObject& winnerScreen = resultOverlay(Settings::gameMode == GameMode::TwoPlayers);
+  ScreenObject& warningCanvas = warningPopup();
+  ScreenObject& giveUp = giveUpCard(root);
   ScreenObject::create("unsavedProgressWarning")
-      .addComponent<UnsavedProgressWarning>(
-          UnsavedProgressWarning::References{.warningCanvas = *controls.warningCanvas});
+      .addComponent<UnsavedProgressWarning>(UnsavedProgressWarning::References{.warningCanvas = warningCanvas});
+
+  auto& controls = root.addComponent<GameControls>(GameControls::References{
+      .p1HealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, true); },
+      .opponentHealthBarPrefab = [](ScreenObject& parent) -> ScreenObject& { return healthBar(parent, false); },
+      .p1Sprite = p1Sprite,
+      .p2Sprite = p2Sprite,
+      .cpuSprite = cpuSprite,
+      .leftHand = leftHand,
+      .rightHand = rightHand,
+      .p1KeyButtons = p1KeyButtons,
+      .opponentKeyButtons = opponentKeyButtons,
+      .kagit = pictures.paper,
+      .makas = pictures.scissors,
+      .remakeHandPictures = handPictures,
+      .crashImage = crashImage,
+      .crashSprites = crashSprites,
+      .pauseScreen = pauseScreen,
+      .winnerScreen = winnerScreen,
+      .pauseButton = pause,
+      .meImage = meImage,
+      .opponentImage = opponentImage,
+      .guestPlayerSpriteAvatar = guest,
+      .noPhotoSprite = noPhoto,
+      .warningCanvas = warningCanvas,
+      .meNameText = meNameText,
+      .opponentNameText = opponentNameText,
+      .giveUpCard = giveUp,
+  });
+  controls.opponent = handedOpponent();
 }
 
 }  // namespace rps::screens
