@@ -54,7 +54,7 @@ using namespace rps;
 using Clock = std::chrono::steady_clock;
 
 // The frames of a whole script, each step and draw timed: the peak, the slowest 1 % and the mean.
-int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs) {
+int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs, const std::string& timesFile) {
   std::vector<double> frames;
   Clock::time_point began{};
   // Each frame's draw is timed with its step: from the end of one frame to the start of the next.
@@ -72,6 +72,10 @@ int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs) {
   if (frames.size() < 2 || code != 0) {
     std::printf("the script failed (%d) after %zu frames\n", code, frames.size());
     return 1;
+  }
+  if (!timesFile.empty()) {
+    std::ofstream times(timesFile);
+    for (std::size_t i = 0; i < frames.size(); ++i) times << i << ' ' << frames[i] << '\n';
   }
   // The first frame makes the screen's textures (the first frames of each screen are measured
   // apart, without --every-frame); the others are the screen running.
@@ -149,7 +153,7 @@ std::vector<std::pair<std::string, std::string>> stages(std::istream& script) {
 int main(int argc, char** argv) {
   int width = 1080, height = 1920, frames = 30;
   bool listQuads = false;
-  std::string scriptFile = RPS_BENCH_DIR "/screens/journey.rps", start, every;
+  std::string scriptFile = RPS_BENCH_DIR "/screens/journey.rps", start, every, timesFile;
   std::optional<GameMode> mode;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -159,14 +163,17 @@ int main(int argc, char** argv) {
       listQuads = true;
     else if (a == "--every-frame" && i + 1 < argc)
       scriptFile = every = argv[++i];
+    else if (a == "--frame-times" && i + 1 < argc)
+      timesFile = argv[++i];
     else if (a == "--start" && i + 1 < argc)
       start = argv[++i];
     else if (a == "--mode" && i + 1 < argc)
       mode = gameModeFromNumber(std::atoi(argv[++i]));
     else if (std::sscanf(a.c_str(), "%dx%d", &width, &height) != 2) {
-      std::fprintf(stderr,
-                   "usage: rps_draw_bench [WxH] [--frames N] [--quads]\n"
-                   "       rps_draw_bench [WxH] --every-frame SCRIPT [--start SCREEN] [--mode 0|1]\n");
+      std::fprintf(
+          stderr,
+          "usage: rps_draw_bench [WxH] [--frames N] [--quads]\n"
+          "       rps_draw_bench [WxH] --every-frame SCRIPT [--start SCREEN] [--mode 0|1] [--frame-times FILE]\n");
       return 2;
     }
   }
@@ -237,7 +244,7 @@ int main(int argc, char** argv) {
         frames, [] {}, reference);
     std::printf("every frame of %s at %dx%d; reference: one full-screen opaque picture\n", every.c_str(), width,
                 height);
-    code = everyFrame(driver, script, ref.steady);
+    code = everyFrame(driver, script, ref.steady, timesFile);
   } else {
     std::printf("software drawing at %dx%d, %d frames each; reference: one full-screen opaque picture\n", width, height,
                 frames);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sdl/PixelBlend.h"
+#include "engine/sdl/SoftRotation.h"
 
 namespace rps {
 namespace {
@@ -246,6 +247,55 @@ bool CanvasBlender::fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_R
   Uint32 texel = 0;
   std::memcpy(&texel, pixels.at(from.x, from.y), sizeof texel);
   return SDL_FillRect(canvas_, &at, modulated(texel, *canvas_->format, m)) == 0;
+}
+
+// SDL turns a picture drawn at its own size straight from its pixels (anything else it first
+// stretches into a surface of its own), about the middle of the float rectangle, into a surface
+// placed from the whole parts of the rectangle's corner, and blends that surface onto the
+// canvas with the picture's modulation, clipped as a copy is.
+bool CanvasBlender::turn(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to, double angle,
+                         SDL_RendererFlip flip) const {
+  int width = 0, height = 0;
+  float scaleX = 1, scaleY = 1;
+  SDL_ScaleMode sampling = SDL_ScaleModeNearest;
+  const Uint32 format = readableFormat(texture, width, height);
+  const std::optional<Modulation> blend = format ? blendOf(texture, *canvas_->format) : std::nullopt;
+  const SDL_Rect place{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+  if (!blend || from.x != 0 || from.y != 0 || from.w != width || from.h != height || place.w != width ||
+      place.h != height || SDL_GetTextureScaleMode(texture, &sampling) != 0)
+    return false;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1) return false;  // the drawn size is not the painted one
+  LockedPixels pixels(texture);
+  if (!pixels) return false;
+  const SoftRotation::Picture picture{static_cast<const Uint8*>(pixels.pixels()),
+                                      pixels.pitch(),
+                                      width,
+                                      height,
+                                      sampling != SDL_ScaleModeNearest,
+                                      (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                      (flip & SDL_FLIP_VERTICAL) != 0};
+  const std::optional<SoftRotation> turned = SoftRotation::of(picture, angle, {to.w / 2.0f, to.h / 2.0f});
+  if (!turned) return false;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+  const SDL_Rect& bounds = turned->bounds();
+  const int left = place.x + bounds.x, top = place.y + bounds.y;
+  const int first = std::max(0, -left), end = std::min(bounds.w, canvas_->w - left);
+  if (first >= end) return true;
+  std::vector<Uint32> row(static_cast<std::size_t>(end - first));
+  const Uint32 tint = asPixel(*blend, *canvas_->format);
+  for (int y = std::max(0, -top); y < std::min(bounds.h, canvas_->h - top); ++y) {
+    const auto [a, b] = turned->row(y, first, end, row.data());
+    if (a == b) continue;
+    auto* target =
+        reinterpret_cast<Uint32*>(const_cast<Uint8*>(pixelAt(canvas_->pixels, canvas_->pitch, left + a, top + y)));
+    const Uint32* source = row.data() + (a - first);
+    if (blend->none())
+      pixelblend::blendRow(source, target, b - a);
+    else
+      pixelblend::blendTintedRow(source, target, b - a, tint);
+  }
+  return true;
 }
 
 SDL_Texture* readableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {

@@ -399,8 +399,9 @@ bool copyRectangle(SDL_Renderer* renderer, const CanvasBlender& blender, const S
       return copyOneToOne(renderer, blender, data.texture, place->from, place->to, covered, data.rowColours);
     if (blender.fill(data.texture, place->from, at) || blender.stretch(data.texture, place->from, at)) return true;
   }
-  SDL_RenderCopyExF(renderer, data.texture, &place->from, &place->to, place->angle, nullptr,
-                    place->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  const SDL_RendererFlip flip = place->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  if (software && blender.turn(data.texture, place->from, place->to, place->angle, flip)) return true;
+  SDL_RenderCopyExF(renderer, data.texture, &place->from, &place->to, place->angle, nullptr, flip);
   return true;
 }
 

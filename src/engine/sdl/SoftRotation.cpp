@@ -1,0 +1,109 @@
+#include "engine/sdl/SoftRotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace rps {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;  // M_PI, as SDL has it
+constexpr int kHalf = 1 << 15;                  // half a pixel in 16.16 fixed point
+
+// (x, y) turned by the angle of `sine` and `cosine` about `centre`.
+void turn(double x, double y, double sine, double cosine, SDL_FPoint centre, double& outX, double& outY) {
+  x -= centre.x;
+  y -= centre.y;
+  outX = cosine * x - sine * y + centre.x;
+  outY = sine * x + cosine * y + centre.y;
+}
+
+// Four channels of a byte, in the order they lie in memory.
+struct Texel {
+  Uint8 c[4];
+};
+
+Texel texelAt(const SoftRotation::Picture& p, int x, int y) {
+  Texel t{};
+  std::memcpy(&t, p.pixels + static_cast<std::ptrdiff_t>(y) * p.pitch + static_cast<std::ptrdiff_t>(x) * 4, sizeof t);
+  return t;
+}
+
+// Between the four texels from (x, y) on, `fractionX` and `fractionY` (16 bits) of the way, with
+// SDL's roundings: each channel along the rows first, then down.
+Texel between(const SoftRotation::Picture& p, int x, int y, int fractionX, int fractionY) {
+  Texel c00 = texelAt(p, x, y), c01 = texelAt(p, x + 1, y), c10 = texelAt(p, x, y + 1), c11 = texelAt(p, x + 1, y + 1);
+  if (p.flipX) {
+    std::swap(c00, c01);
+    std::swap(c10, c11);
+  }
+  if (p.flipY) {
+    std::swap(c00, c10);
+    std::swap(c01, c11);
+  }
+  Texel out{};
+  for (int i = 0; i < 4; ++i) {
+    const int top = ((((c01.c[i] - c00.c[i]) * fractionX) >> 16) + c00.c[i]) & 0xff;
+    const int bottom = ((((c11.c[i] - c10.c[i]) * fractionX) >> 16) + c10.c[i]) & 0xff;
+    out.c[i] = static_cast<Uint8>((((bottom - top) * fractionY) >> 16) + top);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<SoftRotation> SoftRotation::of(const Picture& picture, double angle, SDL_FPoint centre) {
+  const int quarters = static_cast<int>(angle / 90);
+  if (quarters == angle / 90 || picture.width <= 0 || picture.height <= 0) return std::nullopt;
+  const double radians = angle * (kPi / 180.0);
+  const double sine = std::sin(radians), cosine = std::cos(radians);
+  // The box around the corner texels' centres, turned.
+  double x[4], y[4];
+  turn(0.5, 0.5, sine, cosine, centre, x[0], y[0]);
+  turn(picture.width - 0.5, 0.5, sine, cosine, centre, x[1], y[1]);
+  turn(0.5, picture.height - 0.5, sine, cosine, centre, x[2], y[2]);
+  turn(picture.width - 0.5, picture.height - 0.5, sine, cosine, centre, x[3], y[3]);
+  const int minX = static_cast<int>(std::floor(std::min(std::min(x[0], x[1]), std::min(x[2], x[3]))));
+  const int maxX = static_cast<int>(std::ceil(std::max(std::max(x[0], x[1]), std::max(x[2], x[3]))));
+  const int minY = static_cast<int>(std::floor(std::min(std::min(y[0], y[1]), std::min(y[2], y[3]))));
+  const int maxY = static_cast<int>(std::ceil(std::max(std::max(y[0], y[1]), std::max(y[2], y[3]))));
+  // Each pixel of the turned picture is sampled by turning it back.
+  const double back = -sine * 65536.0, ahead = cosine * 65536.0;
+  return SoftRotation(picture, {minX, minY, maxX - minX, maxY - minY}, static_cast<int>(back), static_cast<int>(ahead),
+                      centre);
+}
+
+std::pair<int, int> SoftRotation::row(int y, int first, int end, Uint32* out) const {
+  const Picture& p = picture_;
+  const int lastX = p.width - 1, lastY = p.height - 1;
+  const int cx = static_cast<int>(centre_.x * 65536.0), cy = static_cast<int>(centre_.y * 65536.0);
+  const double fromX = bounds_.x + 0 + 0.5 - centre_.x;
+  const double fromY = bounds_.y + y + 0.5 - centre_.y;
+  // SDL steps from the row's first column; a whole number of steps lands where its steps do.
+  int sdx = static_cast<int>((cosine_ * fromX - sine_ * fromY) + cx - kHalf) + first * cosine_;
+  int sdy = static_cast<int>((sine_ * fromX + cosine_ * fromY) + cy - kHalf) + first * sine_;
+  int a = end, b = first;
+  for (int x = first; x < end; ++x, sdx += cosine_, sdy += sine_, ++out) {
+    int dx = sdx >> 16, dy = sdy >> 16;
+    bool inside = false;
+    Texel texel{};
+    if (p.smooth) {
+      if (p.flipX) dx = lastX - dx;
+      if (p.flipY) dy = lastY - dy;
+      inside = dx > -1 && dy > -1 && dx < lastX && dy < lastY;
+      if (inside) texel = between(p, dx, dy, sdx & 0xffff, sdy & 0xffff);
+    } else {
+      inside = static_cast<unsigned>(dx) < static_cast<unsigned>(p.width) &&
+               static_cast<unsigned>(dy) < static_cast<unsigned>(p.height);
+      if (inside) texel = texelAt(p, p.flipX ? lastX - dx : dx, p.flipY ? lastY - dy : dy);
+    }
+    std::memcpy(out, &texel, sizeof texel);
+    if (inside) {
+      a = std::min(a, x);
+      b = x + 1;
+    }
+  }
+  return a < b ? std::pair{a, b} : std::pair{first, first};
+}
+
+}  // namespace rps
