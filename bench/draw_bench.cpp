@@ -9,9 +9,11 @@
 // moves is drawn anew, and the journey keeps its timing. The first of them makes the screen's
 // textures and is told apart from the steady frames. --quads lists the last frame's quads.
 // --every-frame runs a driver script instead (a two-player match: tests/journeys/
-// two_player_match.rps with --start GameScreen --mode 1) and draws every frame, as a window does:
-// the frames' real time (the game's step and the draw, not the wait for the network) at their
-// peak, over the slowest 1 % and on average, beside the reference. Run it on one core
+// two_player_match.rps with --start GameScreen --mode 1; the journey itself for its screen
+// changes) and draws every frame, as a window does, making textures ahead after each as a
+// window does: the frames' real time (the game's step, the draw and the making ahead, not the
+// wait for the network) at their peak, over the slowest 1 % and on average, beside the
+// reference, then the slowest frames with the log line written before each. Run it on one core
 // (taskset -c N) for what a phone's core spends on each frame.
 #include <SDL.h>
 #include <unistd.h>
@@ -36,6 +38,7 @@
 #include "engine/headless/ScriptFile.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
+#include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/SocialSdkStandIn.h"
 #include "matchmaking/FeedAddress.h"
@@ -53,43 +56,69 @@ namespace {
 using namespace rps;
 using Clock = std::chrono::steady_clock;
 
-// The frames of a whole script, each step and draw timed: the peak, the slowest 1 % and the mean.
+// The log line last written, so that a frame can be told by what happened before it.
+std::string& lastLogLine() {
+  static std::string line;
+  return line;
+}
+
+// The frames of a whole script, each step and draw timed: the peak, the slowest 1 % and the mean,
+// then the slowest frames, each after the log line written last before it (a screen load, a panel
+// that opens).
 int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs, const std::string& timesFile) {
-  std::vector<double> frames;
+  struct Frame {
+    double ms;
+    std::size_t index;
+    std::string after;
+  };
+  std::vector<Frame> frames;
   Clock::time_point began{};
+  std::string before;
   // Each frame's draw is timed with its step: from the end of one frame to the start of the next.
   driver.setBeforeFrame([&] {
     if (began != Clock::time_point{}) {
       Runtime::get().draw();
-      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+      Runtime::get().makeAhead(WindowBackend::kMakeAheadSeconds);
+      frames.push_back(
+          {std::chrono::duration<double, std::milli>(Clock::now() - began).count(), frames.size(), before});
     }
+    before = lastLogLine();
     began = Clock::now();
   });
   std::vector<std::string> lines;
   std::string error;
   const std::string text{std::istreambuf_iterator<char>(script), {}};
-  const int code = script::splitScript(text, "script", lines, error) ? driver.run(lines) : 2;
+  const bool split = script::splitScript(text, "script", lines, error);
+  // A screenshot's file writing is no frame of the game's.
+  std::erase_if(lines, [](const std::string& line) { return line.rfind("screenshot ", 0) == 0; });
+  const int code = split ? driver.run(lines) : 2;
   if (frames.size() < 2 || code != 0) {
     std::printf("the script failed (%d) after %zu frames\n", code, frames.size());
     return 1;
   }
   if (!timesFile.empty()) {
     std::ofstream times(timesFile);
-    for (std::size_t i = 0; i < frames.size(); ++i) times << i << ' ' << frames[i] << '\n';
+    for (std::size_t i = 0; i < frames.size(); ++i) times << i << ' ' << frames[i].ms << '\n';
   }
-  // The first frame makes the screen's textures (the first frames of each screen are measured
-  // apart, without --every-frame); the others are the screen running.
-  const double opening = frames.front();
+  // The first frame makes the first screen's textures; the others are the game running.
+  const double opening = frames.front().ms;
   frames.erase(frames.begin());
-  std::sort(frames.begin(), frames.end());
+  std::vector<Frame> slowestFirst = frames;
+  std::stable_sort(slowestFirst.begin(), slowestFirst.end(),
+                   [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
   double sum = 0;
-  for (double f : frames) sum += f;
+  for (const Frame& f : frames) sum += f.ms;
   const double mean = sum / static_cast<double>(frames.size());
-  const double slowest = frames[frames.size() - 1 - frames.size() / 100];
+  const double peak = slowestFirst.front().ms;
+  const double slowest = slowestFirst[frames.size() / 100].ms;
   std::printf("the first frame %.2f ms; the %zu after it: peak %.2f ms, slowest 1%% from %.2f ms, mean %.2f ms\n",
-              opening, frames.size(), frames.back(), slowest, mean);
-  std::printf("reference %.2f ms; ratios: peak %.2f, slowest 1%% %.2f, mean %.2f\n", referenceMs,
-              frames.back() / referenceMs, slowest / referenceMs, mean / referenceMs);
+              opening, frames.size(), peak, slowest, mean);
+  std::printf("reference %.2f ms; ratios: peak %.2f, slowest 1%% %.2f, mean %.2f\n", referenceMs, peak / referenceMs,
+              slowest / referenceMs, mean / referenceMs);
+  std::printf("the slowest frames, each after the log line before it:\n");
+  for (std::size_t i = 0; i < std::min<std::size_t>(12, slowestFirst.size()); ++i)
+    std::printf("%8.2f ms  frame %zu  after: %s\n", slowestFirst[i].ms, slowestFirst[i].index,
+                slowestFirst[i].after.c_str());
   return 0;
 }
 
@@ -203,7 +232,10 @@ int main(int argc, char** argv) {
   devices->renderDevice().drawAhead(true);  // every frame is drawn, as in a window
   constexpr float kFrameSeconds = 1.0f / 60.0f;
   ScriptDriver driver({kFrameSeconds, "journey.rps"});
-  log::setSink([&driver](log::Level, std::string_view text) { driver.noteLogLine(std::string(text)); });
+  log::setSink([&driver](log::Level, std::string_view text) {
+    lastLogLine() = text;
+    driver.noteLogLine(std::string(text));
+  });
   SocialSdkStandIn social;
   social::setSdk(&social);
   AdSdkStandIn adverts;
@@ -214,7 +246,11 @@ int main(int argc, char** argv) {
   });
   setWebClient(&web);
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
-  driver.setBeforeFrame([&web] { web.waitForActivity(16); });
+  // The frames run undrawn until a screen is measured; a window makes textures ahead after each.
+  driver.setBeforeFrame([&web] {
+    Runtime::get().makeAhead(WindowBackend::kMakeAheadSeconds);
+    web.waitForActivity(16);
+  });
   // A player who has seen the rules card: the journey's screens are the ones it measures.
   Settings::device.rulesSeen = true;
   if (mode) Settings::gameMode = *mode;

@@ -33,7 +33,9 @@ Flags:
   --timing                  headless: when the script ends, print on stderr the real time it
                             ran (from the first screen's load to its end), the game time it
                             covered and their ratio; in a window: print on stderr once the
-                            second frame has been presented
+                            second frame has been presented, each gap of more than 33 ms
+                            between two presented frames as it happens, and at the end the
+                            longest gap
   --help, -h                this text
 
 Keys (in a window):

@@ -8,7 +8,12 @@ namespace rps {
 void PresentTiming::presented() {
   const auto now = std::chrono::steady_clock::now();
   if (++frames_ == 2) std::fprintf(stderr, "rps: the second frame is presented\n");
-  if (frames_ > 2) longestMs_ = std::max(longestMs_, std::chrono::duration<double, std::milli>(now - last_).count());
+  if (frames_ > 2) {
+    const double gapMs = std::chrono::duration<double, std::milli>(now - last_).count();
+    // Said as it happens, so that it stands among the log lines of what caused it.
+    if (gapMs > kLongGapMs) std::fprintf(stderr, "rps: a gap of %.1f ms between two presented frames\n", gapMs);
+    longestMs_ = std::max(longestMs_, gapMs);
+  }
   last_ = now;
 }
 

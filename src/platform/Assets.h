@@ -34,6 +34,11 @@ SpriteRef spriteOfPixels(const std::string& relative, int width, int height);
 // texture.
 TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smooth);
 
+// Has the sprite's texture made over the coming frames, before it is first drawn, where the
+// device prepares pictures aside (a window): for what opens over a screen later and is not in
+// its tree yet. The caller holds the sprite until it is shown.
+void makeAhead(const SpriteRef& sprite);
+
 // Pictures are rasterised when first drawn and kept, one texture per picture and pixel size.
 // `purge` lets go of every picture that can be made again from its source (low memory, a lost
 // render device): what no screen holds is forgotten, what a screen holds is made again when

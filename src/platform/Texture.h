@@ -28,11 +28,19 @@ class Texture {
   // Drops the device pixels of a remakeable texture (low memory, a lost render device).
   void forget() const;
   // What gets the pixels of a texture made on demand ready ahead of its first draw, where the
-  // device can; `prepare` calls it while the pixels are not made.
-  void setPreparer(std::function<void()> preparer) { preparer_ = std::move(preparer); }
+  // device can; `prepare` calls it while the pixels are not made. `ready` tells when what it
+  // started has finished, so that making the pixels costs no more than handing them over.
+  void setPreparer(std::function<void()> preparer, std::function<bool()> ready = {}) {
+    preparer_ = std::move(preparer);
+    ready_ = std::move(ready);
+  }
   void prepare() const {
     if (preparer_ && !data_ && !asked_) preparer_();
   }
+  // Whether the pixels are still to be made (on demand, not asked for yet).
+  bool pending() const { return maker_ && !data_ && !asked_; }
+  // Whether they are still to be made and what prepares them has finished.
+  bool preparedAhead() const { return pending() && ready_ && ready_(); }
 
  private:
   int width_;
@@ -40,6 +48,7 @@ class Texture {
   mutable std::shared_ptr<TextureData> data_;
   Maker maker_;
   std::function<void()> preparer_;
+  std::function<bool()> ready_;
   mutable bool asked_ = false;
   std::string name_;
 };

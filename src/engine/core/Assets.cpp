@@ -99,7 +99,9 @@ TextureRef svgTexture(const std::string& relative, int width, int height) {
     return made->data();
   };
   auto texture = std::make_shared<Texture>(width, height, file, std::move(maker));
-  texture->setPreparer([file, width, height] { Runtime::get().devices().render().prepareSvg(file, width, height); });
+  texture->setPreparer(
+      [file, width, height] { Runtime::get().devices().render().prepareSvg(file, width, height); },
+      [file, width, height] { return Runtime::get().devices().render().svgPrepared(file, width, height); });
   textures[key] = texture;
   return texture;
 }
@@ -203,6 +205,12 @@ TextureRef texture(int width, int height, const unsigned* rgbaBottomUp, bool smo
   auto made = std::make_shared<Texture>(width, height, "pixels", std::move(maker));
   textures[key] = made;
   return made;
+}
+
+void makeAhead(const SpriteRef& sprite) {
+  if (!sprite || !sprite->texture) return;
+  sprite->texture->prepare();
+  Runtime::get().texturesAhead().add(sprite->texture);
 }
 
 std::size_t releaseUnheld() {

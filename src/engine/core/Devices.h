@@ -64,6 +64,8 @@ class RenderDevice {
   // Starts drawing aside the picture that loadSvg is to be asked for with these arguments, where
   // the device can (on a thread of its own); loadSvg then only takes it.
   virtual void prepareSvg(const std::string& /*path*/, int /*width*/, int /*height*/) {}
+  // Whether the picture prepareSvg started is drawn, so that loadSvg only takes it.
+  virtual bool svgPrepared(const std::string& /*path*/, int /*width*/, int /*height*/) const { return false; }
   // Forgets the pictures prepared and not yet asked for: the screen they were for has gone.
   virtual void dropPrepared() {}
   virtual void present() = 0;

@@ -71,17 +71,21 @@ bool inside(const Quad& q, Vec2 p) {
 
 bool catchesPointer(const ScreenObject& o) { return (o.image() && o.image()->catchesPointer) || o.button(); }
 
-void prepareOwnTextures(const ScreenObject& o) {
-  if (const SpritePart* part = o.sprite(); part && part->sprite && part->sprite->texture)
+void prepareOwnTextures(const ScreenObject& o, TexturesAhead& ahead) {
+  if (const SpritePart* part = o.sprite(); part && part->sprite && part->sprite->texture) {
     part->sprite->texture->prepare();
-  if (const ImagePart* image = o.image(); image && image->sprite && image->sprite->texture)
+    ahead.add(part->sprite->texture);
+  }
+  if (const ImagePart* image = o.image(); image && image->sprite && image->sprite->texture) {
     image->sprite->texture->prepare();
+    ahead.add(image->sprite->texture);
+  }
 }
 
-void prepareTree(const ScreenObject& o) {
+void prepareTree(const ScreenObject& o, TexturesAhead& ahead) {
   if (o.destroyed()) return;
-  prepareOwnTextures(o);
-  for (const auto& c : o.children()) prepareTree(*c);
+  prepareOwnTextures(o, ahead);
+  for (const auto& c : o.children()) prepareTree(*c, ahead);
 }
 
 void collectShown(ScreenObject* o, std::vector<ScreenObject*>& out) {
@@ -105,9 +109,10 @@ std::vector<ScreenObject*> Runtime::drawOrder() const {
 
 void Runtime::prepareTextures() {
   devices_.render().dropPrepared();
+  texturesAhead_.screenOpened();
   const std::vector<ScreenObject*> shown = drawOrder();
-  for (auto it = shown.rbegin(); it != shown.rend(); ++it) prepareOwnTextures(**it);
-  for (const auto& root : objects_.owned()) prepareTree(*root);
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) prepareOwnTextures(**it, texturesAhead_);
+  for (const auto& root : objects_.owned()) prepareTree(*root, texturesAhead_);
 }
 
 ScreenObject* Runtime::hitTest(Vec2 world) const {

@@ -29,6 +29,7 @@
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/ScreenTable.h"
+#include "engine/core/TexturesAhead.h"
 #include "engine/core/TweenRunner.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -77,6 +78,10 @@ class Runtime {
   // One frame of `unscaledSeconds` (capped at kMaxFrameSeconds).
   void step(float unscaledSeconds);
   void draw();
+  // Where every frame is drawn (a window): after a frame, makes textures of pictures not shown
+  // yet whose pixels are prepared, for about `seconds` (see TexturesAhead).
+  void makeAhead(double seconds) { texturesAhead_.make(seconds); }
+  TexturesAhead& texturesAhead() { return texturesAhead_; }
 
   // The screen's pixels the game is laid out on (Camera::playArea): Display's pixel size.
   PixelBox playArea() const;
@@ -132,6 +137,7 @@ class Runtime {
   void prepareTextures();
 
   FrameClock clock_;
+  TexturesAhead texturesAhead_;
   Camera camera_;
   AttachedDevices devices_;
   ObjectTree objects_;

@@ -127,6 +127,10 @@ void SdlRenderDevice::prepareSvg(const std::string& path, int width, int height)
     warmer_->ask({path, width, height});
 }
 
+bool SdlRenderDevice::svgPrepared(const std::string& path, int width, int height) const {
+  return warmer_ && warmer_->drawn({path, width, height});
+}
+
 void SdlRenderDevice::dropPrepared() {
   if (warmer_) warmer_->drop();
 }

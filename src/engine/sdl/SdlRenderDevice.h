@@ -42,6 +42,7 @@ class SdlRenderDevice : public RenderDevice {
   // most this many bytes.
   static constexpr std::size_t kPreparedBytes = 32u << 20;
   void prepareSvg(const std::string& path, int width, int height) override;
+  bool svgPrepared(const std::string& path, int width, int height) const override;
   // Whether pictures are drawn ahead: where every frame is drawn (a window, a phone); not where
   // frames are drawn only now and then (headless runs draw for screenshots only).
   void drawAhead(bool ahead);

@@ -49,6 +49,12 @@ DrawnSurface SurfaceWarmer::take(const Key& key) {
   return drawn;
 }
 
+bool SurfaceWarmer::drawn(const Key& key) {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(key);
+  return it != entries_.end() && it->second.state == State::Drawn;
+}
+
 void SurfaceWarmer::drop() {
   std::lock_guard lock(mutex_);
   queue_.clear();

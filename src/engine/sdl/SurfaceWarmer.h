@@ -39,6 +39,8 @@ class SurfaceWarmer {
   // The drawn surface of the key, for the caller to free; null when the caller is to draw it
   // itself (never asked, still queued — it is taken off the queue — or drawn as nothing).
   DrawnSurface take(const Key& key);
+  // Whether the key's picture is drawn and waits to be taken.
+  bool drawn(const Key& key);
   // Forgets what is queued and frees what was drawn and not taken.
   void drop();
 

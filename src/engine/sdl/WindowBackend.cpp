@@ -162,6 +162,7 @@ bool WindowBackend::frame() {
   Runtime::get().step(seconds);
   Runtime::get().draw();
   if (afterFrame) afterFrame();
+  Runtime::get().makeAhead(kMakeAheadSeconds);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/standins/AdSdkStandIn.h"
 
+#include <algorithm>
+
 #include "engine/standins/NoAdvertsSdk.h"
 #include "engine/standins/StandInPump.h"
 #include "platform/Log.h"
@@ -26,6 +28,14 @@ void tickAll(std::vector<std::weak_ptr<Advert>>& adverts, double now) {
   std::vector<std::weak_ptr<Advert>> snapshot = adverts;
   for (auto& weak : snapshot)
     if (auto advert = weak.lock()) advert->tick(now);
+}
+
+template <class Advert>
+bool anyLoaded(const std::vector<std::weak_ptr<Advert>>& adverts) {
+  return std::any_of(adverts.begin(), adverts.end(), [](const std::weak_ptr<Advert>& weak) {
+    auto advert = weak.lock();
+    return advert && advert->loaded();
+  });
 }
 
 }  // namespace
@@ -166,6 +176,7 @@ void AdSdkStandIn::deliverDue() {
   tickAll(banners_, time);
   tickAll(interstitials_, time);
   tickAll(rewardeds_, time);
+  if (!advertOpen()) overlay_.keepReady(anyLoaded(interstitials_), anyLoaded(rewardeds_));
 }
 
 }  // namespace rps

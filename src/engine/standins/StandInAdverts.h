@@ -85,6 +85,8 @@ class StandInInterstitial : public ads::InterstitialAd, public std::enable_share
 
   void tick(double now);
   bool showing() const { return showing_; }
+  // Loaded and not shown yet (isLoaded, without its log line).
+  bool loaded() const { return load_.loaded(); }
 
  private:
   void closed();
@@ -103,6 +105,8 @@ class StandInRewarded : public ads::RewardedAd, public std::enable_shared_from_t
 
   void tick(double now);
   bool showing() const { return showing_; }
+  // Loaded and not shown yet (isLoaded, without its log line).
+  bool loaded() const { return load_.loaded(); }
 
  private:
   void finished(bool earned);

@@ -26,10 +26,14 @@ ScreenObject& canvas(const std::string& name, int layer) {
   return c;
 }
 
+SpriteRef pictureSprite(const std::string& art, Vec2 size) {
+  Vec2 own = assets::svgSize(art);
+  return assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f);
+}
+
 ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size) {
   ScreenObject& o = ScreenObject::create(name, &parent);
-  Vec2 own = assets::svgSize(art);
-  o.addImage(assets::sprite(art, own.x > 0 ? size.x / own.x : 1.0f));
+  o.addImage(pictureSprite(art, size));
   o.rect()->size = size;
   o.setAnchoredPosition(at);
   return o;

@@ -11,6 +11,8 @@ namespace rps::standin {
 
 // A root canvas on `layer` covering the whole view.
 ScreenObject& canvas(const std::string& name, int layer);
+// The sprite of assets/<art>.svg drawn `size` layout units large.
+SpriteRef pictureSprite(const std::string& art, Vec2 size);
 // A picture of assets/<art>.svg at `at`, `size` layout units.
 ScreenObject& picture(const std::string& name, ScreenObject& parent, const std::string& art, Vec2 at, Vec2 size);
 // A text label: ink on cream, or white with an ink outline on colour.

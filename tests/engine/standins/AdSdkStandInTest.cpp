@@ -328,6 +328,20 @@ TEST_F(AdStandInTest, TheOverlayStaysAcrossAScreenChange) {
   EXPECT_NE(scene::find("adClose"), nullptr);
 }
 
+// What a loaded advert shows is made ahead of its opening, over the frames before it (a window
+// makes them as their pictures are drawn aside): the dim, the card, the creative, the close
+// button and the interstitial's note box or the rewarded advert's claim button.
+TEST_F(AdStandInTest, TheLoadedAdvertsPicturesAreQueuedToBeMadeAhead) {
+  const TexturesAhead& ahead = Runtime::get().texturesAhead();
+  auto unloaded = sdk->createInterstitial(kUnit);
+  run(1);
+  EXPECT_EQ(ahead.queued(), 0u);
+  auto interstitial = loadedInterstitial();
+  EXPECT_EQ(ahead.queued(), 5u);
+  auto rewarded = loadedRewarded();
+  EXPECT_EQ(ahead.queued(), 6u);
+}
+
 TEST_F(AdStandInTest, AnInterstitialShowsOnceAndCanBeLoadedAgain) {
   auto ad = loadedInterstitial();
   ad->show();
