@@ -118,7 +118,7 @@ void SdlRenderDevice::drawAhead(bool ahead) {
           if (!drawn) return {};
           return {drawn, SurfaceFacts::of(drawn, true)};
         },
-        kPreparedBytes);
+        kPreparedBytes, kDrawingThreads);
   }
 }
 

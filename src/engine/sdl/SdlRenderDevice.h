@@ -38,9 +38,12 @@ class SdlRenderDevice : public RenderDevice {
   int pixelWidth() const override { return width_; }
   int pixelHeight() const override { return height_; }
   TextureRef loadSvg(const std::string& path, int width, int height) override;
-  // Pictures are drawn ahead on a thread of their own; those drawn and not yet taken hold at
+  // Pictures are drawn ahead on threads of their own; those drawn and not yet taken hold at
   // most this many bytes.
   static constexpr std::size_t kPreparedBytes = 32u << 20;
+  // Threads that draw pictures ahead: a screen that opens has its first pictures drawn side by
+  // side with its first frame (a phone has four cores or more).
+  static constexpr int kDrawingThreads = 3;
   void prepareSvg(const std::string& path, int width, int height) override;
   bool svgPrepared(const std::string& path, int width, int height) const override;
   // Whether pictures are drawn ahead: where every frame is drawn (a window, a phone); not where

@@ -1,11 +1,14 @@
 #include "engine/sdl/SurfaceWarmer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rps {
 
-SurfaceWarmer::SurfaceWarmer(Draw draw, std::size_t heldBytes)
-    : draw_(std::move(draw)), heldBytesLimit_(heldBytes), thread_([this] { work(); }) {}
+SurfaceWarmer::SurfaceWarmer(Draw draw, std::size_t heldBytes, int threads)
+    : draw_(std::move(draw)), heldBytesLimit_(heldBytes) {
+  for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { work(); });
+}
 
 SurfaceWarmer::~SurfaceWarmer() {
   {
@@ -13,7 +16,7 @@ SurfaceWarmer::~SurfaceWarmer() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  for (std::thread& thread : threads_) thread.join();
   drop();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures drawn ahead on a thread of their own: a screen's pictures, hidden ones too (a panel
+// Pictures drawn ahead on threads of their own: a screen's pictures, hidden ones too (a panel
 // that opens later, the versus screen), are rasterised while the game runs, so that the frame
 // that first shows one only makes its texture. What the thread makes is exactly what the
 // caller would have made; a picture asked for before the thread has started on it is left to
@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/sdl/SurfaceFacts.h"
 
@@ -24,12 +25,12 @@ class SurfaceWarmer {
  public:
   using Key = std::tuple<std::string, int, int>;  // file, width, height
   // Draws the picture of a key: a new surface (with its facts where they are found with it), or
-  // none. Called on the warmer's thread.
+  // none. Called on the warmer's threads, several at once.
   using Draw = std::function<DrawnSurface(const Key&)>;
 
   // Surfaces drawn and not yet taken hold at most `heldBytes`; further pictures are not drawn
-  // ahead.
-  SurfaceWarmer(Draw draw, std::size_t heldBytes);
+  // ahead. `threads` draw at once, each picture from the front of the queue.
+  SurfaceWarmer(Draw draw, std::size_t heldBytes, int threads = 1);
   ~SurfaceWarmer();
   SurfaceWarmer(const SurfaceWarmer&) = delete;
   SurfaceWarmer& operator=(const SurfaceWarmer&) = delete;
@@ -61,7 +62,7 @@ class SurfaceWarmer {
   std::deque<Key> queue_;
   std::map<Key, Entry> entries_;
   bool stopping_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace rps

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -98,6 +99,22 @@ TEST_F(SurfaceWarmerTest, PicturesAreNotDrawnAheadBeyondTheHeldBytes) {
   ASSERT_NE(small, nullptr);
   SDL_FreeSurface(small);
   EXPECT_EQ(drawer_.started(), std::vector<std::string>{"small.svg"});
+}
+
+TEST_F(SurfaceWarmerTest, SeveralThreadsDrawTheFrontOfTheQueueAtOnce) {
+  SurfaceWarmer warmer(draw(), 1 << 20, 2);
+  for (const char* file : {"first.svg", "second.svg", "third.svg"}) warmer.ask({file, 2, 2});
+  drawer_.waitUntilStarted(2);  // neither is let through: both are drawn at once
+  std::vector<std::string> started = drawer_.started();
+  std::sort(started.begin(), started.end());
+  EXPECT_EQ(started, (std::vector<std::string>{"first.svg", "second.svg"}));
+  EXPECT_EQ(warmer.take({"third.svg", 2, 2}).surface, nullptr) << "still queued";
+  for (const char* file : {"first.svg", "second.svg"}) {
+    drawer_.letThrough(file);
+    SDL_Surface* drawn = warmer.take({file, 2, 2}).surface;
+    EXPECT_NE(drawn, nullptr) << file;
+    SDL_FreeSurface(drawn);
+  }
 }
 
 // The drawn one is freed (the leak checker sees it), the queued one forgotten, the one being
