@@ -11,6 +11,7 @@
 
 #include "engine/sdl/PixelBlend.h"
 #include "engine/sdl/SoftRotation.h"
+#include "engine/sdl/SoftStretch.h"
 
 namespace rps {
 namespace {
@@ -207,29 +208,47 @@ bool CanvasBlender::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_R
 }
 
 // SDL stretches the part to the drawn size in a surface of its own (for a copy partly off the
-// canvas, and for one blended onto it alike) and blends that surface onto the canvas.
+// canvas, and for one blended onto it alike) and blends that surface onto the canvas, or copies
+// it when the picture is copied; a copy that lies on the canvas it stretches straight onto it,
+// pixel for pixel the same. Here only what lands on the canvas is stretched.
 bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const {
   int width = 0, height = 0;
   const Uint32 format = readableFormat(texture, width, height);
   SDL_ScaleMode sampling = SDL_ScaleModeNearest;
   constexpr int kLargestSide = 0xFFFF;  // SDL's stretch takes no more
-  const std::optional<Modulation> blend = format ? blendOf(texture, *canvas_->format) : std::nullopt;
+  const std::optional<Modulation> blend = format ? copyOf(texture, *canvas_->format) : std::nullopt;
   if (!blend || (from.w == at.w && from.h == at.h) || SDL_GetTextureScaleMode(texture, &sampling) != 0 ||
       sampling != SDL_ScaleModeLinear || !within(from, width, height) || at.w <= 0 || at.h <= 0 ||
       std::max({from.w, from.h, at.w, at.h}) > kLargestSide)
     return false;
+  SDL_Rect shown{};
+  const SDL_Rect canvas{0, 0, canvas_->w, canvas_->h};
+  if (!SDL_IntersectRect(&at, &canvas, &shown)) return true;
   // Room that is not cleared first, as every pixel of it is stretched into: SDL clears its own.
-  const std::unique_ptr<Uint32[]> room(new (std::nothrow) Uint32[static_cast<std::size_t>(at.w) * at.h]);
-  const int pitch = at.w * static_cast<int>(sizeof(Uint32));
-  Surface into(room ? SDL_CreateRGBSurfaceWithFormatFrom(room.get(), at.w, at.h, 32, pitch, format) : nullptr);
-  if (!into) return false;
+  const std::unique_ptr<Uint32[]> room(new (std::nothrow) Uint32[static_cast<std::size_t>(shown.w) * shown.h]);
+  if (!room) return false;
+  const int pitch = shown.w * static_cast<int>(sizeof(Uint32));
   SDL_RenderFlush(renderer_);
   LockedPixels pixels(texture);
   if (!pixels) return false;
-  Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), width, height, 32, pixels.pitch(), format));
+  const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+  if (!softstretch::stretchPart(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from, at.w, at.h, part,
+                                room.get(), pitch))
+    return stretchWhole(pixels.pixels(), pixels.pitch(), format, width, height, from, at, *blend);
+  drawOnto(reinterpret_cast<const Uint8*>(room.get()), pitch, 0, 0, shown, *blend);
+  return true;
+}
+
+// All of the picture stretched by SDL itself, then drawn where it lands.
+bool CanvasBlender::stretchWhole(void* pixels, int pitch, Uint32 format, int width, int height, const SDL_Rect& from,
+                                 const SDL_Rect& at, const Modulation& blend) const {
+  const std::unique_ptr<Uint32[]> room(new (std::nothrow) Uint32[static_cast<std::size_t>(at.w) * at.h]);
+  const int roomPitch = at.w * static_cast<int>(sizeof(Uint32));
+  Surface into(room ? SDL_CreateRGBSurfaceWithFormatFrom(room.get(), at.w, at.h, 32, roomPitch, format) : nullptr);
+  Surface source(into ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format) : nullptr);
   SDL_Rect part = from;
   if (!source || SDL_SoftStretchLinear(source.get(), &part, into.get(), nullptr) != 0) return false;
-  drawOnto(reinterpret_cast<const Uint8*>(room.get()), pitch, 0, 0, at, *blend);
+  drawOnto(reinterpret_cast<const Uint8*>(room.get()), roomPitch, 0, 0, at, blend);
   return true;
 }
 

@@ -39,7 +39,7 @@ class CanvasBlender {
   // picture is then not read).
   bool copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at,
             std::span<const Uint32> rowColours = {}) const;
-  // At another size, smoothly sampled, blended.
+  // At another size, smoothly sampled, blended, or copied without modulation.
   bool stretch(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // One texel over all of `at`, which lies on the canvas, copied with colour or alpha modulation.
   bool fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
@@ -60,6 +60,8 @@ class CanvasBlender {
   // The picture in `source` from (x, y) drawn onto the canvas at `at`, clipped: copied, or
   // blended with the modulation of `m`.
   void drawOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at, const Modulation& m) const;
+  bool stretchWhole(void* pixels, int pitch, Uint32 format, int width, int height, const SDL_Rect& from,
+                    const SDL_Rect& at, const Modulation& blend) const;
   // Blended without modulation onto `at`, clipped, each of its rows of one colour, `colours[row]`.
   void blendRowColours(const Uint32* colours, const SDL_Rect& at) const;
 

@@ -372,6 +372,12 @@ bool copyStretched(SDL_Renderer* renderer, const CanvasBlender& blender, const S
   if (place.angle != 0 || place.mirrored || width <= 0 || height <= 0 ||
       (width == place.from.w && height == place.from.h))
     return false;
+  // A picture larger than the screen is not kept stretched where the canvas blender draws: it
+  // stretches only what lands on the screen, less each frame than a kept copy costs to make.
+  int screenWidth = 0, screenHeight = 0;
+  if (blender.active() && SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight) == 0 &&
+      static_cast<long long>(width) * height > static_cast<long long>(screenWidth) * screenHeight)
+    return false;
   SDL_Texture* stretched = data.stretched.at(renderer, data.texture, place.from, width, height);
   if (!stretched) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;

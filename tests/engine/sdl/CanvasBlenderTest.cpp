@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"stretched far past the screen", 9, 9, true, {-500, -400, 1100, 1000}, kPlain},
         DrawCase{"stretched and faded", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, {0.9f, 0.8f, 1, 0.45f}},
         DrawCase{"stretched, nearest, for SDL", 9, 9, false, {3, 4, 40, 30}, kPlain},
+        DrawCase{"opaque stretched, copied", 20, 12, true, {3.5f, 2.25f, 50.7f, 41.2f}, kPlain, 0, true},
+        DrawCase{
+            "opaque a pixel short, off the top left", 70, 90, true, {-3.5f, -20.2f, 69.99f, 89.9f}, kPlain, 0, true},
+        DrawCase{"opaque stretched far past the screen", 9, 9, true, {-500, -400, 1100, 1000}, kPlain, 0, true},
         DrawCase{"one opaque texel tinted", 1, 1, false, {0, 50, 64, 6.5f}, {1, 0.965f, 0.898f, 1}, 0xFFFFFFFFu},
         DrawCase{"one opaque texel tinted, smooth", 1, 1, true, {2, 3, 40.2f, 20}, {0.09f, 0.2f, 0.3f, 1}, 0xFFFFFFFFu},
         DrawCase{"one texel faded", 1, 1, false, {2, 3, 40, 20}, {1, 1, 1, 0.4f}, 0x80C0FFFFu},
