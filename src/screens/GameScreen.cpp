@@ -403,6 +403,10 @@ void assembleGameScreen() {
   std::vector<SpriteRef> crashSprites;
   for (const char* crash : {"art/match/crash_1", "art/match/crash_2", "art/match/crash_3"})
     crashSprites.push_back(assets::sprite(crash, 2 * a));
+  // A round's end shows the other moves' hands and a blow's flash: made ahead, so that the
+  // frames that first show them only draw them.
+  for (const SpriteRef& later : {pictures.paper, pictures.scissors}) assets::makeAhead(later);
+  for (const SpriteRef& flash : crashSprites) assets::makeAhead(flash);
 
   ScreenObject& ui = kit::canvas("Canvas", kit::kInterfaceLayer);
   ScreenObject& p1KeyButtons = moveRow(ui, "p1KeyButtons", -385, PadSeats::Side::PlayerOne,
