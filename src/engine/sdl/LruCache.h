@@ -35,6 +35,19 @@ class LruCache {
     }
   }
 
+  // Forgets every entry whose value `forget` holds true for.
+  template <typename Predicate>
+  void eraseIf(Predicate forget) {
+    for (auto it = order_.begin(); it != order_.end();) {
+      if (forget(std::as_const(it->second))) {
+        index_.erase(it->first);
+        it = order_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
   void clear() {
     index_.clear();
     order_.clear();

@@ -92,6 +92,7 @@ TextureRef SdlRenderDevice::textureFrom(SurfaceRecipe recipe, bool smooth, std::
     std::erase_if(made_, [](const std::weak_ptr<SdlTextureData>& t) { return t.expired(); });
     sweepAt_ = std::max<std::size_t>(256, 2 * made_.size());
   }
+  data->usedInFrame = presented_;
   made_.push_back(data);
   return std::make_shared<Texture>(w, h, std::move(data), std::move(name));
 }
@@ -220,7 +221,10 @@ TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned*
 TextureRef SdlRenderDevice::renderText(const TextRequest& request) {
   if (request.text.empty() || !text_.ready()) return nullptr;
   const std::string key = SdlText::key(request);
-  if (auto cached = textCache_.find(key)) return *cached;
+  if (auto cached = textCache_.find(key)) {
+    if (const SdlTextureData* data = deviceData(**cached, alive_)) data->usedInFrame = presented_;
+    return *cached;
+  }
   TextureRef texture = textureFrom([this, request] { return text_.renderGlyphs(request); }, true, request.text);
   if (texture) textCache_.put(key, texture);
   return texture;
@@ -431,6 +435,7 @@ void SdlRenderDevice::draw(const Texture& texture, const Rect& src, const Vec2 c
   const SdlTextureData* data = deviceData(texture, alive_);
   SDL_Texture* sdl = data ? data->texture : nullptr;
   if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
+  data->usedInFrame = presented_;
   SDL_Color colour = sdlColor(tint, tint.a);
   // Blending an opaque pixel at full opacity gives the pixel itself: copying is the same picture.
   SDL_SetTextureBlendMode(sdl, data->opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -451,7 +456,18 @@ void SdlRenderDevice::draw(const Texture& texture, const Rect& src, const Vec2 c
   SDL_RenderGeometry(renderer_, sdl, vertices, 4, kTriangles, 6);
 }
 
-void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
+void SdlRenderDevice::present() {
+  SDL_RenderPresent(renderer_);
+  if (++presented_ % kIdleFrames == 0) forgetIdle();
+}
+
+void SdlRenderDevice::forgetIdle() {
+  auto idle = [this](const SdlTextureData* data) { return !data || presented_ - data->usedInFrame >= kIdleFrames; };
+  for (const auto& weak : made_)
+    if (auto texture = weak.lock(); texture && texture->stretched.held() && idle(texture.get()))
+      texture->stretched.drop(true);
+  textCache_.eraseIf([&](const TextureRef& text) { return idle(deviceData(*text, alive_)); });
+}
 
 bool SdlRenderDevice::followOutputSize() {
   int w = 0, h = 0;

@@ -27,6 +27,10 @@ class SdlRenderDevice : public RenderDevice {
   // A picture with a place of N pixels a side is decoded when it holds at most (8 N)^2 pixels.
   static constexpr int kDecodedSidesPerDrawnSide = 8;
   static constexpr std::size_t kTextCacheEntries = 256;
+  // A stretched copy (see StretchedCopy) or a cached text not drawn for this many presented
+  // frames, a second at 60 a second, is forgotten: a picture or a text shown again is then made
+  // again, as on its first showing.
+  static constexpr unsigned kIdleFrames = 60;
 
   // `canvas`: the surface a software renderer draws on, which pictures are then blended onto
   // directly (see CanvasBlender); null for a window's renderer.
@@ -92,6 +96,8 @@ class SdlRenderDevice : public RenderDevice {
   // The texture of the recipe's surface, which it can make again; its size is the surface's.
   TextureRef textureFrom(SurfaceRecipe recipe, bool smooth, std::string name);
   void draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint, const PixelBox* covered);
+  // Forgets the stretched copies and the texts not used for kIdleFrames.
+  void forgetIdle();
 
   SDL_Renderer* renderer_;
   int width_, height_;
@@ -111,6 +117,7 @@ class SdlRenderDevice : public RenderDevice {
   std::shared_ptr<SurfaceWarmer> warmer_;
   std::vector<std::weak_ptr<SdlTextureData>> made_;  // every texture made, to make again
   std::size_t sweepAt_ = 256;
+  unsigned presented_ = 0;  // frames
   LruCache<std::string, TextureRef> textCache_{kTextCacheEntries};
 };
 

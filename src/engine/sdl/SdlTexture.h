@@ -43,8 +43,11 @@ struct SdlTextureData : TextureData {
   // gradient from top to bottom), which the canvas blender then draws without reading the
   // picture; else empty.
   std::vector<Uint32> rowColours;
-  // The picture as last drawn at another size by the software renderer; dropped as it is made again.
+  // The picture as last drawn at another size by the software renderer; dropped as it is made
+  // again, or once the picture has not been drawn for a while (see SdlRenderDevice).
   mutable StretchedCopy stretched;
+  // The presented frame of its device in which it was last drawn or asked for.
+  mutable unsigned usedInFrame = 0;
 
  private:
   SurfaceRecipe recipe_;

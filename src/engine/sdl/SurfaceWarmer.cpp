@@ -24,10 +24,20 @@ std::size_t SurfaceWarmer::bytesOf(const SDL_Surface* surface) {
   return surface ? static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch) : 0;
 }
 
+std::size_t SurfaceWarmer::bytesOf(const Key& key) {
+  return 4 * static_cast<std::size_t>(std::max(0, std::get<1>(key))) *
+         static_cast<std::size_t>(std::max(0, std::get<2>(key)));
+}
+
+std::deque<SurfaceWarmer::Key>::iterator SurfaceWarmer::nextFitting() {
+  return std::find_if(queue_.begin(), queue_.end(),
+                      [this](const Key& key) { return heldBytes_ + bytesOf(key) <= heldBytesLimit_; });
+}
+
 void SurfaceWarmer::ask(const Key& key) {
   {
     std::lock_guard lock(mutex_);
-    if (stopping_ || entries_.contains(key)) return;
+    if (stopping_ || entries_.contains(key) || bytesOf(key) > heldBytesLimit_) return;
     entries_[key] = Entry{};
     queue_.push_back(key);
   }
@@ -73,17 +83,19 @@ void SurfaceWarmer::drop() {
 void SurfaceWarmer::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || (!queue_.empty() && heldBytes_ < heldBytesLimit_); });
+    changed_.wait(lock, [this] { return stopping_ || nextFitting() != queue_.end(); });
     if (stopping_) return;
-    Key key = queue_.front();
-    queue_.pop_front();
+    auto next = nextFitting();
+    Key key = *next;
+    queue_.erase(next);
     entries_[key].state = State::Drawing;
+    heldBytes_ += bytesOf(key);  // held from now on, so that the other threads leave room for it
     lock.unlock();
     DrawnSurface drawn = draw_(key);
     lock.lock();
     Entry& entry = entries_[key];
     entry.state = State::Drawn;
-    heldBytes_ += bytesOf(drawn.surface);
+    heldBytes_ = heldBytes_ - bytesOf(key) + bytesOf(drawn.surface);
     entry.drawn = std::move(drawn);
     changed_.notify_all();
   }

@@ -28,8 +28,9 @@ class SurfaceWarmer {
   // none. Called on the warmer's threads, several at once.
   using Draw = std::function<DrawnSurface(const Key&)>;
 
-  // Surfaces drawn and not yet taken hold at most `heldBytes`; further pictures are not drawn
-  // ahead. `threads` draw at once, each picture from the front of the queue.
+  // Surfaces drawn and not yet taken, with those being drawn, hold at most `heldBytes`: the
+  // first queued picture that fits in what is left is drawn next, and one larger than all of it
+  // is not drawn ahead at all. `threads` draw at once.
   SurfaceWarmer(Draw draw, std::size_t heldBytes, int threads = 1);
   ~SurfaceWarmer();
   SurfaceWarmer(const SurfaceWarmer&) = delete;
@@ -52,7 +53,11 @@ class SurfaceWarmer {
     DrawnSurface drawn;
   };
   void work();
+  // The first queued key whose picture fits beside those held; the queue's end when none does.
+  std::deque<Key>::iterator nextFitting();
   static std::size_t bytesOf(const SDL_Surface* surface);
+  // What the picture of a key holds once drawn: four bytes a pixel.
+  static std::size_t bytesOf(const Key& key);
 
   Draw draw_;
   std::size_t heldBytesLimit_;

@@ -457,6 +457,23 @@ TEST_F(SdlRenderDeviceTest, TextCacheForgetsTheLongestUnused) {
   EXPECT_NE(device().renderText(request), first);
 }
 
+// A text asked for in every frame stays the one texture; one not asked for during a second of
+// frames is forgotten with its pixels, and asked for again it is rendered again.
+TEST_F(SdlRenderDeviceTest, TextNotUsedForASecondOfFramesIsForgotten) {
+  const TextRequest kept = words("kept", FontFace::Body, 12, {1, 1, 1, 1});
+  const TextRequest left = words("left", FontFace::Body, 12, {1, 1, 1, 1});
+  const std::weak_ptr<Texture> keptTexture = device().renderText(kept);
+  const std::weak_ptr<Texture> leftTexture = device().renderText(left);
+  for (unsigned frame = 0; frame < 2 * SdlRenderDevice::kIdleFrames; ++frame) {
+    EXPECT_EQ(device().renderText(kept), keptTexture.lock()) << "frame " << frame;
+    device().present();
+  }
+  EXPECT_TRUE(leftTexture.expired());
+  TextureRef again = device().renderText(left);
+  ASSERT_TRUE(again);
+  EXPECT_GT(again->width(), 0);
+}
+
 TEST_F(SdlRenderDeviceTest, MissingFontFallsBackWithOneWarningPerFace) {
   LogLines log;
   SdlRenderDevice fallback(device().renderer(), kWidth, kHeight, {"/nonexistent/a.otf", "/nonexistent/b.ttf"});

@@ -88,5 +88,32 @@ TEST_F(StretchedCopyLifeTest, CopyIsDroppedWhenItsTextureIsMadeAgain) {
   EXPECT_TRUE(stretchedOf(*texture).held());
 }
 
+// A second of frames after its last draw the copy goes with its memory; one drawn every frame
+// stays. Drawn again, the picture is the same and is kept stretched again from its second draw.
+TEST_F(StretchedCopyLifeTest, CopyOfAPictureNotDrawnForASecondOfFramesIsDropped) {
+  const auto pixels = speckled(6, 6, 13);
+  TextureRef shown = device().createTexture(6, 6, pixels.data(), true);
+  TextureRef hidden = device().createTexture(6, 6, pixels.data(), true);
+  const SDL_FRect to{1, 3, 50, 40};
+  const Color white{1, 1, 1, 1};
+  for (int frame = 0; frame < 2; ++frame) {
+    drawAt(*shown, to, white);
+    drawAt(*hidden, to, white);
+    device().present();
+  }
+  ASSERT_TRUE(stretchedOf(*shown).held());
+  ASSERT_TRUE(stretchedOf(*hidden).held());
+  for (unsigned frame = 0; frame < 2 * SdlRenderDevice::kIdleFrames; ++frame) {
+    drawAt(*shown, to, white);
+    device().present();
+  }
+  EXPECT_TRUE(stretchedOf(*shown).held());
+  EXPECT_FALSE(stretchedOf(*hidden).held());
+  const std::vector<Rgba> expected = drawnDirectly(*hidden, to, white);
+  EXPECT_EQ(differing(drawnByDevice(*hidden, to, white), expected), 0) << "first draw again";
+  EXPECT_EQ(differing(drawnByDevice(*hidden, to, white), expected), 0) << "from the copy made again";
+  EXPECT_TRUE(stretchedOf(*hidden).held());
+}
+
 }  // namespace
 }  // namespace rps::sdltest

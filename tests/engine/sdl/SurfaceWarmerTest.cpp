@@ -101,6 +101,47 @@ TEST_F(SurfaceWarmerTest, PicturesAreNotDrawnAheadBeyondTheHeldBytes) {
   EXPECT_EQ(drawer_.started(), std::vector<std::string>{"small.svg"});
 }
 
+TEST_F(SurfaceWarmerTest, APictureLargerThanTheWholeAllowanceIsLeftToTheCaller) {
+  SurfaceWarmer warmer(draw(), 8 * 8 * 4);
+  drawer_.letThrough("small.svg");
+  warmer.ask({"huge.svg", 9, 8});
+  warmer.ask({"small.svg", 2, 2});
+  drawer_.waitUntilStarted(1);
+  EXPECT_EQ(warmer.take({"huge.svg", 9, 8}).surface, nullptr);
+  SDL_FreeSurface(warmer.take({"small.svg", 2, 2}).surface);
+  EXPECT_EQ(drawer_.started(), std::vector<std::string>{"small.svg"});
+}
+
+TEST_F(SurfaceWarmerTest, APictureThatDoesNotFitInWhatIsLeftWaitsAndASmallerOneBehindItIsDrawn) {
+  SurfaceWarmer warmer(draw(), 8 * 8 * 4);
+  drawer_.letThrough("half.svg");
+  drawer_.letThrough("small.svg");
+  warmer.ask({"half.svg", 8, 4});
+  drawer_.waitUntilStarted(1);
+  warmer.ask({"wide.svg", 8, 5});  // half and this one would hold more than allowed
+  warmer.ask({"small.svg", 4, 4});
+  drawer_.waitUntilStarted(2);
+  EXPECT_EQ(drawer_.started(), (std::vector<std::string>{"half.svg", "small.svg"}));
+  for (const SurfaceWarmer::Key& key : {SurfaceWarmer::Key{"half.svg", 8, 4}, SurfaceWarmer::Key{"small.svg", 4, 4}}) {
+    SDL_Surface* drawn = warmer.take(key).surface;
+    EXPECT_NE(drawn, nullptr) << std::get<0>(key);
+    SDL_FreeSurface(drawn);
+  }
+}
+
+// Beside a picture being drawn that takes all the allowance, another thread starts nothing.
+TEST_F(SurfaceWarmerTest, PicturesBeingDrawnCountAgainstTheHeldBytes) {
+  SurfaceWarmer warmer(draw(), 8 * 8 * 4, 2);
+  drawer_.letThrough("next.svg");
+  warmer.ask({"full.svg", 8, 8});
+  drawer_.waitUntilStarted(1);
+  warmer.ask({"next.svg", 2, 2});
+  EXPECT_EQ(warmer.take({"next.svg", 2, 2}).surface, nullptr) << "still queued";
+  drawer_.letThrough("full.svg");
+  SDL_FreeSurface(warmer.take({"full.svg", 8, 8}).surface);
+  EXPECT_EQ(drawer_.started(), std::vector<std::string>{"full.svg"});
+}
+
 TEST_F(SurfaceWarmerTest, SeveralThreadsDrawTheFrontOfTheQueueAtOnce) {
   SurfaceWarmer warmer(draw(), 1 << 20, 2);
   for (const char* file : {"first.svg", "second.svg", "third.svg"}) warmer.ask({file, 2, 2});
