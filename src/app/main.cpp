@@ -18,6 +18,7 @@
 #include "app/Options.h"
 #include "app/PresentTiming.h"
 #include "app/RunHooks.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/LibrariesAhead.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/FontLibrary.h"
@@ -276,6 +277,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
 
 // SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
+  FreedMemory::useOneArena();  // before any thread starts
   std::string error;
 #if defined(__EMSCRIPTEN__)
   // A page gives its flags in its address.

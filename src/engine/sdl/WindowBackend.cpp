@@ -143,7 +143,9 @@ void WindowBackend::pollEvents() {
 void WindowBackend::waitForNextFrame() {
   if (vsync_) return;
   const double now = static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
-  const double wait = pacer_.waitAfterFrame(now);
+  double wait = pacer_.waitAfterFrame(now);
+  if (wait <= 0) return;
+  wait -= freedMemory_.handBackWhenDue(now);
   if (wait <= 0) return;
   if (betweenFrames)
     betweenFrames(wait);

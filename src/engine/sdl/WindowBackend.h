@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Devices.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlRenderDevice.h"
 
@@ -72,6 +73,7 @@ class WindowBackend {
   bool soundStarted_ = false;  // the mixer and its device
   bool vsync_ = false;
   FramePacer pacer_{1.0 / kPacedFramesPerSecond};
+  FreedMemory freedMemory_;  // handed back in the waits between frames
   bool running_ = false;
   std::uint64_t previous_ = 0;  // the performance counter at the last frame
   SDL_Window* window_ = nullptr;
