@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rps {
 namespace {
 
@@ -31,13 +35,54 @@ Texel texelAt(const SoftRotation::Picture& p, int x, int y) {
 
 // Between the four texels from (x, y) on, `fractionX` and `fractionY` (16 bits) of the way, with
 // SDL's roundings: each channel along the rows first, then down.
-Texel between(const SoftRotation::Picture& p, int x, int y, int fractionX, int fractionY) {
-  Texel c00 = texelAt(p, x, y), c01 = texelAt(p, x + 1, y), c10 = texelAt(p, x, y + 1), c11 = texelAt(p, x + 1, y + 1);
-  if (p.flipX) {
+#if defined(__SSE2__)
+
+// Each 16-bit lane of `d` (-255 to 255) times `fraction` (0 to 65535), shifted down 16 bits as a
+// 32-bit product would be: the signed high half of the product with the fraction read as
+// signed, put right by `d` where the fraction's top bit is set.
+__m128i scaled(__m128i d, int fraction) {
+  const __m128i f = _mm_set1_epi16(static_cast<short>(fraction));
+  const __m128i high = fraction & 0x8000 ? d : _mm_setzero_si128();
+  return _mm_add_epi16(_mm_mulhi_epi16(d, f), high);
+}
+
+template <bool flipX, bool flipY>
+Uint32 between(const Uint8* pixels, int pitch, int x, int y, int fractionX, int fractionY) {
+  const Uint8* at = pixels + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * 4;
+  const __m128i zero = _mm_setzero_si128();
+  // Texels x and x + 1 of the row and of the row under it, a 16-bit lane a channel.
+  __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+  __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + pitch)), zero);
+  if constexpr (flipX) {
+    upper = _mm_shuffle_epi32(upper, 0x4E);
+    lower = _mm_shuffle_epi32(lower, 0x4E);
+  }
+  if constexpr (flipY) std::swap(upper, lower);
+  // The first texels of both rows, and the second ones.
+  const __m128i first = _mm_unpacklo_epi64(upper, lower), second = _mm_unpackhi_epi64(upper, lower);
+  const __m128i along = _mm_add_epi16(first, scaled(_mm_sub_epi16(second, first), fractionX));
+  const __m128i down = _mm_unpackhi_epi64(along, along);
+  const __m128i mixed = _mm_add_epi16(along, scaled(_mm_sub_epi16(down, along), fractionY));
+  return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+
+#else
+
+Texel texelAt(const Uint8* pixels, int pitch, int x, int y) {
+  Texel t{};
+  std::memcpy(&t, pixels + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * 4, sizeof t);
+  return t;
+}
+
+template <bool flipX, bool flipY>
+Uint32 between(const Uint8* pixels, int pitch, int x, int y, int fractionX, int fractionY) {
+  Texel c00 = texelAt(pixels, pitch, x, y), c01 = texelAt(pixels, pitch, x + 1, y);
+  Texel c10 = texelAt(pixels, pitch, x, y + 1), c11 = texelAt(pixels, pitch, x + 1, y + 1);
+  if constexpr (flipX) {
     std::swap(c00, c01);
     std::swap(c10, c11);
   }
-  if (p.flipY) {
+  if constexpr (flipY) {
     std::swap(c00, c10);
     std::swap(c01, c11);
   }
@@ -47,7 +92,32 @@ Texel between(const SoftRotation::Picture& p, int x, int y, int fractionX, int f
     const int bottom = ((((c11.c[i] - c10.c[i]) * fractionX) >> 16) + c10.c[i]) & 0xff;
     out.c[i] = static_cast<Uint8>((((bottom - top) * fractionY) >> 16) + top);
   }
-  return out;
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, &out, sizeof pixel);
+  return pixel;
+}
+
+#endif
+
+// A row of the smoothly turned picture (see SoftRotation::row), its flips fixed.
+template <bool flipX, bool flipY>
+std::pair<int, int> smoothRow(const SoftRotation::Picture& p, int sdx, int sdy, int stepX, int stepY, int first,
+                              int end, Uint32* out) {
+  const int lastX = p.width - 1, lastY = p.height - 1;
+  int a = end, b = first;
+  for (int x = first; x < end; ++x, sdx += stepX, sdy += stepY, ++out) {
+    int dx = sdx >> 16, dy = sdy >> 16;
+    if constexpr (flipX) dx = lastX - dx;
+    if constexpr (flipY) dy = lastY - dy;
+    if (dx > -1 && dy > -1 && dx < lastX && dy < lastY) {
+      *out = between<flipX, flipY>(p.pixels, p.pitch, dx, dy, sdx & 0xffff, sdy & 0xffff);
+      a = std::min(a, x);
+      b = x + 1;
+    } else {
+      *out = 0;
+    }
+  }
+  return a < b ? std::pair{a, b} : std::pair{first, first};
 }
 
 }  // namespace
@@ -82,21 +152,20 @@ std::pair<int, int> SoftRotation::row(int y, int first, int end, Uint32* out) co
   // SDL steps from the row's first column; a whole number of steps lands where its steps do.
   int sdx = static_cast<int>((cosine_ * fromX - sine_ * fromY) + cx - kHalf) + first * cosine_;
   int sdy = static_cast<int>((sine_ * fromX + cosine_ * fromY) + cy - kHalf) + first * sine_;
+  if (p.smooth) {
+    if (p.flipX)
+      return p.flipY ? smoothRow<true, true>(p, sdx, sdy, cosine_, sine_, first, end, out)
+                     : smoothRow<true, false>(p, sdx, sdy, cosine_, sine_, first, end, out);
+    return p.flipY ? smoothRow<false, true>(p, sdx, sdy, cosine_, sine_, first, end, out)
+                   : smoothRow<false, false>(p, sdx, sdy, cosine_, sine_, first, end, out);
+  }
   int a = end, b = first;
   for (int x = first; x < end; ++x, sdx += cosine_, sdy += sine_, ++out) {
-    int dx = sdx >> 16, dy = sdy >> 16;
-    bool inside = false;
+    const int dx = sdx >> 16, dy = sdy >> 16;
+    const bool inside = static_cast<unsigned>(dx) < static_cast<unsigned>(p.width) &&
+                        static_cast<unsigned>(dy) < static_cast<unsigned>(p.height);
     Texel texel{};
-    if (p.smooth) {
-      if (p.flipX) dx = lastX - dx;
-      if (p.flipY) dy = lastY - dy;
-      inside = dx > -1 && dy > -1 && dx < lastX && dy < lastY;
-      if (inside) texel = between(p, dx, dy, sdx & 0xffff, sdy & 0xffff);
-    } else {
-      inside = static_cast<unsigned>(dx) < static_cast<unsigned>(p.width) &&
-               static_cast<unsigned>(dy) < static_cast<unsigned>(p.height);
-      if (inside) texel = texelAt(p, p.flipX ? lastX - dx : dx, p.flipY ? lastY - dy : dy);
-    }
+    if (inside) texel = texelAt(p, p.flipX ? lastX - dx : dx, p.flipY ? lastY - dy : dy);
     std::memcpy(out, &texel, sizeof texel);
     if (inside) {
       a = std::min(a, x);
