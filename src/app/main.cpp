@@ -244,6 +244,9 @@ int runWindow(const Options& options, const std::string& dataDir) {
   FetchWebClient web(decodeImage);
 #else
   CurlWebClient web(decodeImage);
+  // The transfers move on while a frame draws, as a browser's do (a column of portraits comes in
+  // about a frame); the window's frames follow the real clock.
+  web.moveOnAside();
   // A phone has no CA file of its own: the game ships one.
   if (!systemHasCaRoots()) {
     if (std::optional<std::string> roots = assets::read("cacert.pem"))
@@ -260,10 +263,6 @@ int runWindow(const Options& options, const std::string& dataDir) {
   hooks.install(vibration::setVibrator, &pads);
 #endif
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
-#if !defined(__EMSCRIPTEN__)
-  // A browser moves its transfers on by itself, between the frames it asks for.
-  window->betweenFrames = [&web](double seconds) { web.workFor(seconds); };
-#endif
   PresentTiming presents;
   if (options.timing) window->afterFrame = [&presents] { presents.presented(); };
   openFirstScreen(options);

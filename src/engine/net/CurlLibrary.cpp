@@ -30,6 +30,8 @@ bool findAll(void* library, Api& api, std::string& missing) {
   all &= sharedlibrary::find(library, "curl_multi_poll", api.multi_poll, missing);
   all &= sharedlibrary::find(library, "curl_multi_info_read", api.multi_info_read, missing);
   all &= sharedlibrary::find(library, "curl_multi_strerror", api.multi_strerror, missing);
+  std::string older;
+  sharedlibrary::find(library, "curl_multi_wakeup", api.multi_wakeup, older);
   return all;
 }
 

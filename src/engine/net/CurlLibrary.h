@@ -28,6 +28,8 @@ struct Api {
   CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd*, unsigned int, int, int*);
   CURLMsg* (*multi_info_read)(CURLM*, int*);
   const char* (*multi_strerror)(CURLMcode);
+  // From libcurl 7.68 on; null before, where the transfers move on only on the game's thread.
+  CURLMcode (*multi_wakeup)(CURLM*);
 };
 
 // The library's functions, once it is open: opened here, once for the run, by whichever thread

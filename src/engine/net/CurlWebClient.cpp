@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/WebAnswer.h"
@@ -20,9 +24,15 @@ constexpr long kMostRedirects = 5;
 // each as a connection frees up.
 constexpr long kConnectionsPerHost = 6;
 
+// One request's transfer. Whichever thread moves the transfers on owns it until it has ended;
+// it knows its request only by number, so that the request stays the game thread's alone.
 struct Transfer {
-  WebRequestRef request;
+  std::uint64_t id = 0;
+  std::string url;
+  WebRequest::Kind kind = WebRequest::Kind::Text;
+  int largestSide = 0;
   CURL* easy = nullptr;
+  bool added = false;
   std::string body;
   std::size_t cap = 0;
   bool overCap = false;
@@ -34,6 +44,7 @@ struct Transfer {
   std::string failure;
   TextureRef texture;
 };
+using TransferRef = std::unique_ptr<Transfer>;
 
 // Counts every byte as it arrives: a chunked body has no length to check in advance.
 size_t keepBody(char* data, size_t size, size_t count, void* user) {
@@ -109,19 +120,47 @@ struct CurlWebClient::Impl {
   const curl::Api* curl = nullptr;
   bool globalReady = false;
   CURLM* multi = nullptr;
-  std::vector<std::unique_ptr<Transfer>> transfers;
-  // Ended transfers, in the order they ended, whose requests are told at the next pump.
+
+  // The game thread's side: each request started and not yet told or cancelled, by number.
+  std::vector<std::pair<std::uint64_t, WebRequestRef>> asked;
+  std::uint64_t lastId = 0;
+
+  // The multi handle's side: moved on by the game's thread (pump and the waits), or by the mover
+  // alone once it runs.
+  std::vector<TransferRef> transfers;
+  // Ended transfers, in the order they ended.
   std::vector<Transfer*> settled;
+
+  // The mover: a thread of its own that moves the transfers on while the game's thread draws.
+  // It takes the transfers started and the numbers cancelled from the game's thread, and hands
+  // back those that ended; all three under handOver.
+  bool moveAside = false;
+  std::thread mover;
+  std::mutex handOver;
+  std::condition_variable someEnded;
+  std::vector<TransferRef> arriving;
+  std::vector<std::uint64_t> leaving;
+  std::vector<TransferRef> ended;
+  std::string stalled;  // the mover's last stall, logged at the next pump
+  bool stopping = false;
 
   // Whether requests can be made: libcurl open, started and given a multi handle.
   bool ready();
   // Null with `failure` when libcurl refuses the transfer or one of its options.
   CURL* makeEasy(Transfer& t, std::string& failure) const;
-  // Moves the transfers on and settles those that have ended (a picture is decoded then).
-  void moveOn();
+  bool add(TransferRef& t, std::string& failure);
+  void remove(std::uint64_t id);
+  // Moves the transfers on and settles those that have ended. On the game's thread (`onGameThread`)
+  // a picture is decoded then and a stall logged; the mover leaves both to the next pump.
+  void moveOn(bool onGameThread);
   void settle(Transfer& t, CURLcode result);
-  void drop(Transfer& t);
-  void deliver(Transfer& t);
+  void decode(Transfer& t) const;
+  // The settled transfers, let go of by the multi handle, in the order they ended.
+  std::vector<TransferRef> takeSettled();
+  void release(Transfer& t) const;
+  void moveOnAside();
+  void stopMover();
+  void tell(Transfer& t);
 };
 
 bool CurlWebClient::Impl::ready() {
@@ -143,7 +182,7 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
     return nullptr;
   }
   EasyOptions options(*curl, easy);
-  options.set(CURLOPT_URL, "CURLOPT_URL", t.request->url().c_str());
+  options.set(CURLOPT_URL, "CURLOPT_URL", t.url.c_str());
   restrictProtocols(options);
   options.set(CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 1L);
   options.set(CURLOPT_MAXREDIRS, "CURLOPT_MAXREDIRS", kMostRedirects);
@@ -166,11 +205,30 @@ CURL* CurlWebClient::Impl::makeEasy(Transfer& t, std::string& failure) const {
   return easy;
 }
 
-void CurlWebClient::Impl::drop(Transfer& t) {
-  curl->multi_remove_handle(multi, t.easy);
-  curl->easy_cleanup(t.easy);
-  std::erase(settled, &t);
-  std::erase_if(transfers, [&](const std::unique_ptr<Transfer>& p) { return p.get() == &t; });
+void CurlWebClient::Impl::release(Transfer& t) const {
+  if (t.added) curl->multi_remove_handle(multi, t.easy);
+  t.added = false;
+  if (t.easy) curl->easy_cleanup(t.easy);
+  t.easy = nullptr;
+}
+
+bool CurlWebClient::Impl::add(TransferRef& t, std::string& failure) {
+  if (CURLMcode code = curl->multi_add_handle(multi, t->easy); code != CURLM_OK) {
+    failure = curl->multi_strerror(code);
+    release(*t);
+    return false;
+  }
+  t->added = true;
+  transfers.push_back(std::move(t));
+  return true;
+}
+
+void CurlWebClient::Impl::remove(std::uint64_t id) {
+  auto found = std::find_if(transfers.begin(), transfers.end(), [id](const TransferRef& t) { return t->id == id; });
+  if (found == transfers.end()) return;
+  release(**found);
+  std::erase(settled, found->get());
+  transfers.erase(found);
 }
 
 void CurlWebClient::Impl::settle(Transfer& t, CURLcode result) {
@@ -188,35 +246,31 @@ void CurlWebClient::Impl::settle(Transfer& t, CURLcode result) {
     t.failure = "HTTP " + std::to_string(t.status);
     return;
   }
-  if (t.request->kind() == WebRequest::Kind::Image) {
-    std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
-    t.texture = decoder ? decoder(bytes, t.request->largestSide()) : nullptr;
-    if (!t.texture) {
-      t.failure = "image cannot be decoded";
-      return;
-    }
-  }
   t.succeeded = true;
 }
 
-void CurlWebClient::Impl::deliver(Transfer& t) {
-  WebRequestRef request = t.request;  // keeps it alive past drop()
-  const bool succeeded = t.succeeded;
-  const long status = t.status;
-  std::string body = std::move(t.body);
-  std::string failure = std::move(t.failure);
-  TextureRef texture = std::move(t.texture);
-  drop(t);
-  if (succeeded)
-    request->succeed(status, std::move(body), std::move(texture));
-  else
-    request->fail(status, std::move(failure));
+void CurlWebClient::Impl::decode(Transfer& t) const {
+  if (!t.succeeded || t.kind != WebRequest::Kind::Image || t.texture) return;
+  std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
+  t.texture = decoder ? decoder(bytes, t.largestSide) : nullptr;
+  if (!t.texture) {
+    t.succeeded = false;
+    t.failure = "image cannot be decoded";
+  }
 }
 
-void CurlWebClient::Impl::moveOn() {
+void CurlWebClient::Impl::moveOn(bool onGameThread) {
   int stillRunning = 0;
   CURLMcode code = curl->multi_perform(multi, &stillRunning);
-  if (code != CURLM_OK) log::error(std::string("Web requests stall: ") + curl->multi_strerror(code));
+  if (code != CURLM_OK) {
+    const std::string stall = std::string("Web requests stall: ") + curl->multi_strerror(code);
+    if (onGameThread) {
+      log::error(stall);
+    } else {
+      std::lock_guard lock(handOver);
+      stalled = stall;
+    }
+  }
   int queued = 0;
   while (CURLMsg* message = curl->multi_info_read(multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -225,8 +279,82 @@ void CurlWebClient::Impl::moveOn() {
     auto* t = reinterpret_cast<Transfer*>(owner);
     if (!t || t->settled) continue;
     settle(*t, message->data.result);
+    if (onGameThread) decode(*t);
     settled.push_back(t);
   }
+}
+
+std::vector<TransferRef> CurlWebClient::Impl::takeSettled() {
+  std::vector<TransferRef> taken;
+  for (Transfer* t : settled) {
+    auto found = std::find_if(transfers.begin(), transfers.end(), [t](const TransferRef& p) { return p.get() == t; });
+    release(*t);
+    taken.push_back(std::move(*found));
+    transfers.erase(found);
+  }
+  settled.clear();
+  return taken;
+}
+
+// A request cancelled meanwhile is no longer asked for: its transfer goes untold.
+void CurlWebClient::Impl::tell(Transfer& t) {
+  auto found = std::find_if(asked.begin(), asked.end(), [&t](const auto& entry) { return entry.first == t.id; });
+  if (found == asked.end()) return;
+  WebRequestRef request = std::move(found->second);
+  asked.erase(found);
+  decode(t);
+  if (t.succeeded)
+    request->succeed(t.status, std::move(t.body), std::move(t.texture));
+  else
+    request->fail(t.status, std::move(t.failure));
+}
+
+// The mover sleeps in libcurl's wait until a socket stirs, a timer of libcurl's is due, or the
+// game's thread wakes it (a transfer started or cancelled, the client closing).
+void CurlWebClient::Impl::moveOnAside() {
+  constexpr int kIdleMilliseconds = 1000;
+  std::unique_lock lock(handOver);
+  while (!stopping) {
+    std::vector<TransferRef> coming = std::exchange(arriving, {});
+    std::vector<std::uint64_t> going = std::exchange(leaving, {});
+    lock.unlock();
+    std::vector<TransferRef> done;
+    for (TransferRef& t : coming) {
+      if (std::string failure; !add(t, failure)) {
+        t->settled = true;
+        t->failure = "the request cannot be started: " + failure;
+        done.push_back(std::move(t));
+      }
+    }
+    for (std::uint64_t id : going) remove(id);
+    if (!transfers.empty()) moveOn(false);
+    for (TransferRef& t : takeSettled()) done.push_back(std::move(t));
+    lock.lock();
+    if (!done.empty()) {
+      for (TransferRef& t : done) ended.push_back(std::move(t));
+      someEnded.notify_all();
+    }
+    if (stopping || !arriving.empty() || !leaving.empty()) continue;
+    lock.unlock();
+    int ready = 0;
+    curl->multi_poll(multi, nullptr, 0, kIdleMilliseconds, &ready);
+    lock.lock();
+  }
+}
+
+// Afterwards the game's thread owns every transfer again.
+void CurlWebClient::Impl::stopMover() {
+  if (!mover.joinable()) return;
+  {
+    std::lock_guard lock(handOver);
+    stopping = true;
+  }
+  curl->multi_wakeup(multi);
+  mover.join();
+  for (TransferRef& t : arriving) release(*t);
+  arriving.clear();
+  ended.clear();
+  leaving.clear();
 }
 
 CurlWebClient::CurlWebClient(ImageDecoder decoder) : CurlWebClient(std::move(decoder), Limits{}) {}
@@ -237,10 +365,14 @@ CurlWebClient::CurlWebClient(ImageDecoder decoder, Limits limits) : impl_(std::m
 }
 
 CurlWebClient::~CurlWebClient() {
-  while (!impl_->transfers.empty()) {
-    Transfer& t = *impl_->transfers.front();
-    WebRequestRef request = t.request;
-    impl_->drop(t);
+  impl_->stopMover();
+  for (TransferRef& t : impl_->transfers) impl_->release(*t);
+  impl_->transfers.clear();
+  impl_->settled.clear();
+  // A request failed here may be let go of by its owner: each is taken from the list first.
+  while (!impl_->asked.empty()) {
+    WebRequestRef request = std::move(impl_->asked.front().second);
+    impl_->asked.erase(impl_->asked.begin());
     request->fail(0, "the web client has closed");
   }
   if (impl_->multi) impl_->curl->multi_cleanup(impl_->multi);
@@ -272,7 +404,15 @@ bool systemHasCaRoots() {
 #endif
 }
 
-std::size_t CurlWebClient::running() const { return impl_->transfers.size(); }
+std::size_t CurlWebClient::running() const { return impl_->asked.size(); }
+
+std::size_t CurlWebClient::waiting() const {
+  if (!impl_->mover.joinable()) return impl_->settled.size();
+  std::lock_guard lock(impl_->handOver);
+  return impl_->ended.size();
+}
+
+void CurlWebClient::moveOnAside() { impl_->moveAside = true; }
 
 void CurlWebClient::start(const WebRequestRef& request) {
   if (!request || request->finished()) return;
@@ -285,7 +425,10 @@ void CurlWebClient::start(const WebRequestRef& request) {
     return;
   }
   auto transfer = std::make_unique<Transfer>();
-  transfer->request = request;
+  transfer->id = ++impl_->lastId;
+  transfer->url = request->url();
+  transfer->kind = request->kind();
+  transfer->largestSide = request->largestSide();
   transfer->cap = request->kind() == WebRequest::Kind::Image ? impl_->limits.imageBytes : impl_->limits.textBytes;
   std::string failure;
   transfer->easy = impl_->makeEasy(*transfer, failure);
@@ -293,58 +436,84 @@ void CurlWebClient::start(const WebRequestRef& request) {
     request->fail(0, "the request cannot be started: " + failure);
     return;
   }
-  const curl::Api& curl = *impl_->curl;
-  if (CURLMcode code = curl.multi_add_handle(impl_->multi, transfer->easy); code != CURLM_OK) {
-    curl.easy_cleanup(transfer->easy);
-    request->fail(0, std::string("the request cannot be started: ") + curl.multi_strerror(code));
-    return;
+  const std::uint64_t id = transfer->id;
+  if (impl_->moveAside && impl_->curl->multi_wakeup) {
+    if (!impl_->mover.joinable()) impl_->mover = std::thread([impl = impl_.get()] { impl->moveOnAside(); });
+    {
+      std::lock_guard lock(impl_->handOver);
+      impl_->arriving.push_back(std::move(transfer));
+    }
+    impl_->curl->multi_wakeup(impl_->multi);
+  } else {
+    if (!impl_->add(transfer, failure)) {
+      request->fail(0, "the request cannot be started: " + failure);
+      return;
+    }
+    // The transfer goes out in the frame that asks for it; what it brings is delivered by pump().
+    int stillRunning = 0;
+    impl_->curl->multi_perform(impl_->multi, &stillRunning);
   }
-  impl_->transfers.push_back(std::move(transfer));
-  // The transfer goes out in the frame that asks for it; what it brings is delivered by pump().
-  int stillRunning = 0;
-  curl.multi_perform(impl_->multi, &stillRunning);
+  impl_->asked.emplace_back(id, request);
 }
 
 void CurlWebClient::cancel(const WebRequest& request) {
-  for (auto& t : impl_->transfers) {
-    if (t->request.get() == &request) {
-      impl_->drop(*t);
+  auto& asked = impl_->asked;
+  auto found = std::find_if(asked.begin(), asked.end(),
+                            [&request](const auto& entry) { return entry.second.get() == &request; });
+  if (found == asked.end()) return;
+  const std::uint64_t id = found->first;
+  asked.erase(found);
+  if (!impl_->mover.joinable()) {
+    impl_->remove(id);
+    return;
+  }
+  {
+    std::lock_guard lock(impl_->handOver);
+    auto& arriving = impl_->arriving;
+    auto waiting = std::find_if(arriving.begin(), arriving.end(), [id](const TransferRef& t) { return t->id == id; });
+    if (waiting != arriving.end()) {
+      impl_->release(**waiting);
+      arriving.erase(waiting);
       return;
     }
+    impl_->leaving.push_back(id);
   }
+  impl_->curl->multi_wakeup(impl_->multi);
 }
 
 void CurlWebClient::waitForActivity(int milliseconds) {
-  if (!impl_->multi || impl_->transfers.empty() || milliseconds <= 0) return;
+  if (!impl_->multi || impl_->asked.empty() || milliseconds <= 0) return;
+  // The mover's transfers: until one of them has ended.
+  if (impl_->mover.joinable()) {
+    std::unique_lock lock(impl_->handOver);
+    impl_->someEnded.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return !impl_->ended.empty(); });
+    return;
+  }
   // A transfer that ended meanwhile (its last bytes came in while another was sent) leaves no
   // socket to wait on: its request is told at once instead of after the whole wait.
-  impl_->moveOn();
+  impl_->moveOn(true);
   if (!impl_->settled.empty()) return;
   int ready = 0;
   impl_->curl->multi_poll(impl_->multi, nullptr, 0, milliseconds, &ready);
 }
 
-void CurlWebClient::workFor(double seconds) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
-    if (!impl_->multi || impl_->transfers.size() == impl_->settled.size()) {
-      std::this_thread::sleep_until(end);
-      return;
-    }
-    int ready = 0;
-    impl_->curl->multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::max<long long>(left, 1)), &ready);
-    impl_->moveOn();
-  }
-}
-
 void CurlWebClient::pump() {
-  if (!impl_->multi || impl_->transfers.empty()) return;
-  impl_->moveOn();
-  // A request told may start or cancel others: each is taken from the list as it is told.
-  while (!impl_->settled.empty()) impl_->deliver(*impl_->settled.front());
+  std::vector<TransferRef> ended;
+  if (impl_->mover.joinable()) {
+    std::string stall;
+    {
+      std::lock_guard lock(impl_->handOver);
+      ended = std::exchange(impl_->ended, {});
+      stall = std::exchange(impl_->stalled, {});
+    }
+    if (!stall.empty()) log::error(stall);
+  } else {
+    if (!impl_->multi || impl_->transfers.empty()) return;
+    impl_->moveOn(true);
+    ended = impl_->takeSettled();
+  }
+  // A request told may start or cancel others; one cancelled so goes untold.
+  for (TransferRef& t : ended) impl_->tell(*t);
 }
 
 }  // namespace rps

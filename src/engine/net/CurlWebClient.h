@@ -1,7 +1,8 @@
 #pragma once
 // Web requests over libcurl (engine/net/CurlLibrary, opened at the first request), all on one
 // multi handle: a request is sent as soon as it is started, and pump() moves the transfers on
-// once per frame without waiting and delivers the finished ones. Only http and https are fetched, also after a redirect
+// once per frame without waiting (or a thread of their own moves them on: moveOnAside) and
+// delivers the finished ones. Only http and https are fetched, also after a redirect
 // (at most 5); TLS is verified against the system's certificates, or against a CA file the game ships where the system
 // has none (a phone: see systemHasCaRoots). Bodies are capped while they arrive. A server that does not answer is given
 // up on by the transport's guards (connect time-out, lowest speed), not by the game.
@@ -46,16 +47,21 @@ class CurlWebClient : public WebClient {
   void cancel(const WebRequest& request) override;
   void pump() override;
 
+  // Requests started and not yet told or cancelled.
   std::size_t running() const;
-  // Waits up to `milliseconds` of real time for network activity on the running transfers;
-  // returns at once when none is running, or when one has ended and waits for the next pump.
-  // The headless runner calls it between frames, so that its virtual clock does not race ahead
-  // of a transfer.
+  // Transfers that have ended and wait for the next pump.
+  std::size_t waiting() const;
+  // From the next request on, the transfers move on on a thread of their own (the mover) while
+  // the game's thread runs its frames; pump() decodes what came and tells its requests, as
+  // ever, and a cancelled request is never told. A window calls it; the headless runner does
+  // not, as its frames follow a virtual clock. Without libcurl 7.68's curl_multi_wakeup the
+  // transfers stay on the game's thread.
+  void moveOnAside();
+  // Waits up to `milliseconds` of real time for network activity on the running transfers (with
+  // the mover: for one of them to end); returns at once when none is running, or when one has
+  // ended and waits for the next pump. The headless runner calls it between frames, so that its
+  // virtual clock does not race ahead of a transfer.
   void waitForActivity(int milliseconds);
-  // Spends `seconds` of real time moving the transfers on (a window's wait for its next frame):
-  // queued transfers start as others end, and ended pictures are decoded, so that the next
-  // pump only tells their requests. Sleeps when nothing runs.
-  void workFor(double seconds);
 
  private:
   struct Impl;

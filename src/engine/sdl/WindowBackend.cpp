@@ -146,11 +146,7 @@ void WindowBackend::waitForNextFrame() {
   double wait = pacer_.waitAfterFrame(now);
   if (wait <= 0) return;
   wait -= freedMemory_.handBackWhenDue(now);
-  if (wait <= 0) return;
-  if (betweenFrames)
-    betweenFrames(wait);
-  else
-    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 bool WindowBackend::frame() {

@@ -56,9 +56,6 @@ class WindowBackend {
   std::function<void()> afterFrame;
   // Sees every SDL event before the window's own input does (game pads).
   std::function<void(const SDL_Event&)> onEvent;
-  // Spends the seconds left until the next frame is due (the web's transfers move on meanwhile);
-  // without it the window sleeps.
-  std::function<void(double seconds)> betweenFrames;
 
  private:
   WindowBackend() = default;

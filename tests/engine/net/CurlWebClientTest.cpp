@@ -111,10 +111,13 @@ class ClosedPort {
   int fd_;
 };
 
-class CurlWebClientTest : public ::testing::Test {
+// Every behaviour holds with the transfers on the game's thread (headless) and on the mover (a
+// window): the parameter is whether the mover runs.
+class CurlWebClientTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.listening());
+    if (GetParam()) client_.moveOnAside();
     setWebClient(&client_);
   }
   void TearDown() override { setWebClient(nullptr); }
@@ -122,6 +125,7 @@ class CurlWebClientTest : public ::testing::Test {
   // The decoder stands in for the render device: PNG bytes make a texture, others nothing.
   TextureRef decode(const std::vector<unsigned char>& bytes) {
     decoded_.push_back(bytes);
+    decodedOn_.push_back(std::this_thread::get_id());
     if (bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != kPng.substr(0, 4)) return nullptr;
     made_ = std::make_shared<Texture>(8, 8, nullptr, "downloaded");
     return made_;
@@ -135,6 +139,11 @@ class CurlWebClientTest : public ::testing::Test {
     }
     ASSERT_TRUE(request->finished()) << request->url() << " never finished";
   }
+  // Waits (bounded) until `count` transfers have ended and wait for the next pump.
+  void waitUntilEnded(std::size_t count = 1) {
+    for (int i = 0; i < 400 && client_.waiting() < count; ++i) client_.waitForActivity(5);
+    ASSERT_EQ(client_.waiting(), count);
+  }
   WebRequestRef fetchText(const std::string& url) {
     WebRequestRef request = web::getText(url);
     pumpUntilFinished(request);
@@ -143,11 +152,12 @@ class CurlWebClientTest : public ::testing::Test {
 
   LocalServer server_;
   std::vector<std::vector<unsigned char>> decoded_;
+  std::vector<std::thread::id> decodedOn_;
   TextureRef made_;
   CurlWebClient client_{[this](const std::vector<unsigned char>& bytes, int) { return decode(bytes); }};
 };
 
-TEST_F(CurlWebClientTest, TextArrivesWhole) {
+TEST_P(CurlWebClientTest, TextArrivesWhole) {
   WebRequestRef request = fetchText(server_.url("/text"));
   EXPECT_TRUE(request->succeeded()) << request->error();
   EXPECT_EQ(request->status(), 200);
@@ -155,7 +165,7 @@ TEST_F(CurlWebClientTest, TextArrivesWhole) {
   EXPECT_EQ(client_.running(), 0u);
 }
 
-TEST_F(CurlWebClientTest, NothingHappensUntilPumped) {
+TEST_P(CurlWebClientTest, NothingHappensUntilPumped) {
   WebRequestRef request = web::getText(server_.url("/text"));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(request->state(), WebRequest::State::Running);
@@ -163,7 +173,7 @@ TEST_F(CurlWebClientTest, NothingHappensUntilPumped) {
   EXPECT_TRUE(request->succeeded());
 }
 
-TEST_F(CurlWebClientTest, ErrorStatusesFail) {
+TEST_P(CurlWebClientTest, ErrorStatusesFail) {
   struct Case {
     int status;
     bool succeeds;
@@ -180,7 +190,7 @@ TEST_F(CurlWebClientTest, ErrorStatusesFail) {
   }
 }
 
-TEST_F(CurlWebClientTest, OnlyHttpAndHttpsAreFetched) {
+TEST_P(CurlWebClientTest, OnlyHttpAndHttpsAreFetched) {
   const std::string local = "127.0.0.1:" + std::to_string(server_.port());
   const std::string refused[] = {
       "file:///etc/hostname", "ftp://" + local + "/text", "gopher://" + local + "/", local + "/text", "",
@@ -199,7 +209,7 @@ TEST_F(CurlWebClientTest, OnlyHttpAndHttpsAreFetched) {
 
 // libcurl refuses an address past its 8 MB input limit when the option is set: the request fails
 // at once, naming the option, and nothing is left running.
-TEST_F(CurlWebClientTest, AnOptionLibcurlRefusesFailsTheRequest) {
+TEST_P(CurlWebClientTest, AnOptionLibcurlRefusesFailsTheRequest) {
   WebRequestRef request = web::getText(server_.url("/text?") + std::string(9u << 20, 'a'));
   ASSERT_TRUE(request->finished());
   EXPECT_EQ(request->state(), WebRequest::State::Failed);
@@ -208,7 +218,7 @@ TEST_F(CurlWebClientTest, AnOptionLibcurlRefusesFailsTheRequest) {
   EXPECT_TRUE(fetchText(server_.url("/text"))->succeeded()) << "the client goes on";
 }
 
-TEST_F(CurlWebClientTest, RedirectsAreFollowedOnlyToTheWeb) {
+TEST_P(CurlWebClientTest, RedirectsAreFollowedOnlyToTheWeb) {
   struct Case {
     const char* path;
     bool succeeds;
@@ -232,7 +242,7 @@ TEST_F(CurlWebClientTest, RedirectsAreFollowedOnlyToTheWeb) {
   }
 }
 
-TEST_F(CurlWebClientTest, BodiesAreCappedAsTheyArrive) {
+TEST_P(CurlWebClientTest, BodiesAreCappedAsTheyArrive) {
   const std::size_t textCap = CurlWebClient::Limits{}.textBytes;
   struct Case {
     const char* name;
@@ -259,14 +269,14 @@ TEST_F(CurlWebClientTest, BodiesAreCappedAsTheyArrive) {
   }
 }
 
-TEST_F(CurlWebClientTest, PicturesHaveALargerCapThanTexts) {
+TEST_P(CurlWebClientTest, PicturesHaveALargerCapThanTexts) {
   const std::size_t textCap = CurlWebClient::Limits{}.textBytes;
   WebRequestRef request = web::getImage(server_.url("/big-image/" + std::to_string(textCap * 2)));
   pumpUntilFinished(request);
   EXPECT_TRUE(request->succeeded()) << request->error();
 }
 
-TEST_F(CurlWebClientTest, CancelledRequestIsLetGo) {
+TEST_P(CurlWebClientTest, CancelledRequestIsLetGo) {
   WebRequestRef request = web::getText(server_.url("/slow"));
   for (int i = 0; i < 1000 && !server_.slowArrived; ++i) {
     client_.pump();
@@ -284,7 +294,7 @@ TEST_F(CurlWebClientTest, CancelledRequestIsLetGo) {
   EXPECT_TRUE(watched.expired()) << "the client still holds the cancelled request";
 }
 
-TEST_F(CurlWebClientTest, PictureIsDecodedFromItsBytes) {
+TEST_P(CurlWebClientTest, PictureIsDecodedFromItsBytes) {
   WebRequestRef request = web::getImage(server_.url("/image.png"));
   pumpUntilFinished(request);
   ASSERT_TRUE(request->succeeded()) << request->error();
@@ -293,7 +303,7 @@ TEST_F(CurlWebClientTest, PictureIsDecodedFromItsBytes) {
   EXPECT_EQ(std::string(decoded_[0].begin(), decoded_[0].end()), kPng);
 }
 
-TEST_F(CurlWebClientTest, PictureThatCannotBeDecodedFails) {
+TEST_P(CurlWebClientTest, PictureThatCannotBeDecodedFails) {
   WebRequestRef request = web::getImage(server_.url("/not-a-picture.png"));
   pumpUntilFinished(request);
   EXPECT_EQ(request->state(), WebRequest::State::Failed);
@@ -301,14 +311,14 @@ TEST_F(CurlWebClientTest, PictureThatCannotBeDecodedFails) {
   EXPECT_FALSE(request->texture());
 }
 
-TEST_F(CurlWebClientTest, PictureWithAnErrorStatusIsNotDecoded) {
+TEST_P(CurlWebClientTest, PictureWithAnErrorStatusIsNotDecoded) {
   WebRequestRef request = web::getImage(server_.url("/status/404"));
   pumpUntilFinished(request);
   EXPECT_EQ(request->error(), "HTTP 404");
   EXPECT_TRUE(decoded_.empty());
 }
 
-TEST_F(CurlWebClientTest, ServerThatIsNotThereFails) {
+TEST_P(CurlWebClientTest, ServerThatIsNotThereFails) {
   ClosedPort closed;
   ASSERT_GT(closed.port, 0);
   WebRequestRef request = fetchText("http://127.0.0.1:" + std::to_string(closed.port) + "/text");
@@ -316,14 +326,14 @@ TEST_F(CurlWebClientTest, ServerThatIsNotThereFails) {
   EXPECT_FALSE(request->error().empty());
 }
 
-TEST_F(CurlWebClientTest, ManyRequestsRunSideBySide) {
+TEST_P(CurlWebClientTest, ManyRequestsRunSideBySide) {
   std::vector<WebRequestRef> requests;
   for (int i = 0; i < 8; ++i) requests.push_back(web::getText(server_.url(i % 2 ? "/text" : "/status/404")));
   for (const auto& r : requests) pumpUntilFinished(r);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(requests[i]->succeeded(), i % 2 == 1) << i;
 }
 
-TEST_F(CurlWebClientTest, AtMostSixTransfersToOneHostRunAtOnceAndTheRestFollow) {
+TEST_P(CurlWebClientTest, AtMostSixTransfersToOneHostRunAtOnceAndTheRestFollow) {
   std::vector<WebRequestRef> requests;
   for (int i = 0; i < 14; ++i) requests.push_back(web::getText(server_.url("/held/" + std::to_string(i))));
   for (const auto& r : requests) pumpUntilFinished(r);
@@ -331,26 +341,25 @@ TEST_F(CurlWebClientTest, AtMostSixTransfersToOneHostRunAtOnceAndTheRestFollow) 
   EXPECT_EQ(server_.mostHeld, 6);
 }
 
-// Between frames the transfers move on and a picture is decoded; its request is told at the
-// next pump, as ever.
-TEST_F(CurlWebClientTest, TheWaitBetweenFramesDecodesAheadAndThePumpTells) {
+// A transfer ends between frames (the headless wait decodes it then; the mover leaves that to the
+// pump); its request is told at the next pump, as ever.
+TEST_P(CurlWebClientTest, AnEndedTransferIsToldAtTheNextPump) {
   WebRequestRef request = web::getImage(server_.url("/image.png"));
-  for (int i = 0; i < 400 && decoded_.empty(); ++i) client_.workFor(0.005);
-  ASSERT_EQ(decoded_.size(), 1u);
+  waitUntilEnded();
   EXPECT_EQ(request->state(), WebRequest::State::Running);
   client_.pump();
   ASSERT_TRUE(request->succeeded()) << request->error();
   EXPECT_EQ(request->texture(), made_);
   EXPECT_EQ(decoded_.size(), 1u);
   EXPECT_EQ(client_.running(), 0u);
+  EXPECT_EQ(client_.waiting(), 0u);
 }
 
 // A transfer that has ended leaves no socket to wait on; the wait for activity does not sit out
 // its time (ten seconds here) but returns for the pump.
-TEST_F(CurlWebClientTest, TheWaitForActivityReturnsOnceATransferHasEnded) {
+TEST_P(CurlWebClientTest, TheWaitForActivityReturnsOnceATransferHasEnded) {
   WebRequestRef request = web::getImage(server_.url("/image.png"));
-  for (int i = 0; i < 400 && decoded_.empty(); ++i) client_.workFor(0.005);
-  ASSERT_EQ(decoded_.size(), 1u);
+  waitUntilEnded();
   const auto before = std::chrono::steady_clock::now();
   client_.waitForActivity(10000);
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
@@ -358,29 +367,87 @@ TEST_F(CurlWebClientTest, TheWaitForActivityReturnsOnceATransferHasEnded) {
   EXPECT_TRUE(request->succeeded()) << request->error();
 }
 
-TEST_F(CurlWebClientTest, ACancelledRequestThatHadEndedIsNotTold) {
+TEST_P(CurlWebClientTest, ACancelledRequestThatHadEndedIsNotTold) {
   WebRequestRef request = web::getImage(server_.url("/image.png"));
-  for (int i = 0; i < 400 && decoded_.empty(); ++i) client_.workFor(0.005);
-  ASSERT_EQ(decoded_.size(), 1u);
+  waitUntilEnded();
   request->cancel();
   EXPECT_EQ(client_.running(), 0u);
   client_.pump();
   EXPECT_EQ(request->state(), WebRequest::State::Cancelled);
   EXPECT_FALSE(request->texture());
+  EXPECT_EQ(client_.waiting(), 0u);
 }
 
-TEST(CurlWebClientLifetimeTest, RequestsStillRunningFailWhenTheClientCloses) {
-  LocalServer server;
-  ASSERT_TRUE(server.listening());
-  WebRequestRef request;
-  {
-    CurlWebClient client(nullptr);
-    request = std::make_shared<WebRequest>(server.url("/slow"), WebRequest::Kind::Text);
-    client.start(request);
-    client.pump();
+// Cancelled in the frame that asks for it (the mover may not have taken it yet): never told, and
+// the client goes on.
+TEST_P(CurlWebClientTest, ARequestCancelledAsItStartsIsNeverTold) {
+  std::vector<WebRequestRef> cancelled;
+  for (int i = 0; i < 8; ++i) {
+    cancelled.push_back(web::getImage(server_.url("/image.png")));
+    cancelled.back()->cancel();
   }
-  EXPECT_EQ(request->state(), WebRequest::State::Failed);
-  EXPECT_FALSE(request->error().empty());
+  EXPECT_EQ(client_.running(), 0u);
+  WebRequestRef after = fetchText(server_.url("/text"));
+  EXPECT_TRUE(after->succeeded()) << after->error();
+  for (int i = 0; i < 20; ++i) client_.pump();
+  for (const WebRequestRef& request : cancelled) EXPECT_EQ(request->state(), WebRequest::State::Cancelled);
+  EXPECT_TRUE(decoded_.empty());
+}
+
+// The game's thread is busy drawing and does not pump: only the mover moves the transfers on
+// meanwhile, so that the next pump tells them all.
+TEST_P(CurlWebClientTest, WhileTheGameThreadIsBusyOnlyTheMoverMovesTransfersOn) {
+  constexpr std::size_t kPictures = 20;
+  std::vector<WebRequestRef> requests;
+  for (std::size_t i = 0; i < kPictures; ++i) requests.push_back(web::getImage(server_.url("/image.png")));
+  // The mover's twenty end within two seconds even on a loaded machine; on the game's thread a
+  // tenth of a second shows that nothing moves.
+  const std::size_t expected = GetParam() ? kPictures : 0;
+  const int rounds = GetParam() ? 400 : 20;
+  for (int i = 0; i < rounds && client_.waiting() < kPictures; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(client_.waiting(), expected);
+  for (const WebRequestRef& request : requests) EXPECT_EQ(request->state(), WebRequest::State::Running);
+  if (!GetParam()) return;
+  client_.pump();
+  for (const WebRequestRef& request : requests) EXPECT_TRUE(request->succeeded()) << request->error();
+}
+
+// Textures are made only on the game's thread, which owns the renderer.
+TEST_P(CurlWebClientTest, PicturesAreDecodedOnTheGameThread) {
+  std::vector<WebRequestRef> requests;
+  for (int i = 0; i < 6; ++i) requests.push_back(web::getImage(server_.url("/image.png")));
+  for (const WebRequestRef& request : requests) pumpUntilFinished(request);
+  ASSERT_EQ(decodedOn_.size(), requests.size());
+  for (std::thread::id thread : decodedOn_) EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, CurlWebClientTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OnTheMover" : "OnTheGameThread";
+                         });
+
+TEST(CurlWebClientLifetimeTest, RequestsStillRunningFailWhenTheClientCloses) {
+  for (bool mover : {false, true}) {
+    SCOPED_TRACE(mover ? "on the mover" : "on the game's thread");
+    LocalServer server;
+    ASSERT_TRUE(server.listening());
+    WebRequestRef slow;
+    WebRequestRef ended;
+    {
+      CurlWebClient client(nullptr);
+      if (mover) client.moveOnAside();
+      slow = std::make_shared<WebRequest>(server.url("/slow"), WebRequest::Kind::Text);
+      ended = std::make_shared<WebRequest>(server.url("/text"), WebRequest::Kind::Text);
+      client.start(slow);
+      client.start(ended);
+      for (int i = 0; i < 400 && client.waiting() == 0; ++i) client.waitForActivity(5);
+      ASSERT_EQ(client.waiting(), 1u);
+    }
+    EXPECT_EQ(slow->state(), WebRequest::State::Failed);
+    EXPECT_EQ(slow->error(), "the web client has closed");
+    EXPECT_EQ(ended->state(), WebRequest::State::Failed) << "an ended transfer is told only by a pump";
+  }
 }
 
 }  // namespace
