@@ -38,7 +38,6 @@
 #include "engine/headless/ScriptFile.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/sdl/HeadlessDevices.h"
-#include "engine/sdl/WindowBackend.h"
 #include "engine/standins/AdSdkStandIn.h"
 #include "engine/standins/SocialSdkStandIn.h"
 #include "matchmaking/FeedAddress.h"
@@ -78,7 +77,7 @@ int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs, c
   driver.setBeforeFrame([&] {
     if (began != Clock::time_point{}) {
       Runtime::get().draw();
-      Runtime::get().makeAhead(WindowBackend::kMakeAheadSeconds);
+      Runtime::get().makeAhead(std::chrono::duration<double>(Clock::now() - began).count());
       frames.push_back(
           {std::chrono::duration<double, std::milli>(Clock::now() - began).count(), frames.size(), before});
     }
@@ -248,7 +247,7 @@ int main(int argc, char** argv) {
   Runtime::get().devices().setRequestPump([&web] { web.pump(); });
   // The frames run undrawn until a screen is measured; a window makes textures ahead after each.
   driver.setBeforeFrame([&web] {
-    Runtime::get().makeAhead(WindowBackend::kMakeAheadSeconds);
+    Runtime::get().makeAhead(0);
     web.waitForActivity(16);
   });
   // A player who has seen the rules card: the journey's screens are the ones it measures.

@@ -275,6 +275,10 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   // A root that survives screen changes.
   void keepAcrossScreens();
   bool keptAcrossScreens() const { return kept_; }
+  // A hidden part the player is likely to open next (the menu's search, the match's result): its
+  // pictures are drawn and made ahead before those of the screen's other hidden parts.
+  void opensSoon() { opensSoon_ = true; }
+  bool willOpenSoon() const { return opensSoon_; }
 
   ObjectRef ref() { return weak_from_this(); }
   const std::vector<Ptr>& children() const { return children_; }
@@ -298,6 +302,7 @@ class ScreenObject : public std::enable_shared_from_this<ScreenObject> {
   bool shown_ = true;
   bool destroyed_ = false;
   bool kept_ = false;
+  bool opensSoon_ = false;
   ScreenObject* parent_ = nullptr;
   std::vector<Ptr> children_;
   Vec3 localPosition_;

@@ -41,6 +41,9 @@ class Texture {
   bool pending() const { return maker_ && !data_ && !asked_; }
   // Whether they are still to be made and what prepares them has finished.
   bool preparedAhead() const { return pending() && ready_ && ready_(); }
+  // Whether a frame has drawn it (told by the drawing).
+  bool drawn() const { return drawn_; }
+  void markDrawn() const { drawn_ = true; }
 
  private:
   int width_;
@@ -50,6 +53,7 @@ class Texture {
   std::function<void()> preparer_;
   std::function<bool()> ready_;
   mutable bool asked_ = false;
+  mutable bool drawn_ = false;
   std::string name_;
 };
 using TextureRef = std::shared_ptr<Texture>;

@@ -254,6 +254,7 @@ PlayerSide playerSide(ScreenObject& overlay, bool me) {
 // just above the banner advert.
 ScreenObject& resultOverlay(bool twoPlayers) {
   ScreenObject& canvas = kit::canvas("ResultCanvas", kResultLayer);
+  canvas.opensSoon();
   // The whole result is drawn at the screen's fit; its backdrop still covers the view.
   ScreenObject& overlay = kit::image("winnerScreen", canvas, "", {0, 0}, coverSize() * (1 / fit()));
   overlay.image()->sprite = resultBackdrop();

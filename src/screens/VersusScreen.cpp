@@ -75,6 +75,7 @@ ScreenObject& buildVersus() {
 
   ScreenObject& root = ScreenObject::create("VersusScreen");
   root.sortingLayer = kVersusLayer;
+  root.opensSoon();
   // Ahead of the presentation's own component, so that it parks by the halves as they are now.
   kit::refit(root, [&root] { fitToShape(*root.getComponent<VS>()); });
   ScreenObject& leftBg = sprite("leftBg", root, "art/versus/bg_left", scale * stretch, kLeftPivot);

@@ -458,6 +458,7 @@ void assembleWelcomeScreen() {
       .addComponent<UnsavedProgressWarning>(UnsavedProgressWarning::References{.warningCanvas = warning});
 
   ScreenObject& searchCanvas = kit::canvas("SearchCanvas", kit::kOverlayLayer);
+  searchCanvas.opensSoon();
   ScreenObject& search = buildSearchPanel(searchCanvas);
   auto& events = eventsObject.addComponent<ButtonEvents>(ButtonEvents::References{
       .findOpponentCanvas = search,

@@ -88,6 +88,15 @@ void prepareTree(const ScreenObject& o, TexturesAhead& ahead) {
   for (const auto& c : o.children()) prepareTree(*c, ahead);
 }
 
+void prepareOpeningSoon(const ScreenObject& o, TexturesAhead& ahead) {
+  if (o.destroyed()) return;
+  if (o.willOpenSoon()) {
+    prepareTree(o, ahead);
+    return;
+  }
+  for (const auto& c : o.children()) prepareOpeningSoon(*c, ahead);
+}
+
 void collectShown(ScreenObject* o, std::vector<ScreenObject*>& out) {
   if (o->destroyed() || !o->shownSelf()) return;
   out.push_back(o);
@@ -112,6 +121,7 @@ void Runtime::prepareTextures() {
   texturesAhead_.screenOpened();
   const std::vector<ScreenObject*> shown = drawOrder();
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) prepareOwnTextures(**it, texturesAhead_);
+  for (const auto& root : objects_.owned()) prepareOpeningSoon(*root, texturesAhead_);
   for (const auto& root : objects_.owned()) prepareTree(*root, texturesAhead_);
 }
 
@@ -194,6 +204,7 @@ void Runtime::draw() {
   std::vector<Item> items;
   std::vector<std::size_t> carried;  // the items carried to the sides
   auto add = [&](const Texture& texture, const Rect& src, const Quad& q, Color tint) {
+    texture.markDrawn();
     Item& item = items.emplace_back(Item{nullptr, &texture, src, {}, tint});
     // Below half a step of 8-bit alpha a picture leaves every pixel as it was.
     if (tint.a < 0.5f / 255.0f) item.texture = nullptr;

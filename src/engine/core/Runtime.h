@@ -78,9 +78,10 @@ class Runtime {
   // One frame of `unscaledSeconds` (capped at kMaxFrameSeconds).
   void step(float unscaledSeconds);
   void draw();
-  // Where every frame is drawn (a window): after a frame, makes textures of pictures not shown
-  // yet whose pixels are prepared, for about `seconds` (see TexturesAhead).
-  void makeAhead(double seconds) { texturesAhead_.make(seconds); }
+  // Where every frame is drawn (a window): after a frame that took `frameSeconds`, makes
+  // textures of pictures not shown yet whose pixels are prepared, for the time it leaves (see
+  // TexturesAhead::timeAfter).
+  void makeAhead(double frameSeconds) { texturesAhead_.make(TexturesAhead::timeAfter(frameSeconds)); }
   TexturesAhead& texturesAhead() { return texturesAhead_; }
 
   // The screen's pixels the game is laid out on (Camera::playArea): Display's pixel size.
@@ -133,7 +134,8 @@ class Runtime {
   std::vector<ScreenObject*> drawOrder() const;
   // Has the device draw aside the pictures of the screen just assembled: those shown first,
   // from the top of the drawing down (the first frame draws from the bottom up), then the
-  // hidden ones (panels and screens that open later).
+  // hidden ones (panels and screens that open later), those that open soon first; and queues
+  // them all to be made ahead in that order.
   void prepareTextures();
 
   FrameClock clock_;

@@ -12,16 +12,32 @@ void TexturesAhead::add(const TextureRef& texture) {
   if (!queued) queue_.push_back(texture);
 }
 
+std::size_t TexturesAhead::unshownBytes() {
+  std::erase_if(unshown_, [](const Made& made) {
+    auto texture = made.texture.lock();
+    return !texture || texture->drawn() || !texture->made();
+  });
+  std::size_t bytes = 0;
+  for (const Made& made : unshown_) bytes += made.bytes;
+  return bytes;
+}
+
 void TexturesAhead::screenOpened() {
-  madeBytes_ = 0;
+  unshownBytes();
   std::erase_if(queue_, [](const std::weak_ptr<const Texture>& weak) {
     auto texture = weak.lock();
     return !texture || !texture->pending();
   });
 }
 
+double TexturesAhead::timeAfter(double frameSeconds) {
+  return std::max(0.0, std::min(kSecondsAFrame, kQuietFrameSeconds - frameSeconds));
+}
+
 void TexturesAhead::make(double seconds) {
   const Clock::time_point start = Clock::now();
+  if (queue_.empty() || seconds <= 0) return;
+  std::size_t unshown = unshownBytes();
   bool madeOne = false;
   for (auto it = queue_.begin(); it != queue_.end();) {
     auto texture = it->lock();
@@ -36,13 +52,14 @@ void TexturesAhead::make(double seconds) {
     }
     const std::size_t bytes =
         4u * static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height());
-    if (madeBytes_ + bytes > kBudgetBytes) {
+    if (unshown + bytes > kBudgetBytes) {
       ++it;
       continue;
     }
     if (madeOne && std::chrono::duration<double>(Clock::now() - start).count() >= seconds) return;
     texture->data();
-    madeBytes_ += bytes;
+    if (texture->made()) unshown_.push_back({texture, bytes});
+    unshown += bytes;
     madeOne = true;
     it = queue_.erase(it);
   }

@@ -45,9 +45,10 @@ class SdlRenderDevice : public RenderDevice {
   // Pictures are drawn ahead on threads of their own; those drawn and not yet taken hold at
   // most this many bytes.
   static constexpr std::size_t kPreparedBytes = 32u << 20;
-  // Threads that draw pictures ahead: a screen that opens has its first pictures drawn side by
-  // side with its first frame (a phone has four cores or more).
-  static constexpr int kDrawingThreads = 3;
+  // Threads that draw pictures ahead. One: three drew a screen's first pictures side by side
+  // with its first frame (the menu's 32 -> 22 ms at 1080x1920), but each thread's own heap kept
+  // some 33 MB more at the journey's peak.
+  static constexpr int kDrawingThreads = 1;
   void prepareSvg(const std::string& path, int width, int height) override;
   bool svgPrepared(const std::string& path, int width, int height) const override;
   // Whether pictures are drawn ahead: where every frame is drawn (a window, a phone); not where

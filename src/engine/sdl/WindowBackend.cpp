@@ -160,7 +160,9 @@ bool WindowBackend::frame() {
   Runtime::get().step(seconds);
   Runtime::get().draw();
   if (afterFrame) afterFrame();
-  Runtime::get().makeAhead(kMakeAheadSeconds);
+  // What the frame leaves of its time makes the textures of pictures not shown yet.
+  Runtime::get().makeAhead(static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                           static_cast<double>(SDL_GetPerformanceFrequency()));
   return true;
 }
 

@@ -31,9 +31,6 @@ class WindowBackend {
   static constexpr const char* kTitle = "Rock Paper Scissors";
   // Without vertical sync the loop paces frames to this rate rather than spin.
   static constexpr double kPacedFramesPerSecond = 60.0;
-  // After each frame, about this long goes to making the textures of pictures not shown yet
-  // (Runtime::makeAhead), a quarter of a frame.
-  static constexpr double kMakeAheadSeconds = 0.004;
 
   // Null when the window cannot be opened; `error` then tells why. A machine without sound
   // gets a silent audio device and a warning line instead.

@@ -238,6 +238,30 @@ TEST_F(AssetsTest, AScreenAsksForItsPicturesAheadShownOnesFirst) {
   EXPECT_EQ(firstAsked, (std::vector<std::string>{"drop", one, two}));
 }
 
+// Of the hidden parts, the one that opens soon (the menu's search) is asked for first, then the
+// others in their order; all are queued to be made ahead in that order too.
+TEST_F(AssetsTest, AHiddenPartThatOpensSoonIsAskedForBeforeTheOthers) {
+  Screens::add({"AssetsTest.Panels", 9304, [] {
+                  for (int i = 1; i <= 3; ++i) {
+                    ScreenObject& panel = ScreenObject::create("Panel" + std::to_string(i));
+                    panel.addSprite(assets::sprite("badge", static_cast<float>(i)));
+                    panel.setShown(false);
+                    if (i == 3) panel.opensSoon();
+                  }
+                }});
+  Screens::load("AssetsTest.Panels");
+  Runtime::get().step(1.0f / 60);
+  const int side = assets::sprite("badge", 1.0f)->texture->width();
+  auto asked = [side](int scale) {
+    return "badge.svg " + std::to_string(scale * side) + "x" + std::to_string(scale * side / 2);
+  };
+  std::vector<std::string> firstAsked;  // the device draws each once, however often asked
+  for (const std::string& picture : device.prepared)
+    if (std::find(firstAsked.begin(), firstAsked.end(), picture) == firstAsked.end()) firstAsked.push_back(picture);
+  EXPECT_EQ(firstAsked, (std::vector<std::string>{"drop", asked(3), asked(1), asked(2)}));
+  EXPECT_EQ(Runtime::get().texturesAhead().queued(), 3u);
+}
+
 // The pictures of a screen that is left go with it, unless the new screen shows them too or
 // something still holds them; the new screen makes again what it shows.
 TEST_F(AssetsTest, AScreenLeftTakesThePicturesOnlyItHeldAlong) {

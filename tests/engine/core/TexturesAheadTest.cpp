@@ -1,6 +1,6 @@
 // Textures made ahead of their first draw: only those whose pixels are prepared are made, in
-// the order queued, at least one a call and more while the call's time lasts, within the
-// budget of a screen; the rest are asked for again and wait.
+// the order queued, at least one a call and more while the call's time lasts, while those made
+// ahead and not drawn yet fit the budget; the rest are asked for again and wait.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,7 +47,7 @@ TEST(TexturesAheadTest, OnlyPreparedPicturesAreMadeTheOthersAreAskedForAgainAndW
   EXPECT_EQ(ready.makings + later.makings, 2);
 }
 
-TEST(TexturesAheadTest, ACallWithNoTimeLeftMakesOneThenTheNextCallTheNext) {
+TEST(TexturesAheadTest, ACallWithTooLittleTimeMakesOneThenTheNextCallTheNextAndNoTimeNone) {
   std::vector<std::unique_ptr<Picture>> pictures;
   TexturesAhead ahead;
   for (int i = 0; i < 3; ++i) {
@@ -55,35 +55,62 @@ TEST(TexturesAheadTest, ACallWithNoTimeLeftMakesOneThenTheNextCallTheNext) {
     pictures.back()->prepared = true;
     ahead.add(pictures.back()->texture);
   }
-  ahead.make(0.0);
+  constexpr double kNanosecond = 1e-9;
+  ahead.make(kNanosecond);
   EXPECT_TRUE(pictures[0]->texture->made());
   EXPECT_FALSE(pictures[1]->texture->made());
-  ahead.make(0.0);
+  ahead.make(kNanosecond);
   EXPECT_TRUE(pictures[1]->texture->made());
-  EXPECT_FALSE(pictures[2]->texture->made());
+  ahead.make(0);
+  EXPECT_FALSE(pictures[2]->texture->made()) << "a busy frame leaves no time";
 }
 
-TEST(TexturesAheadTest, TheBudgetOfAScreenPassesOverWhatWouldExceedItUntilTheNextScreen) {
-  // 2048 x 2048 x 4 bytes = 16 MiB each: three fit the budget, the fourth waits.
-  std::vector<std::unique_ptr<Picture>> pictures;
-  TexturesAhead ahead;
-  for (int i = 0; i < 4; ++i) {
-    pictures.push_back(std::make_unique<Picture>(2048));
-    pictures.back()->prepared = true;
-    ahead.add(pictures.back()->texture);
-  }
-  Picture small;
-  small.prepared = true;
-  ahead.add(small.texture);
-  ahead.make(1.0);
-  EXPECT_EQ(ahead.madeBytes(), 3u * (16u << 20));
-  EXPECT_FALSE(pictures[3]->texture->made());
-  EXPECT_FALSE(small.texture->made()) << "nothing is left of the budget";
+// A quiet frame leaves a quarter of a frame at most; one that took half a frame or more, none.
+TEST(TexturesAheadTest, TheTimeAFrameLeavesForMakingAhead) {
+  struct Case {
+    double frameSeconds, ahead;
+  };
+  const Case cases[] = {
+      {0.0, 0.004}, {0.003, 0.004}, {0.006, 1.0 / 120 - 0.006}, {1.0 / 120, 0}, {0.05, 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(TexturesAhead::timeAfter(c.frameSeconds), c.ahead, 1e-12) << c.frameSeconds;
+}
 
+TEST(TexturesAheadTest, WhatIsMadeAheadAndNotDrawnYetHoldsAtMostTheBudget) {
+  // 2048 x 2048 x 4 bytes = 16 MiB each: one fits the budget of 24 MiB, the next waits.
+  Picture first(2048), second(2048), small;
+  TexturesAhead ahead;
+  for (Picture* picture : {&first, &second, &small}) {
+    picture->prepared = true;
+    ahead.add(picture->texture);
+  }
+  ahead.make(1.0);
+  EXPECT_TRUE(first.texture->made());
+  EXPECT_FALSE(second.texture->made());
+  EXPECT_TRUE(small.texture->made()) << "a small one still fits beside the first";
+  EXPECT_EQ(ahead.unshownBytes(), (16u << 20) + 400u);
+
+  ahead.make(1.0);
+  EXPECT_FALSE(second.texture->made()) << "nothing was drawn in between";
+  first.texture->markDrawn();  // its panel opened
+  ahead.make(1.0);
+  EXPECT_TRUE(second.texture->made());
+  EXPECT_EQ(ahead.unshownBytes(), (16u << 20) + 400u);
+}
+
+TEST(TexturesAheadTest, TexturesThatWentGiveBackTheirRoom) {
+  auto first = std::make_unique<Picture>(2048);
+  Picture second(2048);
+  TexturesAhead ahead;
+  first->prepared = second.prepared = true;
+  ahead.add(first->texture);
+  ahead.add(second.texture);
+  ahead.make(1.0);
+  EXPECT_FALSE(second.texture->made());
+  first.reset();  // its screen was left
   ahead.screenOpened();
   ahead.make(1.0);
-  EXPECT_TRUE(pictures[3]->texture->made());
-  EXPECT_TRUE(small.texture->made());
+  EXPECT_TRUE(second.texture->made());
 }
 
 TEST(TexturesAheadTest, PicturesMadeDrawnOrGoneLeaveTheQueueUnmade) {
