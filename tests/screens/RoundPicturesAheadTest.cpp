@@ -43,7 +43,7 @@ class RoundPicturesAheadTest : public MatchFixture {
 TEST_F(RoundPicturesAheadTest, TheOtherMovesHandsAndTheFlashesAreMadeBeforeAnyoneMoves) {
   openMatch(GameMode::TwoPlayers);
   for (int frame = 0; frame < 30; ++frame) {
-    Runtime::get().makeAhead(1.0);  // as a window does after each frame
+    Runtime::get().makeAhead(0);  // as a window does after each quiet frame
     step();
   }
   ASSERT_TRUE(controls->isIdle()) << "no round has started";
