@@ -97,7 +97,7 @@ int everyFrame(ScriptDriver& driver, std::istream& script, double referenceMs, c
   }
   if (!timesFile.empty()) {
     std::ofstream times(timesFile);
-    for (std::size_t i = 0; i < frames.size(); ++i) times << i << ' ' << frames[i].ms << '\n';
+    for (std::size_t i = 0; i < frames.size(); ++i) times << i << ' ' << frames[i].ms << ' ' << frames[i].after << '\n';
   }
   // The first frame makes the first screen's textures; the others are the game running.
   const double opening = frames.front().ms;
