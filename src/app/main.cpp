@@ -246,7 +246,9 @@ int runWindow(const Options& options, const std::string& dataDir) {
   CurlWebClient web(decodeImage);
   // The transfers move on while a frame draws, as a browser's do (a column of portraits comes in
   // about a frame); the window's frames follow the real clock.
-  web.moveOnAside();
+  web.moveOnAside([&window](const std::vector<unsigned char>& bytes, int largestSide) {
+    return window->renderDevice().decodeImageAside(bytes, largestSide);
+  });
   // A phone has no CA file of its own: the game ships one.
   if (!systemHasCaRoots()) {
     if (std::optional<std::string> roots = assets::read("cacert.pem"))

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,6 +43,8 @@ struct Transfer {
   bool succeeded = false;
   long status = 0;
   std::string failure;
+  // A picture decoded on the mover: makes its texture on the game's thread.
+  std::function<TextureRef()> makeTexture;
   TextureRef texture;
 };
 using TransferRef = std::unique_ptr<Transfer>;
@@ -135,6 +138,7 @@ struct CurlWebClient::Impl {
   // It takes the transfers started and the numbers cancelled from the game's thread, and hands
   // back those that ended; all three under handOver.
   bool moveAside = false;
+  AsideDecoder decodeAside;  // set before the mover starts, read by it alone afterwards
   std::thread mover;
   std::mutex handOver;
   std::condition_variable someEnded;
@@ -151,10 +155,12 @@ struct CurlWebClient::Impl {
   bool add(TransferRef& t, std::string& failure);
   void remove(std::uint64_t id);
   // Moves the transfers on and settles those that have ended. On the game's thread (`onGameThread`)
-  // a picture is decoded then and a stall logged; the mover leaves both to the next pump.
+  // a picture is decoded then and a stall logged; the mover decodes only with decodeAside and
+  // leaves the rest to the next pump.
   void moveOn(bool onGameThread);
   void settle(Transfer& t, CURLcode result);
   void decode(Transfer& t) const;
+  void decodeOnMover(Transfer& t) const;
   // The settled transfers, let go of by the multi handle, in the order they ended.
   std::vector<TransferRef> takeSettled();
   void release(Transfer& t) const;
@@ -249,10 +255,19 @@ void CurlWebClient::Impl::settle(Transfer& t, CURLcode result) {
   t.succeeded = true;
 }
 
+void CurlWebClient::Impl::decodeOnMover(Transfer& t) const {
+  if (!t.succeeded || t.kind != WebRequest::Kind::Image || !decodeAside) return;
+  t.makeTexture = decodeAside(std::vector<unsigned char>(t.body.begin(), t.body.end()), t.largestSide);
+}
+
 void CurlWebClient::Impl::decode(Transfer& t) const {
   if (!t.succeeded || t.kind != WebRequest::Kind::Image || t.texture) return;
-  std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
-  t.texture = decoder ? decoder(bytes, t.largestSide) : nullptr;
+  if (t.makeTexture) {
+    t.texture = std::exchange(t.makeTexture, nullptr)();
+  } else {
+    std::vector<unsigned char> bytes(t.body.begin(), t.body.end());
+    t.texture = decoder ? decoder(bytes, t.largestSide) : nullptr;
+  }
   if (!t.texture) {
     t.succeeded = false;
     t.failure = "image cannot be decoded";
@@ -279,7 +294,10 @@ void CurlWebClient::Impl::moveOn(bool onGameThread) {
     auto* t = reinterpret_cast<Transfer*>(owner);
     if (!t || t->settled) continue;
     settle(*t, message->data.result);
-    if (onGameThread) decode(*t);
+    if (onGameThread)
+      decode(*t);
+    else
+      decodeOnMover(*t);
     settled.push_back(t);
   }
 }
@@ -412,7 +430,11 @@ std::size_t CurlWebClient::waiting() const {
   return impl_->ended.size();
 }
 
-void CurlWebClient::moveOnAside() { impl_->moveAside = true; }
+void CurlWebClient::moveOnAside(AsideDecoder decodeAside) {
+  if (impl_->mover.joinable()) return;
+  impl_->moveAside = true;
+  impl_->decodeAside = std::move(decodeAside);
+}
 
 void CurlWebClient::start(const WebRequestRef& request) {
   if (!request || request->finished()) return;

@@ -22,6 +22,10 @@ class CurlWebClient : public WebClient {
   // Turns a downloaded picture into a texture of at most largestSide pixels a side (0: no
   // bound of the request's own); null when it cannot.
   using ImageDecoder = std::function<TextureRef(const std::vector<unsigned char>& bytes, int largestSide)>;
+  // The same in two halves: this call decodes, on the mover; the call it returns makes the
+  // texture (null when it cannot) on the game's thread.
+  using AsideDecoder =
+      std::function<std::function<TextureRef()>(const std::vector<unsigned char>& bytes, int largestSide)>;
 
   struct Limits {
     std::size_t textBytes = 2u << 20;
@@ -52,11 +56,13 @@ class CurlWebClient : public WebClient {
   // Transfers that have ended and wait for the next pump.
   std::size_t waiting() const;
   // From the next request on, the transfers move on on a thread of their own (the mover) while
-  // the game's thread runs its frames; pump() decodes what came and tells its requests, as
-  // ever, and a cancelled request is never told. A window calls it; the headless runner does
-  // not, as its frames follow a virtual clock. Without libcurl 7.68's curl_multi_wakeup the
-  // transfers stay on the game's thread.
-  void moveOnAside();
+  // the game's thread runs its frames; the mover decodes the pictures that came with
+  // `decodeAside` (without it pump() decodes them with the decoder), and pump() makes their
+  // textures and tells their requests, as ever; a cancelled request is never told. A window
+  // calls it; the headless runner does not, as its frames follow a virtual clock. Without
+  // libcurl 7.68's curl_multi_wakeup the transfers stay on the game's thread. Once the mover
+  // runs, it is too late to call it again.
+  void moveOnAside(AsideDecoder decodeAside = nullptr);
   // Waits up to `milliseconds` of real time for network activity on the running transfers (with
   // the mover: for one of them to end); returns at once when none is running, or when one has
   // ended and waits for the next pump. The headless runner calls it between frames, so that its

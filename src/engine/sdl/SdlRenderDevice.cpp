@@ -136,66 +136,85 @@ void SdlRenderDevice::dropPrepared() {
   if (warmer_) warmer_->drop();
 }
 
-TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
-  if (bytes.size() > kLargestImageBytes) {
-    log::warning("Picture of " + std::to_string(bytes.size()) + " bytes is too large to decode");
-    return nullptr;
-  }
+// A downloaded picture decoded on the thread that asked, for the game's thread to make its texture
+// from or to say why there is none.
+struct SdlRenderDevice::DecodedPicture {
+  std::string warning;
+  std::shared_ptr<DecodedSurface> surface;  // at the size it is drawn at; null: no picture
+  // The file's bytes, kept to make the texture again from when the device loses it, where they
+  // are smaller than the pixels; null: the pixels are kept instead.
+  std::shared_ptr<const std::vector<unsigned char>> bytes;
+  const image::Api* img = nullptr;
+  int largestSide = 0;
+};
+
+SdlRenderDevice::DecodedPicture SdlRenderDevice::decodePicture(const std::vector<unsigned char>& bytes,
+                                                               int largestSide) {
+  DecodedPicture picture;
+  auto refuse = [&picture](std::string why) {
+    picture.warning = std::move(why);
+    return std::move(picture);
+  };
+  if (bytes.size() > kLargestImageBytes)
+    return refuse("Picture of " + std::to_string(bytes.size()) + " bytes is too large to decode");
   std::optional<ImageSize> declared = declaredImageSize(bytes);
-  if (!declared) {
-    log::warning("Picture of " + std::to_string(bytes.size()) + " bytes is neither a PNG nor a JPEG");
-    return nullptr;
-  }
+  if (!declared) return refuse("Picture of " + std::to_string(bytes.size()) + " bytes is neither a PNG nor a JPEG");
   if (declared->width <= 0 || declared->height <= 0 || declared->width > kLargestImageSide ||
-      declared->height > kLargestImageSide) {
-    log::warning("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
-                 " pixels is too large to decode");
-    return nullptr;
-  }
+      declared->height > kLargestImageSide)
+    return refuse("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                  " pixels is too large to decode");
   // A picture drawn small is not decoded whole when it is far larger than its place: the
   // decoding alone would hold width x height x 4 bytes.
   const long long mostSide = static_cast<long long>(largestSide) * kDecodedSidesPerDrawnSide;
-  if (largestSide > 0 && static_cast<long long>(declared->width) * declared->height > mostSide * mostSide) {
-    log::warning("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
-                 " pixels is too large for its place of " + std::to_string(largestSide) + " pixels");
-    return nullptr;
-  }
+  if (largestSide > 0 && static_cast<long long>(declared->width) * declared->height > mostSide * mostSide)
+    return refuse("Picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                  " pixels is too large for its place of " + std::to_string(largestSide) + " pixels");
   std::string unopened;
   const image::Api* img = image::api(unopened);
-  if (!img) {
-    log::warning("Picture cannot be decoded: " + unopened);
-    return nullptr;
-  }
+  if (!img) return refuse("Picture cannot be decoded: " + unopened);
   SDL_Surface* surface = img->Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (!surface) {
-    log::warning(std::string("Picture cannot be decoded: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!surface) return refuse(std::string("Picture cannot be decoded: ") + SDL_GetError());
   if (surface->w > kLargestImageSide || surface->h > kLargestImageSide) {
     SDL_FreeSurface(surface);
-    log::warning("Picture is larger than its header said");
-    return nullptr;
+    return refuse("Picture is larger than its header said");
   }
   // Only the size it is drawn at is kept: the full picture lives no longer than this call.
   surface = fitWithin(surface, largestSide);
-  if (!surface) return nullptr;
-  // The texture is made again from what is kept here when the device loses it: the pixels as
-  // they are drawn, or the file's bytes when those are smaller.
+  if (!surface) return picture;
+  picture.surface = std::make_shared<DecodedSurface>(surface);
   const std::size_t pixelBytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
-  if (bytes.size() <= pixelBytes) {
-    auto kept = std::make_shared<const std::vector<unsigned char>>(bytes);
-    // The texture is first made from the pixels decoded here; only a remaking decodes again.
-    auto decoded = std::make_shared<DecodedSurface>(surface);
+  if (bytes.size() <= pixelBytes) picture.bytes = std::make_shared<const std::vector<unsigned char>>(bytes);
+  picture.img = img;
+  picture.largestSide = largestSide;
+  return picture;
+}
+
+TextureRef SdlRenderDevice::textureOf(DecodedPicture& picture) {
+  if (!picture.warning.empty()) log::warning(picture.warning);
+  if (!picture.surface) return nullptr;
+  if (picture.bytes) {
+    // The texture is first made from the pixels decoded; only a remaking decodes again.
     return textureFrom(
-        [kept, largestSide, decoded, img]() {
+        [kept = picture.bytes, largestSide = picture.largestSide, decoded = picture.surface, img = picture.img]() {
           if (SDL_Surface* first = std::exchange(decoded->surface, nullptr)) return first;
           return fitWithin(img->Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
                            largestSide);
         },
         true, "image");
   }
-  std::shared_ptr<SDL_Surface> kept(surface, SDL_FreeSurface);
+  std::shared_ptr<SDL_Surface> kept(std::exchange(picture.surface->surface, nullptr), SDL_FreeSurface);
   return textureFrom([kept]() { return SDL_DuplicateSurface(kept.get()); }, true, "image");
+}
+
+TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
+  DecodedPicture picture = decodePicture(bytes, largestSide);
+  return textureOf(picture);
+}
+
+std::function<TextureRef()> SdlRenderDevice::decodeImageAside(const std::vector<unsigned char>& bytes,
+                                                              int largestSide) {
+  auto picture = std::make_shared<DecodedPicture>(decodePicture(bytes, largestSide));
+  return [this, picture] { return textureOf(*picture); };
 }
 
 TextureRef SdlRenderDevice::createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) {

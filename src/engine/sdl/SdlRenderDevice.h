@@ -2,6 +2,7 @@
 // The render device over an SDL_Renderer: a window's renderer, or a software renderer on a
 // surface for headless runs and screenshots. The renderer stays its owner's; the device makes
 // and frees textures and fonts on it and must go before the renderer does.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class SdlRenderDevice : public RenderDevice {
   void dropPrepared() override;
   // PNG or JPEG, at most kLargestImageSide on each side and kLargestImageBytes long.
   TextureRef decodeImage(const std::vector<unsigned char>& bytes, int largestSide) override;
+  // decodeImage in two halves: this call decodes, on any thread; the call it returns makes the
+  // texture on the game's thread (and says there what was wrong with the picture). A call
+  // never made lets the decoded picture go.
+  std::function<TextureRef()> decodeImageAside(const std::vector<unsigned char>& bytes, int largestSide);
   // Pixels are 0xRRGGBBAA values, the bottom row first.
   TextureRef createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) override;
   // Glyphs in the request's colour at full opacity: the text's alpha is the tint it is drawn
@@ -96,6 +101,9 @@ class SdlRenderDevice : public RenderDevice {
  private:
   // The texture of the recipe's surface, which it can make again; its size is the surface's.
   TextureRef textureFrom(SurfaceRecipe recipe, bool smooth, std::string name);
+  struct DecodedPicture;
+  static DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, int largestSide);
+  TextureRef textureOf(DecodedPicture& picture);
   void draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint, const PixelBox* covered);
   // Forgets the stretched copies and the texts not used for kIdleFrames.
   void forgetIdle();

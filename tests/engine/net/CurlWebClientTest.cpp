@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,7 +119,8 @@ class CurlWebClientTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.listening());
-    if (GetParam()) client_.moveOnAside();
+    if (GetParam())
+      client_.moveOnAside([this](const std::vector<unsigned char>& bytes, int) { return decodeAside(bytes); });
     setWebClient(&client_);
   }
   void TearDown() override { setWebClient(nullptr); }
@@ -125,7 +128,7 @@ class CurlWebClientTest : public ::testing::TestWithParam<bool> {
   // The decoder stands in for the render device: PNG bytes make a texture, others nothing.
   TextureRef decode(const std::vector<unsigned char>& bytes) {
     decoded_.push_back(bytes);
-    decodedOn_.push_back(std::this_thread::get_id());
+    madeOn_.push_back(std::this_thread::get_id());
     if (bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != kPng.substr(0, 4)) return nullptr;
     made_ = std::make_shared<Texture>(8, 8, nullptr, "downloaded");
     return made_;
@@ -139,6 +142,19 @@ class CurlWebClientTest : public ::testing::TestWithParam<bool> {
     }
     ASSERT_TRUE(request->finished()) << request->url() << " never finished";
   }
+  // The mover's half reads the bytes where it runs; the game thread's half makes the texture.
+  std::function<TextureRef()> decodeAside(const std::vector<unsigned char>& bytes) {
+    {
+      std::lock_guard lock(asideLock_);
+      decodedAsideOn_.push_back(std::this_thread::get_id());
+    }
+    return [this, bytes] { return decode(bytes); };
+  }
+  std::vector<std::thread::id> decodedAside() {
+    std::lock_guard lock(asideLock_);
+    return decodedAsideOn_;
+  }
+
   // Waits (bounded) until `count` transfers have ended and wait for the next pump.
   void waitUntilEnded(std::size_t count = 1) {
     for (int i = 0; i < 400 && client_.waiting() < count; ++i) client_.waitForActivity(5);
@@ -152,7 +168,9 @@ class CurlWebClientTest : public ::testing::TestWithParam<bool> {
 
   LocalServer server_;
   std::vector<std::vector<unsigned char>> decoded_;
-  std::vector<std::thread::id> decodedOn_;
+  std::vector<std::thread::id> madeOn_;
+  std::mutex asideLock_;
+  std::vector<std::thread::id> decodedAsideOn_;
   TextureRef made_;
   CurlWebClient client_{[this](const std::vector<unsigned char>& bytes, int) { return decode(bytes); }};
 };
@@ -367,6 +385,7 @@ TEST_P(CurlWebClientTest, TheWaitForActivityReturnsOnceATransferHasEnded) {
   EXPECT_TRUE(request->succeeded()) << request->error();
 }
 
+// The mover's picture, decoded aside, never becomes a texture.
 TEST_P(CurlWebClientTest, ACancelledRequestThatHadEndedIsNotTold) {
   WebRequestRef request = web::getImage(server_.url("/image.png"));
   waitUntilEnded();
@@ -376,6 +395,8 @@ TEST_P(CurlWebClientTest, ACancelledRequestThatHadEndedIsNotTold) {
   EXPECT_EQ(request->state(), WebRequest::State::Cancelled);
   EXPECT_FALSE(request->texture());
   EXPECT_EQ(client_.waiting(), 0u);
+  EXPECT_EQ(decodedAside().size(), GetParam() ? 1u : 0u);
+  EXPECT_EQ(madeOn_.size(), GetParam() ? 0u : 1u) << "the headless wait decodes as the transfer ends";
 }
 
 // Cancelled in the frame that asks for it (the mover may not have taken it yet): never told, and
@@ -413,13 +434,18 @@ TEST_P(CurlWebClientTest, WhileTheGameThreadIsBusyOnlyTheMoverMovesTransfersOn) 
   for (const WebRequestRef& request : requests) EXPECT_TRUE(request->succeeded()) << request->error();
 }
 
-// Textures are made only on the game's thread, which owns the renderer.
-TEST_P(CurlWebClientTest, PicturesAreDecodedOnTheGameThread) {
+// The mover decodes the pictures it brought, off the game's thread; textures are made only on the
+// game's thread, which owns the renderer.
+TEST_P(CurlWebClientTest, PicturesAreDecodedOnTheMoverAndMadeTexturesOnTheGameThread) {
   std::vector<WebRequestRef> requests;
   for (int i = 0; i < 6; ++i) requests.push_back(web::getImage(server_.url("/image.png")));
   for (const WebRequestRef& request : requests) pumpUntilFinished(request);
-  ASSERT_EQ(decodedOn_.size(), requests.size());
-  for (std::thread::id thread : decodedOn_) EXPECT_EQ(thread, std::this_thread::get_id());
+  for (const WebRequestRef& request : requests) EXPECT_TRUE(request->succeeded()) << request->error();
+  ASSERT_EQ(madeOn_.size(), requests.size());
+  for (std::thread::id thread : madeOn_) EXPECT_EQ(thread, std::this_thread::get_id());
+  const std::vector<std::thread::id> aside = decodedAside();
+  ASSERT_EQ(aside.size(), GetParam() ? requests.size() : 0u);
+  for (std::thread::id thread : aside) EXPECT_NE(thread, std::this_thread::get_id());
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, CurlWebClientTest, ::testing::Bool(),

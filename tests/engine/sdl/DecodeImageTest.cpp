@@ -2,6 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include "SdlTestSupport.h"
 #include "engine/sdl/ImageHeader.h"
 
@@ -74,16 +77,28 @@ TEST_F(DecodeImageTest, DecodesPngAndJpegWithinTheLimits) {
        0},
       {"nothing", {}, false, 0, 0},
   };
-  for (const DecodeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    LogLines log;
-    TextureRef texture = device().decodeImage(c.bytes, 0);
-    ASSERT_EQ(texture != nullptr, c.decodes);
-    if (texture) {
-      EXPECT_EQ(texture->width(), c.width);
-      EXPECT_EQ(texture->height(), c.height);
-    } else {
-      EXPECT_EQ(log.count(log::Level::Warning, "Picture"), 1);
+  // At once, and in two halves: decoded on a thread of its own, the texture made (and what is
+  // wrong told) on the game's thread.
+  for (bool aside : {false, true}) {
+    for (const DecodeCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << (aside ? ", decoded aside" : ""));
+      LogLines log;
+      TextureRef texture;
+      if (aside) {
+        std::function<TextureRef()> makeTexture;
+        std::thread([&] { makeTexture = device().decodeImageAside(c.bytes, 0); }).join();
+        EXPECT_EQ(log.count(log::Level::Warning, "Picture"), 0) << "nothing is logged off the game's thread";
+        texture = makeTexture();
+      } else {
+        texture = device().decodeImage(c.bytes, 0);
+      }
+      ASSERT_EQ(texture != nullptr, c.decodes);
+      if (texture) {
+        EXPECT_EQ(texture->width(), c.width);
+        EXPECT_EQ(texture->height(), c.height);
+      } else {
+        EXPECT_EQ(log.count(log::Level::Warning, "Picture"), 1);
+      }
     }
   }
 }
