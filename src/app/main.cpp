@@ -278,7 +278,7 @@ int runWindow(const Options& options, const std::string& dataDir) {
 
 // SDL's entry point: on a phone SDL_main.h names this SDL_main, which SDL's activity calls.
 int main(int argc, char** argv) {
-  FreedMemory::useOneArena();  // before any thread starts
+  FreedMemory::tuneMalloc();  // before any thread starts
   std::string error;
 #if defined(__EMSCRIPTEN__)
   // A page gives its flags in its address.

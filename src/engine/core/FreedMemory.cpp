@@ -27,9 +27,11 @@ bool FreedMemory::handBack() {
 #endif
 }
 
-void FreedMemory::useOneArena() {
+void FreedMemory::tuneMalloc() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 #endif
 }
 

@@ -20,11 +20,19 @@ class FreedMemory {
   double handBackWhenDue(double now);
   // Hands back now whatever malloc can give; false where it cannot (not glibc).
   static bool handBack();
-  // One malloc arena for every thread, to be called before any other thread starts: pictures
-  // drawn ahead on a thread of their own are freed on the main one once their textures are made,
-  // and what is freed into another thread's arena stays resident there instead of making the
-  // next texture.
-  static void useOneArena();
+  // Sets malloc up for a game of big pictures; to be called before any other thread starts.
+  // One arena for every thread: pictures drawn ahead on threads of their own are freed on the
+  // main one once their textures are made, and what is freed into another thread's arena stays
+  // resident there instead of making the next texture. Blocks of kMappedBytes or more (a
+  // picture of a million pixels) are mapped on their own and go back to the system as they are
+  // freed, where malloc would otherwise take them from its heap once one such was freed, and
+  // keep them resident as holes after them: a picture copied into its texture held twice its
+  // size until the next hand-back. The heap's top is kept up to kKeptTopBytes, so that what a
+  // frame allocates and frees again is not handed back at every frame; the rest goes once a
+  // period.
+  static constexpr int kMappedBytes = 4 << 20;
+  static constexpr int kKeptTopBytes = 8 << 20;
+  static void tuneMalloc();
 
  private:
   double period_;

@@ -46,15 +46,33 @@ long residentKib() {
   return -1;
 }
 
+// Each of its pages written, so that it is resident.
+char* touched(void* block, std::size_t bytes) {
+  auto* bytesOf = static_cast<volatile char*>(block);
+  for (std::size_t b = 0; b < bytes; b += 4096) bytesOf[b] = 1;
+  return static_cast<char*>(block);
+}
+
+// Once a big block has been freed, glibc's malloc would take the next from its heap and keep it
+// resident after it is freed.
+TEST(FreedMemoryTest, APictureSizedBlockGoesBackAsItIsFreed) {
+  FreedMemory::tuneMalloc();
+  constexpr std::size_t kBytes = FreedMemory::kMappedBytes;
+  std::free(touched(std::malloc(2 * kBytes), 2 * kBytes));
+  char* block = touched(std::malloc(kBytes), kBytes);
+  const long before = residentKib();
+  std::free(block);
+  EXPECT_LT(residentKib(), before - static_cast<long>(kBytes / 1024 / 2));
+}
+
 // Blocks freed between blocks still in use stay resident until handed back.
 TEST(FreedMemoryTest, HandsBackMemoryFreedAmidMemoryInUse) {
   constexpr int kBlocks = 512;
   constexpr std::size_t kBlockBytes = 64 * 1024;  // below malloc's own mmap threshold
   std::vector<char*> freedLater, kept;
   for (int i = 0; i < kBlocks; ++i) {
-    freedLater.push_back(static_cast<char*>(std::malloc(kBlockBytes)));
-    kept.push_back(static_cast<char*>(std::malloc(4096)));                         // larger than malloc keeps aside
-    for (std::size_t b = 0; b < kBlockBytes; b += 4096) freedLater.back()[b] = 1;  // resident
+    freedLater.push_back(touched(std::malloc(kBlockBytes), kBlockBytes));
+    kept.push_back(static_cast<char*>(std::malloc(4096)));  // larger than malloc keeps aside
   }
   for (char* block : freedLater) std::free(block);
   const long before = residentKib();
