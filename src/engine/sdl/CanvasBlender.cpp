@@ -224,18 +224,25 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
   SDL_Rect shown{};
   const SDL_Rect canvas{0, 0, canvas_->w, canvas_->h};
   if (!SDL_IntersectRect(&at, &canvas, &shown)) return true;
-  // Room that is not cleared first, as every pixel of it is stretched into: SDL clears its own.
-  const std::unique_ptr<Uint32[]> room(new (std::nothrow) Uint32[static_cast<std::size_t>(shown.w) * shown.h]);
+  // A band of rows at a time, stretched into room that stays in the cache while it is drawn and
+  // is not cleared first, as every pixel of it is stretched into (SDL clears its own).
+  constexpr int kBandPixels = 1 << 16;
+  const int bandRows = std::max(1, std::min(shown.h, kBandPixels / shown.w));
+  const std::unique_ptr<Uint32[]> room(new (std::nothrow) Uint32[static_cast<std::size_t>(shown.w) * bandRows]);
   if (!room) return false;
   const int pitch = shown.w * static_cast<int>(sizeof(Uint32));
   SDL_RenderFlush(renderer_);
   LockedPixels pixels(texture);
   if (!pixels) return false;
-  const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-  if (!softstretch::stretchPart(static_cast<const Uint8*>(pixels.pixels()), pixels.pitch(), from, at.w, at.h, part,
-                                room.get(), pitch))
-    return stretchWhole(pixels.pixels(), pixels.pitch(), format, width, height, from, at, *blend);
-  drawOnto(reinterpret_cast<const Uint8*>(room.get()), pitch, 0, 0, shown, *blend);
+  const auto* source = static_cast<const Uint8*>(pixels.pixels());
+  for (int top = shown.y; top < shown.y + shown.h; top += bandRows) {
+    const SDL_Rect band{shown.x, top, shown.w, std::min(bandRows, shown.y + shown.h - top)};
+    const SDL_Rect part{band.x - at.x, band.y - at.y, band.w, band.h};
+    // What the stretch refuses it refuses for every band alike: the first, before anything is drawn.
+    if (!softstretch::stretchPart(source, pixels.pitch(), from, at.w, at.h, part, room.get(), pitch))
+      return top == shown.y && stretchWhole(pixels.pixels(), pixels.pitch(), format, width, height, from, at, *blend);
+    drawOnto(reinterpret_cast<const Uint8*>(room.get()), pitch, 0, 0, band, *blend);
+  }
   return true;
 }
 

@@ -172,6 +172,41 @@ TEST_F(CanvasBlenderTest, CopyIntoAnotherTargetIsLeftToTheRenderer) {
   SDL_DestroyTexture(target);
 }
 
+// A screen wider than a band of the stretch's room holds many rows: the stretch goes band by
+// band, each as SDL's whole stretch has it, blended or copied.
+TEST(CanvasBlenderBands, AStretchOverAWideScreenIsDrawnAsTheRendererDrawsIt) {
+  std::string error;
+  auto devices = HeadlessDevices::open(1100, 300, gameFonts(), error);
+  ASSERT_TRUE(devices) << error;
+  if (!pixelblend::kAvailable) GTEST_SKIP() << "SDL blends on this processor";
+  SDL_Renderer* renderer = devices->renderDevice().renderer();
+  SDL_Surface* canvas = devices->surface();
+  auto painted = [&](const auto& draw) {
+    SDL_SetRenderDrawColor(renderer, 40, 90, 150, 255);
+    SDL_RenderClear(renderer);
+    draw();
+    SDL_RenderFlush(renderer);
+    const auto* pixels = static_cast<const Uint32*>(canvas->pixels);
+    return std::vector<Uint32>(pixels, pixels + static_cast<std::size_t>(canvas->pitch / 4) * canvas->h);
+  };
+  for (const bool opaque : {false, true}) {
+    std::vector<unsigned> speckles = speckled(50, 20, 9);
+    if (opaque)
+      for (unsigned& p : speckles) p |= 0xFFu;
+    TextureRef texture = devices->renderDevice().createTexture(50, 20, speckles.data(), true);
+    ASSERT_TRUE(texture);
+    SDL_Texture* sdl = devices->renderDevice().sdlTexture(*texture);
+    SDL_SetTextureBlendMode(sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect from{0, 0, 50, 20}, at{-30, -40, 1187, 389};
+    const std::vector<Uint32> expected = painted([&] { SDL_RenderCopy(renderer, sdl, &from, &at); });
+    const CanvasBlender blender(renderer, canvas);
+    bool taken = false;
+    const std::vector<Uint32> drawn = painted([&] { taken = blender.stretch(sdl, from, at); });
+    ASSERT_TRUE(taken) << (opaque ? "opaque" : "blended");
+    EXPECT_TRUE(drawn == expected) << (opaque ? "opaque" : "blended");
+  }
+}
+
 TEST(CanvasBlenderOff, BlendsNothingWithoutACanvas) {
   CanvasBlender none;
   EXPECT_FALSE(none.active());
