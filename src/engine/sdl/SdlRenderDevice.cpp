@@ -192,18 +192,23 @@ SdlRenderDevice::DecodedPicture SdlRenderDevice::decodePicture(const std::vector
 TextureRef SdlRenderDevice::textureOf(DecodedPicture& picture) {
   if (!picture.warning.empty()) log::warning(picture.warning);
   if (!picture.surface) return nullptr;
+  TextureRef made;
   if (picture.bytes) {
     // The texture is first made from the pixels decoded; only a remaking decodes again.
-    return textureFrom(
+    made = textureFrom(
         [kept = picture.bytes, largestSide = picture.largestSide, decoded = picture.surface, img = picture.img]() {
           if (SDL_Surface* first = std::exchange(decoded->surface, nullptr)) return first;
           return fitWithin(img->Load_RW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1),
                            largestSide);
         },
         true, "image");
+  } else {
+    std::shared_ptr<SDL_Surface> kept(std::exchange(picture.surface->surface, nullptr), SDL_FreeSurface);
+    made = textureFrom([kept]() { return SDL_DuplicateSurface(kept.get()); }, true, "image");
   }
-  std::shared_ptr<SDL_Surface> kept(std::exchange(picture.surface->surface, nullptr), SDL_FreeSurface);
-  return textureFrom([kept]() { return SDL_DuplicateSurface(kept.get()); }, true, "image");
+  // A portrait is made again in a fraction of a millisecond.
+  if (auto* data = made ? dynamic_cast<SdlTextureData*>(made->data().get()) : nullptr) data->forgottenWhenIdle = true;
+  return made;
 }
 
 TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes, int largestSide) {
@@ -452,6 +457,8 @@ void SdlRenderDevice::drawQuadAround(const Texture& texture, const Rect& src, co
 void SdlRenderDevice::draw(const Texture& texture, const Rect& src, const Vec2 corners[4], Color tint,
                            const PixelBox* covered) {
   const SdlTextureData* data = deviceData(texture, alive_);
+  if (data && !data->texture && data->forgottenWhenIdle)
+    dynamic_cast<SdlTextureData&>(*texture.data()).remake(renderer_, blender_.active());
   SDL_Texture* sdl = data ? data->texture : nullptr;
   if (!sdl || texture.width() <= 0 || texture.height() <= 0 || src.w <= 0 || src.h <= 0) return;
   data->usedInFrame = presented_;
@@ -482,9 +489,14 @@ void SdlRenderDevice::present() {
 
 void SdlRenderDevice::forgetIdle() {
   auto idle = [this](const SdlTextureData* data) { return !data || presented_ - data->usedInFrame >= kIdleFrames; };
-  for (const auto& weak : made_)
-    if (auto texture = weak.lock(); texture && texture->stretched.held() && idle(texture.get()))
+  for (const auto& weak : made_) {
+    auto texture = weak.lock();
+    if (!texture || !idle(texture.get())) continue;
+    if (texture->forgottenWhenIdle)
+      texture->forget();
+    else if (texture->stretched.held())
       texture->stretched.drop(true);
+  }
   textCache_.eraseIf([&](const TextureRef& text) { return idle(deviceData(*text, alive_)); });
 }
 

@@ -28,9 +28,9 @@ class SdlRenderDevice : public RenderDevice {
   // A picture with a place of N pixels a side is decoded when it holds at most (8 N)^2 pixels.
   static constexpr int kDecodedSidesPerDrawnSide = 8;
   static constexpr std::size_t kTextCacheEntries = 256;
-  // A stretched copy (see StretchedCopy) or a cached text not drawn for this many presented
-  // frames, a second at 60 a second, is forgotten: a picture or a text shown again is then made
-  // again, as on its first showing.
+  // A stretched copy (see StretchedCopy), a cached text or a decoded picture (a portrait) not
+  // drawn for this many presented frames, a second at 60 a second, is forgotten: shown again, it
+  // is made again, as on its first showing.
   static constexpr unsigned kIdleFrames = 60;
 
   // `canvas`: the surface a software renderer draws on, which pictures are then blended onto

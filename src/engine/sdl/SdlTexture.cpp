@@ -39,6 +39,12 @@ bool SdlTextureData::make(SDL_Renderer* renderer, int& width, int& height, bool 
   return true;
 }
 
+void SdlTextureData::forget() {
+  stretched.drop(!device.expired());
+  if (texture && !device.expired()) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
 bool SdlTextureData::remake(SDL_Renderer* renderer, bool readable) {
   SDL_Texture* old = texture;
   stretched.drop(!device.expired());

@@ -48,6 +48,11 @@ struct SdlTextureData : TextureData {
   mutable StretchedCopy stretched;
   // The presented frame of its device in which it was last drawn or asked for.
   mutable unsigned usedInFrame = 0;
+  // A picture made again cheaply (decoded from its file's bytes): once it has not been drawn for
+  // a while its texture goes (see SdlRenderDevice), and its next draw makes it again.
+  bool forgottenWhenIdle = false;
+  // Lets go of the texture and its stretched copy; remake() makes it again.
+  void forget();
 
  private:
   SurfaceRecipe recipe_;

@@ -139,6 +139,36 @@ TEST_F(DecodeImageTest, DecodedPictureKeepsItsTopAtTheTop) {
   }
 }
 
+// A decoded picture not drawn for a second of frames lets go of its texture, and drawn again it
+// is made again, the same picture; one drawn in every frame keeps its texture throughout.
+TEST_F(DecodeImageTest, APictureNotDrawnForASecondOfFramesLetsGoOfItsTexture) {
+  auto sameScreens = [](const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b || a[i].a != b[i].a) return false;
+    return a.size() == b.size();
+  };
+  for (Format format : {Format::Png, Format::Jpeg}) {
+    SCOPED_TRACE(format == Format::Png ? "PNG" : "JPEG");
+    TextureRef shown = device().decodeImage(encoded(format, 16, 16), 0);
+    TextureRef hidden = device().decodeImage(encoded(format, 16, 16), 0);
+    ASSERT_TRUE(shown && hidden);
+    device().clear({0, 0, 0, 1});
+    drawWhole(*hidden, whole(*hidden));
+    const std::vector<Rgba> first = screen();
+    SDL_Texture* kept = device().sdlTexture(*shown);
+    for (unsigned frame = 0; frame < 2 * SdlRenderDevice::kIdleFrames; ++frame) {
+      drawWhole(*shown, whole(*shown));
+      device().present();
+    }
+    EXPECT_EQ(device().sdlTexture(*shown), kept);
+    EXPECT_EQ(device().sdlTexture(*hidden), nullptr);
+    device().clear({0, 0, 0, 1});
+    drawWhole(*hidden, whole(*hidden));
+    EXPECT_NE(device().sdlTexture(*hidden), nullptr);
+    EXPECT_TRUE(sameScreens(screen(), first));
+  }
+}
+
 struct HeaderCase {
   const char* name;
   std::vector<unsigned char> bytes;
