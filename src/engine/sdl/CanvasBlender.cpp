@@ -287,7 +287,9 @@ bool CanvasBlender::turn(SDL_Texture* texture, const SDL_Rect& from, const SDL_F
   const Uint32 format = readableFormat(texture, width, height);
   const std::optional<Modulation> blend = format ? blendOf(texture, *canvas_->format) : std::nullopt;
   const SDL_Rect place{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
-  if (!blend || from.x != 0 || from.y != 0 || from.w != width || from.h != height || place.w != width ||
+  // SDL copies a picture neither flipped nor turned but by whole turns as any other copy.
+  const bool upright = flip == SDL_FLIP_NONE && static_cast<int>(angle / 360) == angle / 360;
+  if (!blend || upright || from.x != 0 || from.y != 0 || from.w != width || from.h != height || place.w != width ||
       place.h != height || SDL_GetTextureScaleMode(texture, &sampling) != 0)
     return false;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);

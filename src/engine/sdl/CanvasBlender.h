@@ -45,7 +45,7 @@ class CanvasBlender {
   bool fill(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& at) const;
   // The whole picture at its own size at `to`, turned `angle` degrees about the middle of `to`
   // and flipped as SDL_RenderCopyExF turns it, blended: SDL turns it into a new surface on every
-  // draw, here a row at a time. Not for a whole number of quarter turns.
+  // draw, here a row at a time. Not for a picture neither flipped nor turned (by whole turns).
   bool turn(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to, double angle, SDL_RendererFlip flip) const;
 
  private:

@@ -123,8 +123,12 @@ std::pair<int, int> smoothRow(const SoftRotation::Picture& p, int sdx, int sdy, 
 }  // namespace
 
 std::optional<SoftRotation> SoftRotation::of(const Picture& picture, double angle, SDL_FPoint centre) {
-  const int quarters = static_cast<int>(angle / 90);
-  if (quarters == angle / 90 || picture.width <= 0 || picture.height <= 0) return std::nullopt;
+  if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
+  int quarters = static_cast<int>(angle / 90);
+  if (quarters == angle / 90)
+    quarters = (quarters % 4 + 4) % 4;
+  else
+    quarters = -1;
   const double radians = angle * (kPi / 180.0);
   const double sine = std::sin(radians), cosine = std::cos(radians);
   // The box around the corner texels' centres, turned.
@@ -137,13 +141,57 @@ std::optional<SoftRotation> SoftRotation::of(const Picture& picture, double angl
   const int maxX = static_cast<int>(std::ceil(std::max(std::max(x[0], x[1]), std::max(x[2], x[3]))));
   const int minY = static_cast<int>(std::floor(std::min(std::min(y[0], y[1]), std::min(y[2], y[3]))));
   const int maxY = static_cast<int>(std::ceil(std::max(std::max(y[0], y[1]), std::max(y[2], y[3]))));
+  SDL_Rect bounds{minX, minY, maxX - minX, maxY - minY};
+  // A whole number of quarter turns keeps the box's corner and takes the picture's own sides.
+  if (quarters >= 0) {
+    bounds.w = quarters % 2 ? picture.height : picture.width;
+    bounds.h = quarters % 2 ? picture.width : picture.height;
+  }
   // Each pixel of the turned picture is sampled by turning it back.
   const double back = -sine * 65536.0, ahead = cosine * 65536.0;
-  return SoftRotation(picture, {minX, minY, maxX - minX, maxY - minY}, static_cast<int>(back), static_cast<int>(ahead),
-                      centre);
+  return SoftRotation(picture, bounds, static_cast<int>(back), static_cast<int>(ahead), centre, quarters);
+}
+
+// SDL copies the texels of a quarter turn one by one, stepping through the picture by a texel
+// or a row each pixel and by a fixed step each row, from the corner its flips start at.
+std::pair<int, int> SoftRotation::quarterRow(int y, int first, int end, Uint32* out) const {
+  const Picture& p = picture_;
+  const int pitch = p.flipY ? -p.pitch : p.pitch, texel = p.flipX ? -4 : 4;
+  int alongRow = 0, nextRow = 0, signX = 1, signY = 1;
+  switch (quarters_) {
+    case 0:
+      alongRow = texel;
+      nextRow = pitch - p.width * alongRow;
+      break;
+    case 1:
+      alongRow = -pitch;
+      nextRow = texel - alongRow * p.height;
+      signY = -1;
+      break;
+    case 2:
+      alongRow = -texel;
+      nextRow = -p.width * alongRow - pitch;
+      signX = signY = -1;
+      break;
+    default:
+      alongRow = pitch;
+      nextRow = -alongRow * p.height - texel;
+      signX = -1;
+      break;
+  }
+  if (p.flipX) signX = -signX;
+  if (p.flipY) signY = -signY;
+  const Uint8* start = p.pixels + (signX < 0 ? static_cast<std::ptrdiff_t>(p.width - 1) * 4 : 0) +
+                       (signY < 0 ? static_cast<std::ptrdiff_t>(p.height - 1) * p.pitch : 0);
+  const Uint8* at = start +
+                    static_cast<std::ptrdiff_t>(y) * (static_cast<std::ptrdiff_t>(bounds_.w) * alongRow + nextRow) +
+                    static_cast<std::ptrdiff_t>(first) * alongRow;
+  for (int x = first; x < end; ++x, at += alongRow) std::memcpy(out++, at, sizeof(Uint32));
+  return first < end ? std::pair{first, end} : std::pair{first, first};
 }
 
 std::pair<int, int> SoftRotation::row(int y, int first, int end, Uint32* out) const {
+  if (quarters_ >= 0) return quarterRow(y, first, end, out);
   const Picture& p = picture_;
   const int lastX = p.width - 1, lastY = p.height - 1;
   const int cx = static_cast<int>(centre_.x * 65536.0), cy = static_cast<int>(centre_.y * 65536.0);

@@ -2,7 +2,7 @@
 // A picture turned as SDL 2.26's software renderer turns it (its rotozoomer, SDL_rotate.c):
 // where the turned picture lies around its place and each of its rows, pixel for pixel, made a
 // row at a time into room of the caller's instead of a new surface of the whole turned size.
-// Angles of whole quarter turns are not taken: SDL copies those by another routine.
+// Whole quarter turns are copied texel by texel, as SDL's routine for them does.
 #include <SDL_rect.h>
 #include <SDL_stdinc.h>
 
@@ -23,7 +23,7 @@ class SoftRotation {
   };
 
   // `picture` turned `angle` degrees (clockwise on the screen, whose rows run down) about
-  // `centre`, a point of its place; none for a whole number of quarter turns.
+  // `centre`, a point of its place; none for a picture of no size.
   static std::optional<SoftRotation> of(const Picture& picture, double angle, SDL_FPoint centre);
 
   // Where the turned picture lies, from the corner of the picture's place.
@@ -35,13 +35,15 @@ class SoftRotation {
   std::pair<int, int> row(int y, int first, int end, Uint32* out) const;
 
  private:
-  SoftRotation(const Picture& picture, const SDL_Rect& bounds, int sine, int cosine, SDL_FPoint centre)
-      : picture_(picture), bounds_(bounds), sine_(sine), cosine_(cosine), centre_(centre) {}
+  SoftRotation(const Picture& picture, const SDL_Rect& bounds, int sine, int cosine, SDL_FPoint centre, int quarters)
+      : picture_(picture), bounds_(bounds), sine_(sine), cosine_(cosine), centre_(centre), quarters_(quarters) {}
+  std::pair<int, int> quarterRow(int y, int first, int end, Uint32* out) const;
 
   Picture picture_;
   SDL_Rect bounds_;
   int sine_, cosine_;  // 16.16 fixed point, of the angle back from the turned picture
   SDL_FPoint centre_;
+  int quarters_;  // 0 to 3 for a whole number of quarter turns, -1 for any other angle
 };
 
 }  // namespace rps

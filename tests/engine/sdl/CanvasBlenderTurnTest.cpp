@@ -99,7 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"off the top left", 40, 20, true, {-18.5f, -9, 40, 20}, 33, SDL_FLIP_NONE, kPlain},
         TurnCase{"off the bottom right", 40, 20, true, {40, 50.5f, 40, 20}, -21, kUpsideDown, kPlain},
         TurnCase{"a panel larger than the screen", 0, 0, true, {-8, -8, 80, 80}, 30, SDL_FLIP_NONE, kPlain},
-        TurnCase{"a panel, nearest texels", 0, 0, false, {-8, -8, 80, 80}, -12.5, kUpsideDown, kPlain}),
+        TurnCase{"a panel, nearest texels", 0, 0, false, {-8, -8, 80, 80}, -12.5, kUpsideDown, kPlain},
+        TurnCase{"a quarter turn", 31, 13, true, {10, 20, 31, 13}, 90, SDL_FLIP_NONE, kPlain},
+        TurnCase{"half a turn, upside down (a hand at rest)",
+                 31,
+                 13,
+                 true,
+                 {9.6f, 30.2f, 31.2f, 13.07f},
+                 180,
+                 kUpsideDown,
+                 kPlain},
+        TurnCase{"three quarters back, mirrored", 20, 28, true, {12, 8, 20, 28}, -270, kMirrored, kPlain},
+        TurnCase{"upright, flipped both ways, faded", 20, 28, true, {12, 8, 20, 28}, 0, kBoth, {1, 1, 1, 0.5f}},
+        TurnCase{"a turn and a quarter, nearest", 31, 13, false, {-5, 40, 31, 13}, 450, kUpsideDown, kPlain},
+        TurnCase{"half a turn of a panel, off every edge", 0, 0, true, {-8, -8, 80, 80}, -180, kMirrored, kPlain}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(CanvasBlenderTurnTest, LeavesToSdlWhatItDoesNotTurnAsSdlDoes) {
@@ -110,9 +123,8 @@ TEST_F(CanvasBlenderTurnTest, LeavesToSdlWhatItDoesNotTurnAsSdlDoes) {
     SDL_FRect to;
     double angle;
   };
-  for (const Left& left : {Left{"a quarter turn", {10, 10, 20, 10}, 90}, Left{"half a turn", {10, 10, 20, 10}, -180},
-                           Left{"upright", {10, 10, 20, 10}, 0}, Left{"stretched", {10, 10, 30, 10}, 30},
-                           Left{"shrunk", {10, 10, 20, 9.5f}, 30}})
+  for (const Left& left : {Left{"upright", {10, 10, 20, 10}, 0}, Left{"a whole turn", {10, 10, 20, 10}, -360},
+                           Left{"stretched", {10, 10, 30, 10}, 30}, Left{"shrunk", {10, 10, 20, 9.5f}, 30}})
     EXPECT_FALSE(turnedByBlender(*texture, {left.what, 20, 10, true, left.to, left.angle, SDL_FLIP_NONE, kPlain}))
         << left.what;
   SDL_Texture* sdl = device().sdlTexture(*texture);
