@@ -305,6 +305,9 @@ ScreenObject& resultOverlay(bool twoPlayers) {
   victory.image()->catchesPointer = false;
   const SpriteRef victoryImg = kit::sprite("art/result/headline_victory", kHeadlineScale);
   const SpriteRef youLose = kit::sprite("art/result/headline_lose", kHeadlineScale);
+  // Which headline and winner the result shows is known only as it opens: all are made ahead, so
+  // that its first frame only draws the ones it shows.
+  for (const SpriteRef& later : {victoryImg, youLose, winnerP1, winnerP2}) assets::makeAhead(later);
 
   const PlayerSide me = playerSide(overlay, true);
   const PlayerSide opponent = playerSide(overlay, false);

@@ -1,5 +1,6 @@
-// The pictures a round ends on (the other moves' hands, a blow's flash) are made while the match
-// screen waits for the players' moves, so that the frames of the reveal and the blow only draw.
+// The pictures a round ends on (the other moves' hands, a blow's flash) and those the result may
+// open with are made while the match screen waits for the players' moves, so that the frames of
+// the reveal, the blow and the result only draw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,18 @@ TEST_F(RoundPicturesAheadTest, TheOtherMovesHandsAndTheFlashesAreMadeBeforeAnyon
   }
   ASSERT_TRUE(controls->isIdle()) << "no round has started";
   for (const char* file : {"hand_paper.svg", "hand_scissors.svg", "crash_1.svg", "crash_2.svg", "crash_3.svg"})
+    EXPECT_TRUE(screen.device.madeOne(file)) << file;
+}
+
+// Which headline and winner picture the result shows is known only as it opens: all of them are
+// made while the match runs.
+TEST_F(RoundPicturesAheadTest, TheResultsHeadlinesAndWinnersAreMadeBeforeTheMatchEnds) {
+  openMatch(GameMode::TwoPlayers);
+  for (int frame = 0; frame < 30; ++frame) {
+    Runtime::get().makeAhead(0);
+    step();
+  }
+  for (const char* file : {"headline_victory.svg", "headline_lose.svg", "winner_p1.svg", "winner_p2.svg"})
     EXPECT_TRUE(screen.device.madeOne(file)) << file;
 }
 

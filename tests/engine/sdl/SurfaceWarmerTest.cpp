@@ -127,6 +127,9 @@ TEST_F(SurfaceWarmerTest, APictureThatDoesNotFitInWhatIsLeftWaitsAndASmallerOneB
     EXPECT_NE(drawn, nullptr) << std::get<0>(key);
     SDL_FreeSurface(drawn);
   }
+  // Taking the half made room for the wide one, which the thread may be drawing by now: let it
+  // finish, or the warmer would wait for it forever as it goes.
+  drawer_.letThrough("wide.svg");
 }
 
 // Beside a picture being drawn that takes all the allowance, another thread starts nothing.
