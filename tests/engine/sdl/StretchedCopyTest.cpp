@@ -17,6 +17,7 @@ struct StretchCase {
   bool smooth;
   SDL_FRect to;  // where the whole picture is drawn, rows from the top
   Color tint;
+  bool stretchedWhereItLands = false;  // larger than the screen: stretched anew at each draw
 };
 
 void PrintTo(const StretchCase& c, std::ostream* out) {
@@ -40,7 +41,7 @@ TEST_P(StretchedCopyTest, PictureDrawnAtAnotherSizeEqualsTheRenderersStretchEver
   EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "first draw";
   EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "drawn from the stretched copy";
   // Nearest sampling is left to the renderer, which samples apart from the stretch routine.
-  EXPECT_EQ(stretchedOf(*texture).held(), c.smooth);
+  EXPECT_EQ(stretchedOf(*texture).held(), c.smooth && !c.stretchedWhereItLands);
   EXPECT_EQ(differing(drawnByDevice(*texture, c.to, c.tint), expected), 0) << "drawn again from it";
 }
 
@@ -50,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StretchCase{7, 5, true, {3.5f, 2.25f, 50.7f, 41.2f}, {1, 1, 1, 1}},  // grown, off the grid
                       StretchCase{40, 30, true, {5, 9, 23, 17}, {0.8f, 0.5f, 1, 0.7f}},    // shrunk and tinted
                       StretchCase{9, 9, true, {-10, 20, 80, 30}, {1, 1, 1, 1}},            // partly off the screen
+                      StretchCase{1, 2, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 1}},  // the backdrop, past every edge
+                      StretchCase{2, 1, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 0.7f}},
+                      StretchCase{9, 9, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 1}, true},
                       StretchCase{7, 5, false, {3.5f, 2.25f, 50.7f, 41.2f}, {1, 1, 1, 1}},
                       StretchCase{40, 30, false, {5, 9, 23, 17}, {1, 1, 1, 0.5f}},
                       StretchCase{9, 9, false, {-10, 20, 80, 30}, {0.5f, 1, 1, 1}}));
