@@ -26,6 +26,7 @@
 #include "engine/sdl/HeadlessDevices.h"
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/PreferredRegion.h"
+#include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SystemLog.h"
 #include "engine/sdl/VirtualPads.h"
 #include "engine/sdl/WindowBackend.h"
@@ -246,9 +247,10 @@ int runWindow(const Options& options, const std::string& dataDir) {
   CurlWebClient web(decodeImage);
   // The transfers move on while a frame draws, as a browser's do (a column of portraits comes in
   // about a frame); the window's frames follow the real clock.
-  web.moveOnAside([&window](const std::vector<unsigned char>& bytes, int largestSide) {
+  auto decodeAside = [&window](const std::vector<unsigned char>& bytes, int largestSide) {
     return window->renderDevice().decodeImageAside(bytes, largestSide);
-  });
+  };
+  web.moveOnAside(decodeAside, &SdlRenderDevice::endAsideThread);
   // A phone has no CA file of its own: the game ships one.
   if (!systemHasCaRoots()) {
     if (std::optional<std::string> roots = assets::read("cacert.pem"))

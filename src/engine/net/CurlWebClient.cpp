@@ -138,7 +138,8 @@ struct CurlWebClient::Impl {
   // It takes the transfers started and the numbers cancelled from the game's thread, and hands
   // back those that ended; all three under handOver.
   bool moveAside = false;
-  AsideDecoder decodeAside;  // set before the mover starts, read by it alone afterwards
+  AsideDecoder decodeAside;         // set before the mover starts, read by it alone afterwards
+  std::function<void()> moverEnds;  // likewise
   std::thread mover;
   std::mutex handOver;
   std::condition_variable someEnded;
@@ -430,10 +431,11 @@ std::size_t CurlWebClient::waiting() const {
   return impl_->ended.size();
 }
 
-void CurlWebClient::moveOnAside(AsideDecoder decodeAside) {
+void CurlWebClient::moveOnAside(AsideDecoder decodeAside, std::function<void()> moverEnds) {
   if (impl_->mover.joinable()) return;
   impl_->moveAside = true;
   impl_->decodeAside = std::move(decodeAside);
+  impl_->moverEnds = std::move(moverEnds);
 }
 
 void CurlWebClient::start(const WebRequestRef& request) {
@@ -460,7 +462,12 @@ void CurlWebClient::start(const WebRequestRef& request) {
   }
   const std::uint64_t id = transfer->id;
   if (impl_->moveAside && impl_->curl->multi_wakeup) {
-    if (!impl_->mover.joinable()) impl_->mover = std::thread([impl = impl_.get()] { impl->moveOnAside(); });
+    if (!impl_->mover.joinable()) {
+      impl_->mover = std::thread([impl = impl_.get()] {
+        impl->moveOnAside();
+        if (impl->moverEnds) impl->moverEnds();
+      });
+    }
     {
       std::lock_guard lock(impl_->handOver);
       impl_->arriving.push_back(std::move(transfer));

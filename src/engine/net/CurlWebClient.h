@@ -61,8 +61,9 @@ class CurlWebClient : public WebClient {
   // textures and tells their requests, as ever; a cancelled request is never told. A window
   // calls it; the headless runner does not, as its frames follow a virtual clock. Without
   // libcurl 7.68's curl_multi_wakeup the transfers stay on the game's thread. Once the mover
-  // runs, it is too late to call it again.
-  void moveOnAside(AsideDecoder decodeAside = nullptr);
+  // runs, it is too late to call it again. `moverEnds` runs on the mover as it ends, for the
+  // decoder's libraries to free what they keep for that thread.
+  void moveOnAside(AsideDecoder decodeAside = nullptr, std::function<void()> moverEnds = nullptr);
   // Waits up to `milliseconds` of real time for network activity on the running transfers (with
   // the mover: for one of them to end); returns at once when none is running, or when one has
   // ended and waits for the next pump. The headless runner calls it between frames, so that its

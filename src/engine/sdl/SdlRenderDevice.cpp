@@ -216,6 +216,8 @@ TextureRef SdlRenderDevice::decodeImage(const std::vector<unsigned char>& bytes,
   return textureOf(picture);
 }
 
+void SdlRenderDevice::endAsideThread() { SDL_TLSCleanup(); }
+
 std::function<TextureRef()> SdlRenderDevice::decodeImageAside(const std::vector<unsigned char>& bytes,
                                                               int largestSide) {
   auto picture = std::make_shared<DecodedPicture>(decodePicture(bytes, largestSide));

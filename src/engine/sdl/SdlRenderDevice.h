@@ -62,6 +62,9 @@ class SdlRenderDevice : public RenderDevice {
   // texture on the game's thread (and says there what was wrong with the picture). A call
   // never made lets the decoded picture go.
   std::function<TextureRef()> decodeImageAside(const std::vector<unsigned char>& bytes, int largestSide);
+  // Frees what SDL keeps for a thread of the game's own (not made by SDL) that decoded
+  // aside: SDL frees it only for its own threads. Called on that thread as it ends.
+  static void endAsideThread();
   // Pixels are 0xRRGGBBAA values, the bottom row first.
   TextureRef createTexture(int width, int height, const unsigned* rgbaBottomUp, bool smooth) override;
   // Glyphs in the request's colour at full opacity: the text's alpha is the tint it is drawn

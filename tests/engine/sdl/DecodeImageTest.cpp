@@ -86,7 +86,10 @@ TEST_F(DecodeImageTest, DecodesPngAndJpegWithinTheLimits) {
       TextureRef texture;
       if (aside) {
         std::function<TextureRef()> makeTexture;
-        std::thread([&] { makeTexture = device().decodeImageAside(c.bytes, 0); }).join();
+        std::thread([&] {
+          makeTexture = device().decodeImageAside(c.bytes, 0);
+          SdlRenderDevice::endAsideThread();
+        }).join();
         EXPECT_EQ(log.count(log::Level::Warning, "Picture"), 0) << "nothing is logged off the game's thread";
         texture = makeTexture();
       } else {
