@@ -235,6 +235,9 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
   LockedPixels pixels(texture);
   if (!pixels) return false;
   const auto* source = static_cast<const Uint8*>(pixels.pixels());
+  if (from.w == 1 || from.h == 1)
+    return stretchThin(source, pixels.pitch(), from, at, shown, *blend) ||
+           stretchWhole(pixels.pixels(), pixels.pitch(), format, width, height, from, at, *blend);
   for (int top = shown.y; top < shown.y + shown.h; top += bandRows) {
     const SDL_Rect band{shown.x, top, shown.w, std::min(bandRows, shown.y + shown.h - top)};
     const SDL_Rect part{band.x - at.x, band.y - at.y, band.w, band.h};
@@ -242,6 +245,47 @@ bool CanvasBlender::stretch(SDL_Texture* texture, const SDL_Rect& from, const SD
     if (!softstretch::stretchPart(source, pixels.pitch(), from, at.w, at.h, part, room.get(), pitch))
       return top == shown.y && stretchWhole(pixels.pixels(), pixels.pitch(), format, width, height, from, at, *blend);
     drawOnto(reinterpret_cast<const Uint8*>(room.get()), pitch, 0, 0, band, *blend);
+  }
+  return true;
+}
+
+// SDL's weights of two texels add up to one, so a texel mixed with its own copy is that texel
+// again, and a picture one texel wide (or high) stretches as its twin two texels wide (or high)
+// does. Each row (or column) of that stretch is one colour: only one column (or row) of it is
+// stretched, for the rows (or columns) that land on the canvas.
+bool CanvasBlender::stretchThin(const Uint8* source, int pitch, const SDL_Rect& from, const SDL_Rect& at,
+                                const SDL_Rect& shown, const Modulation& blend) const {
+  const int twinWidth = std::max(2, from.w), twinHeight = std::max(2, from.h);
+  std::vector<Uint32> twin(static_cast<std::size_t>(twinWidth) * static_cast<std::size_t>(twinHeight));
+  for (int y = 0; y < twinHeight; ++y)
+    for (int x = 0; x < twinWidth; ++x)
+      std::memcpy(&twin[static_cast<std::size_t>(y) * twinWidth + x],
+                  pixelAt(source, pitch, from.x + std::min(x, from.w - 1), from.y + std::min(y, from.h - 1)),
+                  sizeof(Uint32));
+  const auto* twinPixels = reinterpret_cast<const Uint8*>(twin.data());
+  const int twinPitch = twinWidth * static_cast<int>(sizeof(Uint32));
+  const SDL_Rect whole{0, 0, twinWidth, twinHeight};
+  if (from.h == 1) {  // every row the same
+    std::vector<Uint32> row(static_cast<std::size_t>(shown.w));
+    const SDL_Rect part{shown.x - at.x, 0, shown.w, 1};
+    if (!softstretch::stretchPart(twinPixels, twinPitch, whole, at.w, at.h, part, row.data(), 0)) return false;
+    drawOnto(reinterpret_cast<const Uint8*>(row.data()), 0, 0, 0, shown, blend);
+    return true;
+  }
+  // The colour of each row of `shown`, from its top.
+  std::vector<Uint32> colours(static_cast<std::size_t>(shown.h));
+  const SDL_Rect part{0, shown.y - at.y, 1, shown.h};
+  if (!softstretch::stretchPart(twinPixels, twinPitch, whole, at.w, at.h, part, colours.data(),
+                                static_cast<int>(sizeof(Uint32))))
+    return false;
+  if (blend.blend == SDL_BLENDMODE_BLEND && blend.none()) {
+    blendRowColours(colours.data(), shown);
+    return true;
+  }
+  std::vector<Uint32> row(static_cast<std::size_t>(shown.w));
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    std::fill(row.begin(), row.end(), colours[static_cast<std::size_t>(y - shown.y)]);
+    drawOnto(reinterpret_cast<const Uint8*>(row.data()), 0, 0, 0, {shown.x, y, shown.w, 1}, blend);
   }
   return true;
 }

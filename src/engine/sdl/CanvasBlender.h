@@ -62,6 +62,10 @@ class CanvasBlender {
   void drawOnto(const Uint8* source, int pitch, int x, int y, const SDL_Rect& at, const Modulation& m) const;
   bool stretchWhole(void* pixels, int pitch, Uint32 format, int width, int height, const SDL_Rect& from,
                     const SDL_Rect& at, const Modulation& blend) const;
+  // A picture one texel wide or high stretched to `at` (see stretch), drawn on `shown`, the part
+  // of `at` on the canvas; false where the stretch is not one taken, with nothing drawn.
+  bool stretchThin(const Uint8* source, int pitch, const SDL_Rect& from, const SDL_Rect& at, const SDL_Rect& shown,
+                   const Modulation& blend) const;
   // Blended without modulation onto `at`, clipped, each of its rows of one colour, `colours[row]`.
   void blendRowColours(const Uint32* colours, const SDL_Rect& at) const;
 

@@ -403,12 +403,10 @@ bool copyStretched(SDL_Renderer* renderer, const CanvasBlender& blender, const S
       (width == place.from.w && height == place.from.h))
     return false;
   // A picture larger than the screen is not kept stretched where the canvas blender draws: it
-  // stretches only what lands on the screen, less each frame than a kept copy costs to make. One
-  // a texel wide or high (the backdrop's gradient) the blender stretches whole each frame, so it
-  // is kept, and its rows of one colour are then blended as such.
+  // stretches only what lands on the screen, less each frame than a kept copy costs to make (for
+  // one a texel wide or high, as the backdrop's gradient, a column or a row of it).
   int screenWidth = 0, screenHeight = 0;
-  if (blender.active() && place.from.w > 1 && place.from.h > 1 &&
-      SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight) == 0 &&
+  if (blender.active() && SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight) == 0 &&
       static_cast<long long>(width) * height > static_cast<long long>(screenWidth) * screenHeight)
     return false;
   SDL_Texture* stretched = data.stretched.at(renderer, data.texture, place.from, width, height);

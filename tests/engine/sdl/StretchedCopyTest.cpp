@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StretchCase{7, 5, true, {3.5f, 2.25f, 50.7f, 41.2f}, {1, 1, 1, 1}},  // grown, off the grid
                       StretchCase{40, 30, true, {5, 9, 23, 17}, {0.8f, 0.5f, 1, 0.7f}},    // shrunk and tinted
                       StretchCase{9, 9, true, {-10, 20, 80, 30}, {1, 1, 1, 1}},            // partly off the screen
-                      StretchCase{1, 2, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 1}},  // the backdrop, past every edge
-                      StretchCase{2, 1, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 0.7f}},
+                      // The backdrop, past every edge: a column (or a row) of it stretched at each draw.
+                      StretchCase{1, 2, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 1}, true},
+                      StretchCase{2, 1, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 0.7f}, true},
                       StretchCase{9, 9, true, {-8, -6.5f, 80, 77}, {1, 1, 1, 1}, true},
                       StretchCase{7, 5, false, {3.5f, 2.25f, 50.7f, 41.2f}, {1, 1, 1, 1}},
                       StretchCase{40, 30, false, {5, 9, 23, 17}, {1, 1, 1, 0.5f}},
