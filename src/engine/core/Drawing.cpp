@@ -1,6 +1,8 @@
 // Drawing and hit testing share one idea of where each object's picture lies: its quad.
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Occlusion.h"
@@ -97,6 +99,42 @@ void prepareOpeningSoon(const ScreenObject& o, TexturesAhead& ahead) {
   for (const auto& c : o.children()) prepareOpeningSoon(*c, ahead);
 }
 
+// Pixels per layout unit of an object's text.
+float textPixelsPerUnit(const ScreenObject& o, float pixelsPerUnit) {
+  return std::fabs(o.worldScale().y) * pixelsPerUnit;
+}
+
+// The texture of a text fitted to `widthPixels`: the same texts are asked of the device (and so
+// made and kept in its cache) whether the text is drawn or made ahead.
+TextureRef fittedText(const TextPart& text, float widthPixels, float layoutToPixels, RenderDevice& device,
+                      FittedText& fitted) {
+  TextRequest request{text.text,
+                      text.font,
+                      std::max(1, static_cast<int>(text.size * layoutToPixels + 0.5f)),
+                      text.color,
+                      static_cast<int>(text.outline * layoutToPixels + 0.5f),
+                      text.outlineColor};
+  TextureRef texture;  // the last text measured, most often the one drawn
+  fitted = fitText(text.text, widthPixels, text.smallest, [&](const std::string& s) {
+    request.text = s;
+    texture = device.renderText(request);
+    return texture ? static_cast<float>(texture->width()) : 0.0f;
+  });
+  if (request.text != fitted.text) {
+    request.text = fitted.text;
+    texture = device.renderText(request);
+  }
+  return texture;
+}
+
+// The objects with a text in the parts that open soon (see ScreenObject::opensSoon).
+void collectTextsOpeningSoon(const ScreenObject& o, bool opening, std::vector<const ScreenObject*>& out) {
+  if (o.destroyed()) return;
+  opening = opening || o.willOpenSoon();
+  if (const TextPart* text = o.text(); opening && text && !text->text.empty()) out.push_back(&o);
+  for (const auto& c : o.children()) collectTextsOpeningSoon(*c, opening, out);
+}
+
 void collectShown(ScreenObject* o, std::vector<ScreenObject*>& out) {
   if (o->destroyed() || !o->shownSelf()) return;
   out.push_back(o);
@@ -114,6 +152,30 @@ std::vector<ScreenObject*> Runtime::drawOrder() const {
     return a->effectiveSortingLayer() < b->effectiveSortingLayer();
   });
   return out;
+}
+
+void Runtime::makeAhead(double frameSeconds) {
+  const auto start = TexturesAhead::Clock::now();
+  const double seconds = TexturesAhead::timeAfter(frameSeconds);
+  texturesAhead_.make(seconds);
+  if (seconds > 0)
+    makeTextsAhead(start +
+                   std::chrono::duration_cast<TexturesAhead::Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+void Runtime::makeTextsAhead(TexturesAhead::Clock::time_point until) {
+  RenderDevice& device = devices_.render();
+  const float pixelsPerUnit = static_cast<float>(device.pixelHeight()) / (2.0f * camera_.orthographicSize);
+  std::vector<const ScreenObject*> texts;
+  for (const auto& root : objects_.owned()) collectTextsOpeningSoon(*root, false, texts);
+  // Every frame asks again for the texts already made, as drawing them would, so that the cache
+  // keeps them until the part opens; the first is asked for even when the time is already up.
+  for (const ScreenObject* o : texts) {
+    const float layoutToPixels = textPixelsPerUnit(*o, pixelsPerUnit);
+    FittedText fitted;
+    if (layoutToPixels > 0) fittedText(*o->text(), o->rectSize().x * layoutToPixels, layoutToPixels, device, fitted);
+    if (TexturesAhead::Clock::now() >= until) break;
+  }
 }
 
 void Runtime::prepareTextures() {
@@ -225,26 +287,11 @@ void Runtime::draw() {
       if (image->carriedToSides) carried.push_back(items.size() - 1);
     }
     if (const TextPart* text = o->text(); text && !text->text.empty()) {
-      Vec2 scale = o->worldScale();
-      float layoutToPixels = std::fabs(scale.y) * pixelsPerUnit;
-      TextRequest request{text->text,
-                          text->font,
-                          std::max(1, static_cast<int>(text->size * layoutToPixels + 0.5f)),
-                          text->color,
-                          static_cast<int>(text->outline * layoutToPixels + 0.5f),
-                          text->outlineColor};
+      const float layoutToPixels = textPixelsPerUnit(*o, pixelsPerUnit);
       if (layoutToPixels <= 0) continue;
       Vec2 size = o->rectSize();
-      TextureRef texture;  // the last text measured, most often the one drawn
-      FittedText fitted = fitText(text->text, size.x * layoutToPixels, text->smallest, [&](const std::string& s) {
-        request.text = s;
-        texture = device.renderText(request);
-        return texture ? static_cast<float>(texture->width()) : 0.0f;
-      });
-      if (request.text != fitted.text) {
-        request.text = fitted.text;
-        texture = device.renderText(request);
-      }
+      FittedText fitted;
+      TextureRef texture = fittedText(*text, size.x * layoutToPixels, layoutToPixels, device, fitted);
       if (!texture) continue;
       Vec2 pivot = o->rect()->stretch ? Vec2{0.5f, 0.5f} : o->rect()->pivot;
       float w = texture->width() / layoutToPixels * fitted.scale, h = texture->height() / layoutToPixels * fitted.scale;

@@ -80,8 +80,8 @@ class Runtime {
   void draw();
   // Where every frame is drawn (a window): after a frame that took `frameSeconds`, makes
   // textures of pictures not shown yet whose pixels are prepared, for the time it leaves (see
-  // TexturesAhead::timeAfter).
-  void makeAhead(double frameSeconds) { texturesAhead_.make(TexturesAhead::timeAfter(frameSeconds)); }
+  // TexturesAhead::timeAfter), then the texts of the parts that open soon.
+  void makeAhead(double frameSeconds);
   TexturesAhead& texturesAhead() { return texturesAhead_; }
 
   // The screen's pixels the game is laid out on (Camera::playArea): Display's pixel size.
@@ -137,6 +137,9 @@ class Runtime {
   // hidden ones (panels and screens that open later), those that open soon first; and queues
   // them all to be made ahead in that order.
   void prepareTextures();
+  // Asks the device for the texts of the parts that open soon, as drawing them would, until
+  // `until` (one at least).
+  void makeTextsAhead(TexturesAhead::Clock::time_point until);
 
   FrameClock clock_;
   TexturesAhead texturesAhead_;
