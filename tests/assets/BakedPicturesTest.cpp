@@ -43,14 +43,16 @@ struct PixelDifference {
 
 // The pictures are baked on x86-64, where they are the drawing's very pixels. Another
 // processor's build of the rasteriser rounds a few edge pixels apart (arm64 contracts
-// multiply-adds; where gradients meet an edge, as on the search panel, by up to two levels in
-// a handful of pixels), so there the bake is held to that.
+// multiply-adds): where gradients meet an edge, as on the search panel and the health bar's
+// frame, by a level or two in under one pixel in a thousand, and on the thinnest strokes of the
+// mode switch's lettering by up to eight levels in three pixels. There the bake is held to that;
+// a drawing changed without baking again moves far more pixels.
 #if defined(__x86_64__)
 constexpr int kLargestDifference = 0;
 constexpr long kDifferentPixelsPerMillion = 0;
 #else
-constexpr int kLargestDifference = 2;
-constexpr long kDifferentPixelsPerMillion = 100;
+constexpr int kLargestDifference = 8;
+constexpr long kDifferentPixelsPerMillion = 1000;
 #endif
 
 PixelDifference difference(const SDL_Surface* a, const SDL_Surface* b) {
